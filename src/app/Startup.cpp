@@ -1,0 +1,7 @@
+#include "Startup.h"
+
+namespace mg {
+
+Form1::StartupProcedures startupProcedures() { return {}; }
+
+} // namespace mg

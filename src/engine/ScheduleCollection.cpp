@@ -1,0 +1,13 @@
+#include "ScheduleCollection.h"
+
+#include "Failure.h"
+
+namespace mg {
+
+const ScheduleRow& ScheduleCollection::Item(int position) const {
+    if (position < 1 || position > Count())
+        throw failures::indexOutOfBounds();
+    return m_rows[static_cast<std::size_t>(position - 1)];
+}
+
+} // namespace mg

@@ -1,0 +1,13 @@
+#include "clsLoanCalculator.h"
+
+#include "Conversions.h"
+
+namespace mg {
+
+clsLoanCalculator::clsLoanCalculator() : m_loanDetails(std::make_unique<clsLoanDetails>()) {}
+
+double clsLoanCalculator::getEMIAmount() const { return roundToCents(m_loanDetails->EMIAmount()); }
+
+QString clsLoanCalculator::getEndDate() const { return dateToText(m_loanDetails->EndDate()); }
+
+} // namespace mg

@@ -1,0 +1,45 @@
+// The error trap every command handler of the main window arms. Each numbered
+// step runs through run(line, step): a failure is shown in the command error
+// report, naming the handler and the line, and the handler then goes on with
+// the step that follows, exactly as its table of steps says.
+#pragma once
+
+#include <QString>
+
+#include <exception>
+#include <functional>
+#include <utility>
+
+class QWidget;
+
+namespace mg {
+
+class CommandTrap {
+public:
+    // Shows a report: the failure's description, the handler, the line.
+    using Reporter = std::function<void(const QString& prompt)>;
+
+    CommandTrap(QWidget* window, QString handlerName);
+
+    // Runs one step; true when it finished, false when it failed and was reported.
+    template <typename Step> bool run(int line, Step&& step) noexcept {
+        try {
+            std::forward<Step>(step)();
+            return true;
+        } catch (...) {
+            report(line, std::current_exception());
+            return false;
+        }
+    }
+
+    // The prompt of the command error report.
+    static QString prompt(const QString& description, const QString& handlerName, int line);
+
+private:
+    void report(int line, const std::exception_ptr& failure) noexcept;
+
+    QWidget* m_window;
+    QString m_handlerName;
+};
+
+} // namespace mg

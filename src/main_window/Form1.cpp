@@ -1,0 +1,415 @@
+#include "Form1.h"
+
+#include "Clipboard.h"
+#include "Clock.h"
+#include "CommandTrap.h"
+#include "Conversions.h"
+#include "DateTimePicker.h"
+#include "DateValue.h"
+#include "EventYield.h"
+#include "Failure.h"
+#include "ListText.h"
+#include "ListView.h"
+#include "MessageBox.h"
+#include "SaveDialog.h"
+#include "ScheduleRows.h"
+#include "TextFile.h"
+#include "SettingsStore.h"
+#if __has_include("SpreadsheetExport.h") // TEMP-EXPORT
+#include "SpreadsheetExport.h"
+#define MG_TEMP_EXPORT 1
+#endif
+
+#include <QCursor>
+#include <QEvent>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+
+namespace mg {
+namespace {
+
+// Layout measures are twips: 15 to a pixel at 96 dots per inch, so Qt's
+// high-DPI scaling keeps the proportions.
+QRect twips(int left, int top, int width, int height) {
+    return {left / 15, top / 15, width / 15, height / 15};
+}
+
+// A text counts as empty when nothing but spaces remains.
+bool isBlank(const QString& text) {
+    for (const QChar c : text)
+        if (c != QLatin1Char(' '))
+            return false;
+    return true;
+}
+
+} // namespace
+
+Form1::Form1(QWidget* parent) : QWidget(parent) {
+    buildLayout();
+    m_yield = EventYield();
+}
+
+Form1::~Form1() { delete m_mouseIcon; }
+
+void Form1::buildLayout() {
+    setObjectName(QStringLiteral("Form1"));
+    setAttribute(Qt::WA_QuitOnClose);
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(9);
+    font.setBold(true);
+    setFont(font);
+    QFont buttonFont(font);
+    buttonFont.setPointSizeF(11.25);
+    setFixedSize(twips(0, 0, 15960, 3885).size());
+    setAutoFillBackground(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+
+    const auto named = [](QWidget* w, const char* name) {
+        w->setObjectName(QLatin1String(name));
+        return w;
+    };
+    const auto button = [&](QWidget* parent, const char* name, const char* text, QRect at) {
+        auto* b = new QPushButton(QString::fromLatin1(text), parent);
+        named(b, name);
+        b->setFont(buttonFont);
+        b->setGeometry(at);
+        b->setMouseTracking(true);
+        b->installEventFilter(this);
+        return b;
+    };
+
+    Frame1 = new QGroupBox(QStringLiteral("Input"), this);
+    named(Frame1, "Frame1");
+    Frame1->setGeometry(twips(120, 60, 7800, 3720));
+
+    static constexpr std::array<const char*, 6> captions{
+        "Principal Amount:", "# Of Months To Pay:", "Interest Rate:",
+        "Loan Start Date:",  "EMI Amount:",         "Loan End Date:"};
+    static constexpr std::array<std::array<int, 4>, 6> captionAt{{{240, 360, 1500, 225},
+                                                                   {240, 795, 1680, 225},
+                                                                   {240, 1275, 1140, 225},
+                                                                   {240, 1755, 1365, 225},
+                                                                   {240, 2235, 1050, 225},
+                                                                   {240, 2715, 1260, 225}}};
+    for (std::size_t i = 0; i < captions.size(); ++i) {
+        Label1[i] = new QLabel(QString::fromLatin1(captions[i]), Frame1);
+        named(Label1[i], "Label1");
+        Label1[i]->setProperty("Index", static_cast<int>(i));
+        const auto& a = captionAt[i];
+        QRect at = twips(a[0], a[1], a[2], a[3]);
+        // Font rendering differs from the layout's origin: never clip a caption.
+        at.setWidth(std::max(at.width(), Label1[i]->sizeHint().width()));
+        Label1[i]->setGeometry(at);
+    }
+    const auto textBox = [&](const char* name, int top) {
+        auto* t = new QLineEdit(Frame1);
+        named(t, name);
+        t->setGeometry(twips(2040, top, 5535, 375));
+        t->installEventFilter(this);
+        return t;
+    };
+    Text1 = textBox("Text1", 285);
+    Text2 = textBox("Text2", 720);
+    Text3 = textBox("Text3", 1200);
+    DateTimePicker1 = new DateTimePicker(Frame1);
+    named(DateTimePicker1, "DateTimePicker1");
+    DateTimePicker1->setGeometry(twips(2040, 1680, 5535, 375));
+    DateTimePicker1->setDate(Clock::today());
+    Label2 = new QLabel(Frame1);
+    named(Label2, "Label2");
+    Label2->setGeometry(twips(2040, 2160, 5535, 375));
+    Label3 = new QLabel(Frame1);
+    named(Label3, "Label3");
+    Label3->setGeometry(twips(2040, 2640, 5535, 375));
+    for (QLabel* output : {Label2, Label3})
+        output->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    PushButton1 = button(Frame1, "PushButton1", "Calculate EMI", twips(240, 3135, 7320, 405));
+
+    ListView2 = new ListView(this);
+    named(ListView2, "ListView2");
+    ListView2->setGeometry(twips(8040, 120, 7800, 2655));
+    ListView2->setFont(font);
+    ListView2->setToolTip(QStringLiteral("Double-click item to remove it. Move bar to right and "
+                                         "out of window to reveal full names."));
+    PushButton9 =
+        button(this, "PushButton9", "Save Results As Text File", twips(8040, 2865, 3840, 405));
+    PushButton13 =
+        button(this, "PushButton13", "Save Results As Excel File", twips(12000, 2880, 3840, 405));
+    PushButton11 =
+        button(this, "PushButton11", "Copy Results To Clipboard", twips(8040, 3375, 3840, 405));
+    PushButton10 = button(this, "PushButton10", "Clear Results", twips(12000, 3375, 3840, 405));
+    CommonDialog1 = std::make_unique<SaveDialog>(this);
+
+    // Pointer feedback: the window's surface, the frame and the grid restore
+    // the default pointer, the buttons show the custom one.
+    for (QWidget* w : std::initializer_list<QWidget*>{this, Frame1, ListView2->viewport(),
+                                                      ListView2->header()}) {
+        w->setMouseTracking(true);
+        w->installEventFilter(this);
+    }
+
+    QWidget::setTabOrder(Text1, Text2);
+    QWidget::setTabOrder(Text2, Text3);
+    QWidget::setTabOrder(Text3, DateTimePicker1);
+    QWidget::setTabOrder(DateTimePicker1, PushButton1);
+    QWidget::setTabOrder(PushButton1, PushButton9);
+    QWidget::setTabOrder(PushButton9, PushButton13);
+    QWidget::setTabOrder(PushButton13, PushButton11);
+    QWidget::setTabOrder(PushButton11, PushButton10);
+    QWidget::setTabOrder(PushButton10, ListView2);
+
+    connect(PushButton1, &QPushButton::clicked, this, &Form1::PushButton1_Click);
+    connect(PushButton9, &QPushButton::clicked, this, &Form1::PushButton9_Click);
+    connect(PushButton10, &QPushButton::clicked, this, &Form1::PushButton10_Click);
+    connect(PushButton11, &QPushButton::clicked, this, &Form1::PushButton11_Click);
+    connect(PushButton13, &QPushButton::clicked, this, &Form1::PushButton13_Click);
+
+    // Every change is remembered at once, character by character.
+    connect(Text1, &QLineEdit::textChanged, this, [this](const QString& t) { saveSetting("Text1", t); });
+    connect(Text2, &QLineEdit::textChanged, this, [this](const QString& t) { saveSetting("Text2", t); });
+    connect(Text3, &QLineEdit::textChanged, this, [this](const QString& t) { saveSetting("Text3", t); });
+    connect(DateTimePicker1, &DateTimePicker::Change, this, [this] {
+        saveSetting("DateTimePicker1", dateToText(DateTimePicker1->Value()));
+    });
+}
+
+ListViewData& Form1::results() { return ListView2->items(); }
+
+void Form1::Form_Load(const StartupProcedures& procedures) {
+    const auto run = [this](const std::function<void(Form1&)>& procedure) {
+        if (procedure)
+            procedure(*this);
+    };
+    run(procedures.centerForm);
+    run(procedures.applySkin);
+    setWindowTitle(QStringLiteral("Marrowgate"));
+    setWindowIcon(QIcon(QStringLiteral(":/marrowgate/icon.png")));
+    run(procedures.randomHomePageVisit);
+    run(procedures.splashShow);
+    run(procedures.loadHoverCursor);
+    createColumns();
+    restoreInputs();
+}
+
+void Form1::createColumns() {
+    for (const ResultsColumn& column : kResultsColumns)
+        ListView2->addColumnHeader(QString::fromLatin1(column.title));
+    int k = 1;
+    for (const ResultsColumn& column : kResultsColumns)
+        ListView2->setColumnHeaderWidth(k++, column.widthTwips);
+}
+
+// ---------------------------------------------------------------- remembered inputs
+
+QString Form1::readSetting(const char* key, const QString& defaultValue) {
+    try {
+        return SettingsStore::GetSetting(QLatin1String(kApplication), QLatin1String(kSection),
+                                         QLatin1String(key), defaultValue);
+    } catch (const std::exception& failure) {
+        reportStoreFailure(failure);
+        return defaultValue;
+    }
+}
+
+void Form1::saveSetting(const char* key, const QString& value) {
+    try {
+        SettingsStore::SaveSetting(QLatin1String(kApplication), QLatin1String(kSection),
+                                   QLatin1String(key), value);
+    } catch (const std::exception& failure) {
+        reportStoreFailure(failure);
+    }
+}
+
+// A store that cannot be read or written is reported once per run; the boxes
+// keep what the user typed, so nothing of this run is lost.
+void Form1::reportStoreFailure(const std::exception& failure) {
+    if (m_storeFailureReported)
+        return;
+    m_storeFailureReported = true;
+    const auto* f = dynamic_cast<const Failure*>(&failure);
+    const QString reason = f ? f->description() : QString::fromLocal8Bit(failure.what());
+    MessageBox::show(this, reason + QStringLiteral("\r\nYour entries will not be remembered."));
+}
+
+void Form1::restoreInputs() {
+    const QString today = dateToText(date::fromQDate(Clock::today()));
+    if (!DateTimePicker1->setValueFromText(readSetting("DateTimePicker1", today)))
+        DateTimePicker1->setDate(Clock::today()); // unreadable text: start on today's date
+    Text1->setText(readSetting("Text1", numberToText(100000)));
+    Text2->setText(readSetting("Text2", numberToText(12)));
+    Text3->setText(readSetting("Text3", numberToText(10.75)));
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseMove:
+        if (m_mousePointer != kBusyPointer) {
+            const bool overButton = qobject_cast<QPushButton*>(watched) != nullptr;
+            setMousePointer(overButton ? kCustomPointer : kDefaultPointer);
+        }
+        break;
+    case QEvent::FocusIn:
+        // Entering a box selects its whole text, so typing replaces it; after a
+        // click the selection is made once the click itself has been handled.
+        if (auto* box = qobject_cast<QLineEdit*>(watched)) {
+            box->selectAll();
+            QTimer::singleShot(0, box, [box] {
+                if (box->hasFocus())
+                    box->selectAll();
+            });
+        }
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Form1::setMousePointer(int code) {
+    if (code == m_mousePointer)
+        return;
+    m_mousePointer = code;
+    switch (code) {
+    case kBusyPointer: setCursor(Qt::WaitCursor); break;
+    case kCustomPointer: setCursor(m_mouseIcon ? *m_mouseIcon : QCursor(Qt::PointingHandCursor)); break;
+    default: unsetCursor(); break;
+    }
+}
+
+void Form1::setMouseIcon(const QCursor& cursor) {
+    delete m_mouseIcon;
+    m_mouseIcon = new QCursor(cursor);
+    if (m_mousePointer == kCustomPointer)
+        setCursor(*m_mouseIcon);
+}
+
+void Form1::yieldToEvents() {
+    if (m_yield)
+        m_yield();
+}
+
+// ---------------------------------------------------------------- Calculate
+
+void Form1::PushButton1_Click() {
+    CommandTrap trap(this, QStringLiteral("PushButton1_Click"));
+
+    // One input test: a test that fails to run counts as failed, so its message,
+    // the focus step and the end of the command follow as the table says.
+    const auto passes = [&](int line, QLineEdit* box, const auto& isBad, const char* message) {
+        bool bad = true;
+        trap.run(line, [&] { bad = isBad(box->text()); });
+        if (!bad)
+            return true;
+        trap.run(line + 2, [&] { MessageBox::show(this, QString::fromLatin1(message)); });
+        trap.run(line + 4, [&] { box->setFocus(Qt::OtherFocusReason); });
+        return false;
+    };
+    const auto blank = [](const QString& t) { return isBlank(t); };
+    const auto notNumeric = [](const QString& t) { return !isNumeric(t); };
+
+    if (!passes(100, Text1, blank, "You forgot to input principal amount.") ||
+        !passes(106, Text2, blank, "You forgot to input tenure months.") ||
+        !passes(112, Text3, blank, "You forgot to input interest rate.") ||
+        !passes(118, Text1, notNumeric, "Principal amount must be numeric entry.") ||
+        !passes(124, Text2, notNumeric, "Tenure months must be numeric entry.") ||
+        !passes(130, Text3, notNumeric, "Interest rate must be numeric entry."))
+        return;
+
+    const auto calculator = [this]() -> clsLoanCalculator& {
+        if (!objLoanCalculator)
+            throw failures::objectNotSet();
+        return *objLoanCalculator;
+    };
+    trap.run(136, [&] { objLoanCalculator = std::make_unique<clsLoanCalculator>(); });
+    trap.run(138, [&] { setLoanDetails(); });
+    trap.run(140, [&] { calculator().CalculateEMI(); });
+    trap.run(142, [&] { Label2->setText(numberToText(calculator().getEMIAmount())); });
+    trap.run(144, [&] { Label3->setText(calculator().getEndDate()); });
+    trap.run(146, [&] { fillScheduleList(); });
+}
+
+void Form1::setLoanDetails() {
+    if (!objLoanCalculator)
+        throw failures::objectNotSet();
+    clsLoanDetails& details = objLoanCalculator->getLoanDetails();
+    details.setPrincipleAmount(textToNumber(Text1->text()));
+    details.setTenure(textToInteger16(Text2->text()));
+    details.setInterestRate(textToNumber(Text3->text()));
+    details.setStartDate(DateTimePicker1->Value());
+}
+
+void Form1::fillScheduleList() {
+    ListViewData& grid = ListView2->items();
+    grid.clear();
+    if (!objLoanCalculator) {
+        MessageBox::show(this, QStringLiteral("You have not calculated the EMI Amount"),
+                         MessageBox::kExclamation, QStringLiteral("Invalid"));
+        return;
+    }
+    const ScheduleCollectionRef schedule = objLoanCalculator->getScheduleData();
+    if (!schedule)
+        throw failures::objectNotSet();
+    // Rows are made first and handed to the grid in one insertion; rows made
+    // before a failure still reach the grid, as if added one by one.
+    std::vector<ListViewData::Row> rows;
+    try {
+        appendScheduleRows(*schedule, rows);
+    } catch (...) {
+        grid.appendRows(std::move(rows));
+        throw;
+    }
+    grid.appendRows(std::move(rows));
+}
+
+// ---------------------------------------------------------------- output commands
+
+void Form1::PushButton11_Click() {
+    CommandTrap trap(this, QStringLiteral("PushButton11_Click"));
+    trap.run(106, [&] {
+        const auto text = listText(results(), ListTextLayout::Clipboard, [this] { yieldToEvents(); });
+        if (!text)
+            return; // an empty grid leaves the clipboard as it is
+        Clipboard::Clear();
+        Clipboard::SetText(*text);
+    });
+}
+
+void Form1::PushButton9_Click() {
+    CommandTrap trap(this, QStringLiteral("PushButton9_Click"));
+    QString path;
+    trap.run(106, [&] { CommonDialog1->setFlags(0x280201); });
+    trap.run(108, [&] { CommonDialog1->setDialogTitle(QStringLiteral("Save")); });
+    trap.run(110, [&] {
+        CommonDialog1->setFilter(QStringLiteral("Text Files (*.txt)|*.txt|All Files (*.*)|*.*|"));
+    });
+    trap.run(112, [&] { CommonDialog1->ShowSave(); });
+    trap.run(114, [&] { path = CommonDialog1->FileName(); });
+    if (path.isEmpty()) // 116
+        return;
+    trap.run(118, [&] { setMousePointer(kBusyPointer); });
+    trap.run(120, [&] {
+        const auto text = listText(results(), ListTextLayout::File, [this] { yieldToEvents(); });
+        saveText(path, text.value_or(QString()));
+    });
+    trap.run(122, [&] { setMousePointer(kDefaultPointer); });
+}
+
+void Form1::PushButton13_Click() {
+#ifdef MG_TEMP_EXPORT // TEMP-EXPORT
+    exportToSpreadsheet(this, results(), [this] { yieldToEvents(); });
+#endif
+}
+
+void Form1::PushButton10_Click() {
+    CommandTrap trap(this, QStringLiteral("PushButton10_Click"));
+    trap.run(100, [&] { results().clear(); });
+}
+
+} // namespace mg

@@ -1,0 +1,24 @@
+#include "Clipboard.h"
+
+#include "Failure.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+namespace mg {
+namespace {
+QClipboard& clipboard() {
+    QClipboard* c = qobject_cast<QGuiApplication*>(QCoreApplication::instance())
+                        ? QGuiApplication::clipboard()
+                        : nullptr;
+    if (!c)
+        throw Failure(521, QStringLiteral("Marrowgate"), QStringLiteral("Can't open Clipboard"));
+    return *c;
+}
+} // namespace
+
+void Clipboard::Clear() { clipboard().clear(); }
+void Clipboard::SetText(const QString& text) { clipboard().setText(text); }
+QString Clipboard::GetText() { return clipboard().text(); }
+
+} // namespace mg

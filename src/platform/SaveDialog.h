@@ -1,0 +1,58 @@
+// The save-file dialog: flags, title and a filter of description|pattern
+// pairs ("Text Files (*.txt)|*.txt|All Files (*.*)|*.*|"). The dialog object
+// keeps its last file name between uses and adds no default extension.
+// Choosing a file that exists asks before replacing it; answering no goes
+// back to the dialog. Tests set the next answer instead of showing a dialog.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+namespace mg {
+
+class SaveDialog {
+public:
+    explicit SaveDialog(QWidget* parent) : m_parent(parent) {}
+
+    qint32 Flags() const { return m_flags; }
+    void setFlags(qint32 flags) { m_flags = flags; }
+    const QString& DialogTitle() const { return m_title; }
+    void setDialogTitle(const QString& title) { m_title = title; }
+    const QString& Filter() const { return m_filter; }
+    void setFilter(const QString& filter) { m_filter = filter; }
+    const QString& FileName() const { return m_fileName; }
+    void setFileName(const QString& name) { m_fileName = name; }
+
+    // Shows the dialog modally; FileName() is then the chosen path, or empty
+    // when the user cancelled.
+    void ShowSave();
+
+    // The name filters of Filter() in Qt's form ("Text Files (*.txt)", ...).
+    QStringList nameFilters() const;
+
+    // Test seam: answers the next dialogs (the chosen path, or empty to cancel)
+    // without showing one. The request gives the title, filters and offered name.
+    struct Request {
+        QString title;
+        QStringList nameFilters;
+        QString offeredName;
+    };
+    using Handler = std::function<QString(const Request&)>;
+    static void setHandler(Handler handler);
+
+private:
+    QString askForName();
+
+    QWidget* m_parent;
+    qint32 m_flags = 0;
+    QString m_title;
+    QString m_filter;
+    QString m_fileName;
+};
+
+} // namespace mg

@@ -1,0 +1,52 @@
+#include "TextFile.h"
+
+#include "Failure.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace mg {
+namespace {
+
+constexpr qint32 kPathFileAccess = 75;
+constexpr qint32 kPermissionDenied = 70;
+
+Failure fileFailure(qint32 number, const QString& detail) {
+    const QString what =
+        number == kPermissionDenied ? QStringLiteral("Permission denied") : QStringLiteral("Path/File access error");
+    return {number, QStringLiteral("Marrowgate"), what + QStringLiteral(" (") + detail + QLatin1Char(')')};
+}
+
+} // namespace
+
+void saveText(const QString& path, const QString& text) {
+    const QFileInfo target(path);
+    // Replacing through a new file would also get past a write-protected one.
+    if (target.exists() && target.isFile() && !target.isWritable())
+        throw fileFailure(kPermissionDenied, path);
+    if (target.isDir())
+        throw fileFailure(kPathFileAccess, path + QStringLiteral(" is a folder"));
+
+    const QByteArray bytes = text.toLocal8Bit();
+    if (target.exists() && !target.isFile()) {
+        // A device or pipe holds no content to protect: write to it directly.
+        QFile device(path);
+        if (!device.open(QIODevice::WriteOnly) || device.write(bytes) != bytes.size() ||
+            !device.flush())
+            throw fileFailure(kPathFileAccess, device.errorString());
+        return;
+    }
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw fileFailure(kPathFileAccess, file.errorString());
+    if (file.write(bytes) != bytes.size()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        throw fileFailure(kPathFileAccess, reason);
+    }
+    if (!file.commit())
+        throw fileFailure(kPathFileAccess, file.errorString());
+}
+
+} // namespace mg

@@ -1,0 +1,33 @@
+// The rows of the results grid made from a schedule: "#", "Date", the four
+// amounts as text, the totals row (the last entry) with blank "#" and "Date".
+// Shared by the window and the command-line schedule so both show the same text.
+#pragma once
+
+#include "ListViewData.h"
+#include "ScheduleCollection.h"
+
+#include <QStringList>
+
+#include <array>
+#include <vector>
+
+namespace mg {
+
+struct ResultsColumn {
+    const char* title;
+    int widthTwips;
+};
+inline constexpr std::array<ResultsColumn, 6> kResultsColumns{{{"#", 600},
+                                                                {"Date", 1200},
+                                                                {"Opening Bal.", 1350},
+                                                                {"Principle Amt.", 1550},
+                                                                {"Interest Amt.", 1400},
+                                                                {"Closing Bal.", 1300}}};
+
+// Appends one row per entry of the schedule, all checked. Every amount and
+// date is read from its entry, fetched by position, as its cell is made. The
+// entry count must fit 16 bits (the overflow failure otherwise). On a failure
+// the rows made so far stay in rows.
+void appendScheduleRows(const ScheduleCollection& schedule, std::vector<ListViewData::Row>& rows);
+
+} // namespace mg
