@@ -1,0 +1,121 @@
+// What every window test needs: United States conventions, a settings store in
+// a temporary folder, a fixed "today", and recorders in place of the message
+// box and the save dialog, so that no test ever waits on a person.
+#pragma once
+
+#include "Clock.h"
+#include "Conversions.h"
+#include "Form1.h"
+#include "ListViewData.h"
+#include "MessageBox.h"
+#include "SaveDialog.h"
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <deque>
+#include <memory>
+
+namespace mgtest {
+
+struct Recorder {
+    QList<mg::MessageRequest> messages;
+    std::deque<int> answers; // for question boxes; OK otherwise
+    std::deque<QString> savePaths; // the dialog's answers; empty = cancel
+    QList<mg::SaveDialog::Request> dialogs;
+
+    void install() {
+        mg::MessageBox::setHandler([this](const mg::MessageRequest& r) {
+            messages.append(r);
+            if (answers.empty())
+                return mg::MessageBox::kOk;
+            const int a = answers.front();
+            answers.pop_front();
+            return a;
+        });
+        mg::SaveDialog::setHandler([this](const mg::SaveDialog::Request& r) {
+            dialogs.append(r);
+            if (savePaths.empty())
+                return QString();
+            QString p = savePaths.front();
+            savePaths.pop_front();
+            return p;
+        });
+    }
+    QStringList prompts() const {
+        QStringList list;
+        for (const auto& m : messages)
+            list << m.prompt;
+        return list;
+    }
+};
+
+inline void useSettingsFolder(const QString& folder) {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
+}
+
+inline QString storeFile(const QString& folder) { return folder + QStringLiteral("/Varnholt.conf"); }
+
+inline QString stored(const QString& key) {
+    QSettings s(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Varnholt"));
+    return s.value(QStringLiteral("Marrowgate/") + key).toString();
+}
+
+inline void store(const QString& key, const QString& value) {
+    QSettings s(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Varnholt"));
+    s.setValue(QStringLiteral("Marrowgate/") + key, value);
+}
+
+inline void setUnitedStates() {
+    mg::RegionalSettings::setCurrent(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+inline void fixToday(QDate day) {
+    mg::Clock::setNow([day] { return QDateTime(day, QTime(9, 30)); });
+}
+
+template <typename T> T* child(QWidget& form, const char* name) {
+    auto* w = form.findChild<T*>(QLatin1String(name));
+    if (!w)
+        qFatal("no child %s", name);
+    return w;
+}
+
+// A window after its start-up, shown and active so focus can be checked.
+inline std::unique_ptr<mg::Form1> startWindow() {
+    auto form = std::make_unique<mg::Form1>();
+    form->Form_Load();
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    if (!QTest::qWaitForWindowActive(form.get()))
+        qWarning("window not active");
+    return form;
+}
+
+inline void enterLoan(mg::Form1& form, const QString& principal, const QString& months,
+                      const QString& rate, QDate start) {
+    child<QLineEdit>(form, "Text1")->setText(principal);
+    child<QLineEdit>(form, "Text2")->setText(months);
+    child<QLineEdit>(form, "Text3")->setText(rate);
+    form.findChild<QDateEdit*>(QStringLiteral("DateTimePicker1"))->setDate(start);
+}
+
+inline void click(mg::Form1& form, const char* button) {
+    QTest::mouseClick(child<QPushButton>(form, button), Qt::LeftButton);
+}
+
+inline QStringList row(const mg::ListViewData& grid, int item) {
+    QStringList cells{grid.itemText(item)};
+    for (int k = 1; k < grid.columnHeaderCount(); ++k)
+        cells << grid.subItemText(item, k);
+    return cells;
+}
+
+} // namespace mgtest

@@ -1,0 +1,264 @@
+// The main window: input tests and their messages, the Calculate command and
+// its error report, the results grid, and the remembered inputs.
+#include "Fixture.h"
+
+#include "BuildConfig.h"
+
+#include <QDateEdit>
+#include <QFile>
+
+using namespace mgtest;
+
+class TestForm1 : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_settings;
+    Recorder m_rec;
+
+    QString report(const QString& description, int line) const {
+        return description + QStringLiteral("\r\nin Quillstone11/7/2013.Form1.PushButton1_Click at line ") +
+               QString::number(line) + QStringLiteral("\r\rPlease email screenshot of this message to ") +
+               QString::fromUtf8(mg::build::kSupportAddress);
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        QVERIFY(m_settings.isValid());
+        useSettingsFolder(m_settings.path());
+        setUnitedStates();
+        fixToday(QDate(2026, 12, 10));
+    }
+    void init() {
+        QFile::remove(storeFile(m_settings.path()));
+        m_rec = Recorder();
+        m_rec.install();
+    }
+
+    void inputTests_data() {
+        QTest::addColumn<QString>("principal");
+        QTest::addColumn<QString>("months");
+        QTest::addColumn<QString>("rate");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("all empty") << "" << "" << "" << "You forgot to input principal amount." << "Text1";
+        QTest::newRow("spaces are empty") << "   " << "12" << "12" << "You forgot to input principal amount." << "Text1";
+        QTest::newRow("emptiness before numbers") << "abc" << "" << "12" << "You forgot to input tenure months." << "Text2";
+        QTest::newRow("rate empty") << "100000" << "12" << " " << "You forgot to input interest rate." << "Text3";
+        QTest::newRow("principal letters") << "abc" << "12" << "12" << "Principal amount must be numeric entry." << "Text1";
+        QTest::newRow("months garbage") << "100000" << "12x" << "12" << "Tenure months must be numeric entry." << "Text2";
+        QTest::newRow("rate two separators") << "100000" << "12" << "1..2" << "Interest rate must be numeric entry." << "Text3";
+        QTest::newRow("tab is not a space") << "100000" << "\t" << "12" << "Tenure months must be numeric entry." << "Text2";
+    }
+    void inputTests() {
+        QFETCH(QString, principal);
+        QFETCH(QString, months);
+        QFETCH(QString, rate);
+        QFETCH(QString, message);
+        QFETCH(QString, focus);
+        auto form = startWindow();
+        enterLoan(*form, principal, months, rate, QDate(2024, 1, 31));
+        child<QLineEdit>(*form, "Text1")->setFocus(); // away from the box under test where possible
+        click(*form, "PushButton1");
+        QCOMPARE(m_rec.prompts(), QStringList{message});
+        QCOMPARE(m_rec.messages.first().style, 48);
+        QCOMPARE(m_rec.messages.first().title, QStringLiteral("Marrowgate"));
+        QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+        QVERIFY(form->loanCalculator() == nullptr);
+        QCOMPARE(form->results().itemCount(), 0);
+    }
+
+    void workedExample() {
+        auto form = startWindow();
+        enterLoan(*form, QStringLiteral(" 100000 "), QStringLiteral("12"), QStringLiteral("12"), QDate(2024, 1, 31));
+        click(*form, "PushButton1");
+        QVERIFY2(m_rec.messages.isEmpty(), qPrintable(m_rec.prompts().join(u'|')));
+        QCOMPARE(child<QLabel>(*form, "Label2")->text(), QStringLiteral("8884.88"));
+        QCOMPARE(child<QLabel>(*form, "Label3")->text(), QStringLiteral("1/31/2025"));
+        const mg::ListViewData& grid = form->results();
+        QCOMPARE(grid.itemCount(), 13);
+        QCOMPARE(row(grid, 1), (QStringList{"1", "2/29/2024", "100000", "7884.88", "1000", "92115.12"}));
+        QCOMPARE(row(grid, 2), (QStringList{"2", "3/31/2024", "92115.12", "7963.73", "921.15", "84151.39"}));
+        QCOMPARE(row(grid, 12), (QStringList{"12", "1/31/2025", "8796.9", "8796.91", "87.97", "0"}));
+        QCOMPARE(row(grid, 13), (QStringList{"", "", "0", "100000.01", "6618.53", "106618.54"}));
+        for (int r = 1; r <= grid.itemCount(); ++r)
+            QVERIFY(grid.isChecked(r));
+    }
+
+    void labelTexts_data() {
+        QTest::addColumn<QString>("principal");
+        QTest::addColumn<QString>("months");
+        QTest::addColumn<QString>("rate");
+        QTest::addColumn<QString>("emi");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("whole EMI has no separator") << "18000" << "12" << "0.0001" << "1500" << 13;
+        QTest::newRow("half months round to even") << "100000" << "12.5" << "12" << "8884.88" << 13;
+        QTest::newRow("one instalment") << "1000" << "1" << "12" << "1010" << 2;
+        QTest::newRow("negative tenure: only totals") << "1000" << "-3" << "12" << "-330.02" << 1;
+    }
+    void labelTexts() {
+        QFETCH(QString, principal);
+        QFETCH(QString, months);
+        QFETCH(QString, rate);
+        QFETCH(QString, emi);
+        QFETCH(int, rows);
+        auto form = startWindow();
+        enterLoan(*form, principal, months, rate, QDate(2024, 1, 31));
+        click(*form, "PushButton1");
+        QVERIFY2(m_rec.messages.isEmpty(), qPrintable(m_rec.prompts().join(u'|')));
+        QCOMPARE(child<QLabel>(*form, "Label2")->text(), emi);
+        QCOMPARE(form->results().itemCount(), rows);
+    }
+
+    // Each failing step is reported under its own line, and the command goes on.
+    void failureReports_data() {
+        QTest::addColumn<QString>("months");
+        QTest::addColumn<QString>("rate");
+        QTest::addColumn<QStringList>("reports");
+        const QString objectNotSet = QStringLiteral("Object variable or With block variable not set");
+        const QString component = QStringLiteral("clsLoanDetails component failure");
+        QTest::newRow("tenure overflow") << "40000" << "12"
+            << QStringList{report(QStringLiteral("Overflow"), 138), report(component, 140), report(objectNotSet, 146)};
+        QTest::newRow("zero rate") << "12" << "0"
+            << QStringList{report(component, 140), report(objectNotSet, 146)};
+        QTest::newRow("zero tenure") << "0" << "12"
+            << QStringList{report(component, 140), report(objectNotSet, 146)};
+    }
+    void failureReports() {
+        QFETCH(QString, months);
+        QFETCH(QString, rate);
+        QFETCH(QStringList, reports);
+        auto form = startWindow();
+        enterLoan(*form, QStringLiteral("100000"), months, rate, QDate(2024, 1, 31));
+        click(*form, "PushButton1");
+        QCOMPARE(m_rec.prompts(), reports);
+        for (const auto& m : m_rec.messages) {
+            QCOMPARE(m.title, QStringLiteral("Application Error"));
+            QCOMPARE(m.style, 48);
+        }
+        QCOMPARE(child<QLabel>(*form, "Label2")->text(), QStringLiteral("0"));
+        QCOMPARE(child<QLabel>(*form, "Label3")->text(), QStringLiteral("12:00:00 AM"));
+        QCOMPARE(form->results().itemCount(), 0);
+    }
+
+    void failedTestKeepsResults() {
+        auto form = startWindow();
+        enterLoan(*form, QStringLiteral("100000"), QStringLiteral("12"), QStringLiteral("12"), QDate(2024, 1, 31));
+        click(*form, "PushButton1");
+        const mg::clsLoanCalculator* calculator = form->loanCalculator();
+        child<QLineEdit>(*form, "Text2")->setText(QStringLiteral("twelve"));
+        click(*form, "PushButton1");
+        QCOMPARE(m_rec.prompts(), QStringList{QStringLiteral("Tenure months must be numeric entry.")});
+        QCOMPARE(form->loanCalculator(), calculator);
+        QCOMPARE(child<QLabel>(*form, "Label2")->text(), QStringLiteral("8884.88"));
+        QCOMPARE(form->results().itemCount(), 13);
+    }
+
+    void secondCalculationReplacesGrid() {
+        auto form = startWindow();
+        enterLoan(*form, QStringLiteral("100000"), QStringLiteral("12"), QStringLiteral("12"), QDate(2024, 1, 31));
+        click(*form, "PushButton1");
+        child<QLineEdit>(*form, "Text2")->setText(QStringLiteral("3"));
+        click(*form, "PushButton1");
+        QCOMPARE(form->results().itemCount(), 4);
+        QCOMPARE(form->results().itemText(3), QStringLiteral("3"));
+        QCOMPARE(child<QLabel>(*form, "Label3")->text(), QStringLiteral("4/30/2024"));
+    }
+
+    void firstStartDefaults() {
+        auto form = startWindow();
+        QCOMPARE(child<QLineEdit>(*form, "Text1")->text(), QStringLiteral("100000"));
+        QCOMPARE(child<QLineEdit>(*form, "Text2")->text(), QStringLiteral("12"));
+        QCOMPARE(child<QLineEdit>(*form, "Text3")->text(), QStringLiteral("10.75"));
+        QCOMPARE(form->findChild<QDateEdit*>(QStringLiteral("DateTimePicker1"))->date(), QDate(2026, 12, 10));
+        // Restoring writes the texts back, so the store holds them from the first run on.
+        QCOMPARE(stored(QStringLiteral("Text1")), QStringLiteral("100000"));
+        QCOMPARE(stored(QStringLiteral("Text2")), QStringLiteral("12"));
+        QCOMPARE(stored(QStringLiteral("Text3")), QStringLiteral("10.75"));
+    }
+
+    void remembersAcrossRuns() {
+        {
+            auto form = startWindow();
+            auto* text1 = child<QLineEdit>(*form, "Text1");
+            text1->setFocus();
+            text1->selectAll();
+            QTest::keyClicks(text1, QStringLiteral("2500"));
+            QCOMPARE(stored(QStringLiteral("Text1")), QStringLiteral("2500")); // every keystroke
+            child<QLineEdit>(*form, "Text2")->clear();
+            child<QLineEdit>(*form, "Text3")->setText(QStringLiteral("abc"));
+            form->findChild<QDateEdit*>(QStringLiteral("DateTimePicker1"))->setDate(QDate(2024, 2, 29));
+            QCOMPARE(stored(QStringLiteral("DateTimePicker1")), QStringLiteral("2/29/2024"));
+        }
+        auto form = startWindow();
+        QCOMPARE(child<QLineEdit>(*form, "Text1")->text(), QStringLiteral("2500"));
+        QCOMPARE(child<QLineEdit>(*form, "Text2")->text(), QString()); // empty, not the default
+        QCOMPARE(child<QLineEdit>(*form, "Text3")->text(), QStringLiteral("abc"));
+        QCOMPARE(form->findChild<QDateEdit*>(QStringLiteral("DateTimePicker1"))->date(), QDate(2024, 2, 29));
+    }
+
+    void storedDateThatCannotBeRead_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("garbage") << "not a date";
+        QTest::newRow("before the picker's range") << "12/31/1600";
+        QTest::newRow("impossible day") << "2/30/2024";
+    }
+    void storedDateThatCannotBeRead() {
+        QFETCH(QString, text);
+        store(QStringLiteral("DateTimePicker1"), text);
+        auto form = startWindow();
+        QCOMPARE(form->findChild<QDateEdit*>(QStringLiteral("DateTimePicker1"))->date(), QDate(2026, 12, 10));
+        QVERIFY(m_rec.messages.isEmpty());
+    }
+
+    void decimalCommaIsRemembered() {
+        mg::RegionalSettings::setCurrent(QLocale(QLocale::German, QLocale::Germany));
+        {
+            auto form = startWindow();
+            QCOMPARE(child<QLineEdit>(*form, "Text3")->text(), QStringLiteral("10,75"));
+            enterLoan(*form, QStringLiteral("100.000"), QStringLiteral("12"), QStringLiteral("12,0"), QDate(2024, 1, 31));
+            click(*form, "PushButton1");
+            QVERIFY2(m_rec.messages.isEmpty(), qPrintable(m_rec.prompts().join(u'|')));
+            QCOMPARE(child<QLabel>(*form, "Label2")->text(), QStringLiteral("8884,88"));
+            QCOMPARE(child<QLabel>(*form, "Label3")->text(), QStringLiteral("31.01.2025"));
+        }
+        auto form = startWindow();
+        QCOMPARE(child<QLineEdit>(*form, "Text3")->text(), QStringLiteral("12,0"));
+        QCOMPARE(child<QLineEdit>(*form, "Text1")->text(), QStringLiteral("100.000"));
+        setUnitedStates();
+    }
+
+    void focusSelectsWholeText() {
+        auto form = startWindow();
+        auto* text1 = child<QLineEdit>(*form, "Text1");
+        auto* text2 = child<QLineEdit>(*form, "Text2");
+        auto* text3 = child<QLineEdit>(*form, "Text3");
+        text1->setFocus();
+        QTest::keyClick(text1, Qt::Key_Tab);
+        QTRY_COMPARE(QApplication::focusWidget(), text2);
+        QCOMPARE(text2->selectedText(), text2->text());
+        QTest::keyClicks(text2, QStringLiteral("24"));
+        QCOMPARE(text2->text(), QStringLiteral("24")); // typing replaced the selection
+
+        QTest::mouseClick(text3, Qt::LeftButton, {}, QPoint(5, text3->height() / 2));
+        QTRY_COMPARE(text3->selectedText(), QStringLiteral("10.75"));
+    }
+
+    // A store that cannot be written is reported once; typing goes on.
+    void unwritableStore() {
+        QTemporaryDir blocked;
+        QFile blocker(blocked.filePath(QStringLiteral("file")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        useSettingsFolder(blocked.filePath(QStringLiteral("file/settings")));
+        auto form = startWindow();
+        auto* text1 = child<QLineEdit>(*form, "Text1");
+        text1->setFocus();
+        QTest::keyClicks(text1, QStringLiteral("123"));
+        useSettingsFolder(m_settings.path());
+        QCOMPARE(m_rec.messages.size(), 1);
+        QVERIFY(m_rec.messages.first().prompt.contains(QStringLiteral("could not be written")));
+        QCOMPARE(text1->text(), QStringLiteral("123")); // focus selected the old text
+    }
+};
+
+QTEST_MAIN(TestForm1)
+#include "tst_Form1.moc"

@@ -1,0 +1,195 @@
+// The output commands of the main window: Copy, Clear and Save as text file.
+#include "Fixture.h"
+
+#include "BuildConfig.h"
+#include "Clipboard.h"
+
+#include <QClipboard>
+#include <QFile>
+
+using namespace mgtest;
+
+class TestOutputs : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_settings;
+    QTemporaryDir m_files;
+    Recorder m_rec;
+
+    std::unique_ptr<mg::Form1> calculated() {
+        auto form = startWindow();
+        enterLoan(*form, QStringLiteral("100000"), QStringLiteral("12"), QStringLiteral("12"), QDate(2024, 1, 31));
+        click(*form, "PushButton1");
+        return form;
+    }
+    static QByteArray read(const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+    static void write(const QString& path, const QByteArray& bytes) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    static QString report(const char* handler, const QString& description, int line) {
+        return description + QStringLiteral("\r\nin Quillstone11/7/2013.Form1.") + QLatin1String(handler) +
+               QStringLiteral(" at line ") + QString::number(line) +
+               QStringLiteral("\r\rPlease email screenshot of this message to ") +
+               QString::fromUtf8(mg::build::kSupportAddress);
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        useSettingsFolder(m_settings.path());
+        setUnitedStates();
+        fixToday(QDate(2026, 12, 10));
+    }
+    void init() {
+        m_rec = Recorder();
+        m_rec.install();
+        mg::Clipboard::SetText(QStringLiteral("before"));
+    }
+
+    void copyAfterCalculation() {
+        auto form = calculated();
+        click(*form, "PushButton11");
+        QVERIFY(m_rec.messages.isEmpty());
+        const QString text = QGuiApplication::clipboard()->text();
+        QVERIFY(text.endsWith(QStringLiteral("\r\n")));
+        const QStringList lines = text.chopped(2).split(QStringLiteral("\r\n"));
+        QCOMPARE(lines.size(), 13);
+        QCOMPARE(lines.first(), QStringLiteral("1 \t2/29/2024 \t100000  \t7884.88  \t1000   \t92115.12"));
+        // The totals line starts with the blank "#" and "Date" cells, padded.
+        QCOMPARE(lines.last(), QStringLiteral("  \t          \t0       \t100000.01\t6618.53\t106618.54"));
+    }
+
+    void uncheckedRowsAreLeftOut() {
+        auto form = calculated();
+        form->results().setChecked(1, false);
+        click(*form, "PushButton11");
+        QCOMPARE(QGuiApplication::clipboard()->text().count(QStringLiteral("\r\n")), 12);
+    }
+
+    void clearKeepsLabelsAndEmptyCopyKeepsClipboard() {
+        auto form = calculated();
+        click(*form, "PushButton10");
+        QCOMPARE(form->results().itemCount(), 0);
+        QCOMPARE(form->results().columnHeaderCount(), 6);
+        QCOMPARE(child<QLabel>(*form, "Label2")->text(), QStringLiteral("8884.88"));
+        click(*form, "PushButton10"); // clearing an empty grid changes nothing
+        click(*form, "PushButton11");
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+        QVERIFY(m_rec.messages.isEmpty());
+    }
+
+    void saveAfterCalculation() {
+        auto form = calculated();
+        const QString path = m_files.filePath(QStringLiteral("schedule")); // no extension added
+        m_rec.savePaths = {path};
+        QList<int> pointers;
+        form->setYield([&] { pointers << form->MousePointer(); });
+        click(*form, "PushButton9");
+        QVERIFY2(m_rec.messages.isEmpty(), qPrintable(m_rec.prompts().join(u'|')));
+        QCOMPARE(m_rec.dialogs.size(), 1);
+        QCOMPARE(m_rec.dialogs.first().title, QStringLiteral("Save"));
+        QCOMPARE(m_rec.dialogs.first().nameFilters,
+                 (QStringList{"Text Files (*.txt)", "All Files (*.*)"}));
+        QCOMPARE(m_rec.dialogs.first().offeredName, QString());
+        const QByteArray file = read(path);
+        QVERIFY(file.endsWith("\r\n"));
+        const QList<QByteArray> lines = file.chopped(2).split('\n');
+        QCOMPARE(lines.size(), 14);
+        QCOMPARE(lines.first(), QByteArray("# \tDate      \tOpening Bal.\tPrinciple Amt.\tInterest Amt.\tClosing Bal.\t\r"));
+        QVERIFY(lines.last().startsWith("  \t          \t0 "));
+        // Busy while the text is built and written, default afterwards.
+        QVERIFY(!pointers.isEmpty());
+        QVERIFY(std::all_of(pointers.begin(), pointers.end(), [](int p) { return p == 11; }));
+        QCOMPARE(form->MousePointer(), 0);
+
+        // The dialog offers the last name at the next use.
+        m_rec.savePaths = {QString()};
+        click(*form, "PushButton9");
+        QCOMPARE(m_rec.dialogs.at(1).offeredName, path);
+    }
+
+    void saveEmptyGridWritesHeaderAlone() {
+        auto form = startWindow();
+        const QString path = m_files.filePath(QStringLiteral("empty.txt"));
+        m_rec.savePaths = {path};
+        click(*form, "PushButton9");
+        QCOMPARE(read(path), QByteArray("#\tDate\tOpening Bal.\tPrinciple Amt.\tInterest Amt.\tClosing Bal.\t\r\n"));
+    }
+
+    void cancelWritesNothing() {
+        auto form = calculated();
+        m_rec.savePaths = {QString()};
+        click(*form, "PushButton9");
+        QCOMPARE(m_rec.dialogs.size(), 1);
+        QVERIFY(m_rec.messages.isEmpty());
+        QCOMPARE(form->MousePointer(), 0);
+        QCOMPARE(QDir(m_files.path()).entryList(QDir::Files).filter(QStringLiteral("cancel")).size(), 0);
+    }
+
+    // Replacing an existing file is asked first; "No" goes back to the dialog.
+    void overwriteQuestion_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("yes") << int(mg::MessageBox::kYes) << true;
+        QTest::newRow("no, then cancel") << int(mg::MessageBox::kNo) << false;
+    }
+    void overwriteQuestion() {
+        QFETCH(int, answer);
+        QFETCH(bool, replaced);
+        auto form = calculated();
+        const QString path = m_files.filePath(QStringLiteral("existing.txt"));
+        write(path, "old content");
+        m_rec.savePaths = {path, QString()};
+        m_rec.answers = {answer};
+        click(*form, "PushButton9");
+        QCOMPARE(m_rec.messages.size(), 1);
+        QVERIFY(m_rec.messages.first().prompt.contains(QStringLiteral("existing.txt already exists")));
+        QCOMPARE(m_rec.messages.first().style, 4 + 48);
+        QCOMPARE(m_rec.dialogs.size(), replaced ? 1 : 2);
+        QCOMPARE(read(path) == "old content", !replaced);
+    }
+
+    void failingWriteIsReportedAtLine120() {
+        auto form = calculated();
+        const QString missing = m_files.filePath(QStringLiteral("no/such/folder/out.txt"));
+        m_rec.savePaths = {missing};
+        click(*form, "PushButton9");
+        QCOMPARE(m_rec.messages.size(), 1);
+        QVERIFY2(m_rec.messages.first().prompt.startsWith(QStringLiteral("Path/File access error")),
+                 qPrintable(m_rec.messages.first().prompt));
+        QVERIFY(m_rec.messages.first().prompt.contains(QStringLiteral("PushButton9_Click at line 120\r\r")));
+        QCOMPARE(form->MousePointer(), 0); // line 122 still runs
+        QVERIFY(!QFile::exists(missing));
+    }
+
+    // A grid that changes while its text is built fails the command before
+    // anything is delivered: the old file and the clipboard stay as they were.
+    void gridChangingDuringOutput() {
+        auto form = calculated();
+        const QString path = m_files.filePath(QStringLiteral("kept.txt"));
+        write(path, "old content");
+        m_rec.savePaths = {path};
+        m_rec.answers = {mg::MessageBox::kYes};
+        form->setYield([&] { click(*form, "PushButton10"); });
+        click(*form, "PushButton9");
+        QCOMPARE(read(path), QByteArray("old content"));
+        QCOMPARE(m_rec.messages.size(), 2);
+        QVERIFY(m_rec.messages.at(1).prompt.contains(QStringLiteral("PushButton9_Click at line 120")));
+        QCOMPARE(form->MousePointer(), 0);
+
+        click(*form, "PushButton1");
+        m_rec.messages.clear();
+        form->setYield([&] { click(*form, "PushButton1"); });
+        click(*form, "PushButton11");
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+        QCOMPARE(m_rec.prompts().size(), 1);
+        QCOMPARE(m_rec.prompts().first(),
+                 report("PushButton11_Click", QStringLiteral("The results changed while they were being read; nothing was delivered."), 106));
+    }
+};
+
+QTEST_MAIN(TestOutputs)
+#include "tst_Outputs.moc"
