@@ -3,6 +3,7 @@
 # the offscreen platform; every test gets its own temporary HOME and
 # configuration folder so none ever touches the real user's settings.
 function(mg_add_qtest name)
+  # GUI marks a test that shows widgets; all tests run offscreen.
   cmake_parse_arguments(ARG "GUI" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS})
@@ -12,8 +13,5 @@ function(mg_add_qtest name)
           "HOME=${CMAKE_CURRENT_BINARY_DIR}/${name}.home"
           "ASAN_OPTIONS=detect_leaks=1"
           "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
-  if(NOT ARG_GUI)
-    list(APPEND env "QT_QPA_PLATFORM=offscreen")
-  endif()
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}")
 endfunction()
