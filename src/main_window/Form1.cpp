@@ -155,6 +155,8 @@ void Form1::buildLayout() {
         w->installEventFilter(this);
     }
 
+    describeForAccessibility();
+
     QWidget::setTabOrder(Text1, Text2);
     QWidget::setTabOrder(Text2, Text3);
     QWidget::setTabOrder(Text3, DateTimePicker1);
@@ -166,6 +168,9 @@ void Form1::buildLayout() {
     QWidget::setTabOrder(PushButton10, ListView2);
 
     connect(PushButton1, &QPushButton::clicked, this, &Form1::PushButton1_Click);
+    // Enter in any of the three boxes calculates, as the keyboard user expects.
+    for (QLineEdit* box : {Text1, Text2, Text3})
+        connect(box, &QLineEdit::returnPressed, this, &Form1::PushButton1_Click);
     connect(PushButton9, &QPushButton::clicked, this, &Form1::PushButton9_Click);
     connect(PushButton10, &QPushButton::clicked, this, &Form1::PushButton10_Click);
     connect(PushButton11, &QPushButton::clicked, this, &Form1::PushButton11_Click);
@@ -181,6 +186,34 @@ void Form1::buildLayout() {
 }
 
 ListViewData& Form1::results() { return ListView2->items(); }
+
+// Names and descriptions a screen reader announces; each caption is also the
+// buddy of its input.
+void Form1::describeForAccessibility() {
+    const auto describe = [](QWidget* w, const char* name, const char* description) {
+        w->setAccessibleName(QString::fromLatin1(name));
+        w->setAccessibleDescription(QString::fromLatin1(description));
+    };
+    describe(Text1, "Principal Amount", "The amount borrowed");
+    describe(Text2, "Number of months to pay", "The number of monthly instalments");
+    describe(Text3, "Interest rate", "The annual interest rate in percent");
+    describe(DateTimePicker1, "Loan start date", "The first instalment falls one month later");
+    describe(Label2, "EMI amount", "The equated monthly instalment of the last calculation");
+    describe(Label3, "Loan end date", "The date of the last instalment");
+    describe(ListView2, "Repayment schedule",
+             "One row per instalment and a totals row; checked rows are copied, saved and exported");
+    describe(Frame1, "Input", "The loan and its results");
+    describe(PushButton1, "Calculate EMI", "Calculates the instalment and the schedule (Enter in a box)");
+    describe(PushButton9, "Save Results As Text File", "Saves the checked rows as aligned text");
+    describe(PushButton13, "Save Results As Excel File", "Opens the checked rows in a new spreadsheet");
+    describe(PushButton11, "Copy Results To Clipboard", "Copies the checked rows as aligned text");
+    describe(PushButton10, "Clear Results", "Empties the schedule");
+    const std::array<QWidget*, 6> buddies{Text1, Text2, Text3, DateTimePicker1, Label2, Label3};
+    for (std::size_t i = 0; i < Label1.size(); ++i) {
+        Label1[i]->setBuddy(buddies[i]);
+        Label1[i]->setAccessibleName(Label1[i]->text());
+    }
+}
 
 void Form1::Form_Load(const StartupProcedures& procedures) {
     const auto run = [this](const std::function<void(Form1&)>& procedure) {

@@ -81,6 +81,7 @@ protected:
 
 private:
     void buildLayout();
+    void describeForAccessibility();
     void createColumns();
     void restoreInputs();
     void setLoanDetails();

@@ -646,12 +646,14 @@ QString dateToText(double dateValue, const RegionalSettings& rs) {
             seconds = 86399;
         }
     }
-    QString time = rs.locale().toString(
-        QTime::fromMSecsSinceStartOfDay(static_cast<int>(seconds) * 1000), rs.timeFormat());
+    const auto time = [&] {
+        return rs.locale().toString(
+            QTime::fromMSecsSinceStartOfDay(static_cast<int>(seconds) * 1000), rs.timeFormat());
+    };
     if (day == QDate(1899, 12, 30))
-        return time;
+        return time();
     const QString date = rs.locale().toString(day, rs.shortDateFormat());
-    return seconds == 0 ? date : date + u' ' + time;
+    return seconds == 0 ? date : date + u' ' + time();
 }
 
 double textToNumber(const QString& text, const RegionalSettings& rs) {
