@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
 
 
@@ -168,6 +169,9 @@ void Form1::buildLayout() {
     QWidget::setTabOrder(PushButton10, ListView2);
 
     connect(PushButton1, &QPushButton::clicked, this, &Form1::PushButton1_Click);
+    // Ctrl+Q closes the window like its close button, which ends the program.
+    auto* quit = new QShortcut(QKeySequence::Quit, this);
+    connect(quit, &QShortcut::activated, this, &QWidget::close);
     // Enter in any of the three boxes calculates, as the keyboard user expects.
     for (QLineEdit* box : {Text1, Text2, Text3})
         connect(box, &QLineEdit::returnPressed, this, &Form1::PushButton1_Click);

@@ -5,6 +5,7 @@
 #include "BuildConfig.h"
 
 #include <QDateEdit>
+#include <QAccessible>
 #include <QFile>
 
 using namespace mgtest;
@@ -257,6 +258,48 @@ private Q_SLOTS:
         QCOMPARE(m_rec.messages.size(), 1);
         QVERIFY(m_rec.messages.first().prompt.contains(QStringLiteral("could not be written")));
         QCOMPARE(text1->text(), QStringLiteral("123")); // focus selected the old text
+    }
+    // A screen reader finds every control in the window's accessible tree, by name.
+    void accessibleTreeNamesEveryControl_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("principal") << "Text1" << "Principal Amount";
+        QTest::newRow("months") << "Text2" << "Number of months to pay";
+        QTest::newRow("rate") << "Text3" << "Interest rate";
+        QTest::newRow("start date") << "DateTimePicker1" << "Loan start date";
+        QTest::newRow("EMI") << "Label2" << "EMI amount";
+        QTest::newRow("end date") << "Label3" << "Loan end date";
+        QTest::newRow("grid") << "ListView2" << "Repayment schedule";
+        QTest::newRow("calculate") << "PushButton1" << "Calculate EMI";
+        QTest::newRow("save") << "PushButton9" << "Save Results As Text File";
+        QTest::newRow("export") << "PushButton13" << "Save Results As Excel File";
+        QTest::newRow("copy") << "PushButton11" << "Copy Results To Clipboard";
+        QTest::newRow("clear") << "PushButton10" << "Clear Results";
+    }
+    void accessibleTreeNamesEveryControl() {
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        auto form = startWindow();
+        QMap<QObject*, QString> tree;
+        std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* node) {
+            tree.insert(node->object(), node->text(QAccessible::Name));
+            for (int i = 0; i < node->childCount(); ++i)
+                if (QAccessibleInterface* c = node->child(i))
+                    walk(c);
+        };
+        walk(QAccessible::queryAccessibleInterface(form.get()));
+        QWidget* widget = form->findChild<QWidget*>(control);
+        QVERIFY(widget);
+        QVERIFY2(tree.contains(widget), "not reachable in the accessible tree");
+        QCOMPARE(tree.value(widget), name);
+        QVERIFY(!QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description).isEmpty());
+    }
+
+    void enterInABoxCalculates() {
+        auto form = startWindow();
+        enterLoan(*form, QStringLiteral("100000"), QStringLiteral("12"), QStringLiteral("12"), QDate(2024, 1, 31));
+        QTest::keyClick(child<QLineEdit>(*form, "Text3"), Qt::Key_Return);
+        QCOMPARE(child<QLabel>(*form, "Label2")->text(), QStringLiteral("8884.88"));
     }
 };
 

@@ -15,38 +15,15 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-export HOME=$work XDG_CONFIG_HOME=$work/config LC_ALL=C.UTF-8 LANG=C.UTF-8
-mkdir -p "$XDG_CONFIG_HOME"
-# The start date as the picker remembers it; the numbers are typed below.
-printf '[Marrowgate]\nDateTimePicker1=1/31/2024\n' >"$XDG_CONFIG_HOME/Varnholt.conf"
-
-"$program" >"$work/program.log" 2>&1 &
-pid=$!
-wid=$(timeout 20 xdotool search --sync --name '^Marrowgate$' | head -n 1) || fail "no window"
-sleep 0.5
-
-at() { xdotool mousemove --window "$wid" "$1" "$2" click 1; sleep 0.2; }
-typein() { at "$1" "$2"; xdotool type --delay 15 "$3"; }
-
-# Positions inside the window (pixels at 96 dpi): the three boxes, then the buttons.
-typein 328 35 "100000"
-typein 328 64 "12"
-typein 328 96 "12"
-at 268 226 # Calculate EMI
-sleep 0.5
+source "$(dirname "$0")/drive.sh"
+start_program "$program"
+type_loan
+calculate
 [ -n "$screenshot" ] && import -window "$wid" "$screenshot"
+copy_results "$work/clipboard.txt"
+check_worked_example "$work/clipboard.txt"
 
-at 664 238 # Copy Results To Clipboard
-sleep 0.3
-xclip -o -selection clipboard >"$work/clipboard.txt" || fail "clipboard unreadable"
-lines=$(grep -c $'\r$' "$work/clipboard.txt" || true)
-[ "$lines" = 13 ] || fail "clipboard has $lines lines, want 13"
-first=$(head -n 1 "$work/clipboard.txt" | tr -d '\r' | tr -s ' \t' ' ')
-[ "$first" = "1 2/29/2024 100000 7884.88 1000 92115.12" ] || fail "first line: '$first'"
-last=$(tail -n 1 "$work/clipboard.txt" | tr -d '\r' | tr -s ' \t' ' ')
-[ "$last" = " 0 100000.01 6618.53 106618.54" ] || fail "totals line: '$last'"
-
-at 664 204 # Save Results As Text File
+click_at 664 204 # Save Results As Text File
 dialog=$(timeout 10 xdotool search --sync --name '^Save$' | head -n 1) || fail "no save dialog"
 sleep 0.5
 xdotool type --delay 15 "$work/schedule.txt"
@@ -63,4 +40,5 @@ diff <(tail -n +2 "$work/schedule.txt" | tr -s ' \t\r' ' ' | sed 's/ $//') \
      <(tr -s ' \t\r' ' ' <"$work/clipboard.txt" | sed 's/ $//') || fail "file and clipboard differ"
 
 grep -q 'Text1=100000' "$XDG_CONFIG_HOME/Varnholt.conf" || fail "typed principal not remembered"
+quit_program
 echo "real window: calculate, copy and save passed"

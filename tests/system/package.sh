@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a build tree, checks its metadata and desktop
+# files, starts the packaged program on the virtual display, calculates the
+# worked example and closes it, then removes it again.
+# As root under CI the package is really installed with apt-get and removed;
+# elsewhere it is unpacked into a scratch root.
+# Run: xvfb-run -a package.sh BUILD_DIR
+set -euo pipefail
+build=$1
+work=$(mktemp -d)
+pid=
+installed=
+cleanup() {
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+  [ -n "$installed" ] && apt-get remove -y -qq marrowgate >/dev/null 2>&1 || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/drive.sh"
+
+cpack --config "$build/CPackConfig.cmake" -B "$work/pkg" >"$work/cpack.log" 2>&1 ||
+  { cat "$work/cpack.log"; fail "cpack failed"; }
+deb=$(ls "$work"/pkg/marrowgate_*.deb)
+depends=$(dpkg-deb -f "$deb" Depends)
+for needed in libqt6widgets6 qt6-qpa-plugins fonts-liberation; do
+  grep -q "$needed" <<<"$depends" || fail "Depends lacks $needed: $depends"
+done
+
+root=$work/root
+dpkg-deb -x "$deb" "$root"
+for f in usr/bin/marrowgate usr/bin/marrowgate-schedule; do
+  [ -x "$root/$f" ] || fail "$f missing from the package"
+done
+for size in 16 24 32 48 64 128 256; do
+  [ -f "$root/usr/share/icons/hicolor/${size}x${size}/apps/org.example.Marrowgate.png" ] ||
+    fail "icon ${size}x${size} missing"
+done
+desktop-file-validate "$root/usr/share/applications/org.example.Marrowgate.desktop" ||
+  fail "desktop entry invalid"
+appstreamcli validate --no-net "$root/usr/share/metainfo/org.example.Marrowgate.metainfo.xml" >/dev/null ||
+  fail "AppStream metainfo invalid"
+
+program=$root/usr/bin/marrowgate
+if [ "$(id -u)" = 0 ] && [ "${CI:-}" = true ]; then
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$deb" >"$work/apt.log" 2>&1 ||
+    { cat "$work/apt.log"; fail "apt-get install failed"; }
+  installed=yes
+  program=/usr/bin/marrowgate
+fi
+
+start_program "$program"
+type_loan
+calculate
+copy_results "$work/clipboard.txt"
+check_worked_example "$work/clipboard.txt"
+quit_program
+
+if [ -n "$installed" ]; then
+  apt-get remove -y -qq marrowgate >/dev/null 2>&1 || fail "apt-get remove failed"
+  installed=
+  [ ! -e /usr/bin/marrowgate ] || fail "/usr/bin/marrowgate left behind"
+  [ ! -e /usr/share/applications/org.example.Marrowgate.desktop ] || fail "desktop entry left behind"
+fi
+# Nothing but the user's settings is left in the home folder.
+left=$(cd "$work" && find . -path ./pkg -prune -o -path ./root -prune -o -type f -print |
+       grep -v -e '^./program.log$' -e '^./clipboard.txt$' -e '^./cpack.log$' -e '^./apt.log$' | sort)
+[ "$left" = "./config/Varnholt.conf" ] || fail "left in the home folder: $left"
+echo "package: built, validated, ran and removed"
