@@ -1,0 +1,100 @@
+#include "ScheduleCommand.h"
+
+#include "Conversions.h"
+#include "DateValue.h"
+#include "Failure.h"
+#include "clsLoanCalculator.h"
+
+#include <QDate>
+#include <QRegularExpression>
+#include <utility>
+
+namespace mg {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// Empty as the window sees it: nothing but spaces.
+bool isBlank(const QString& text) {
+    for (const QChar c : text)
+        if (c != u' ')
+            return false;
+    return true;
+}
+
+// Not a number as the window reads its boxes, under the user's conventions.
+bool isNotNumeric(const QString& text) {
+    return !isNumeric(text);
+}
+
+// A day written YYYY-MM-DD, in the years the date value covers (100 to 9999).
+std::optional<QDate> isoDay(const QString& text) {
+    static const QRegularExpression form(u"^[0-9]{4}-[0-9]{2}-[0-9]{2}$"_s);
+    if (!form.match(text).hasMatch())
+        return std::nullopt;
+    const QDate day = QDate::fromString(text, u"yyyy-MM-dd"_s);
+    if (!day.isValid() || day.year() < 100)
+        return std::nullopt;
+    return day;
+}
+
+} // namespace
+
+ScheduleCommand::ScheduleCommand(Inputs inputs) : m_inputs(std::move(inputs)) {}
+
+std::optional<QString> ScheduleCommand::failedInputTest() const {
+    // All three emptiness tests come before the numeric ones.
+    const struct {
+        const QString& text;
+        bool (*fails)(const QString&);
+        const char16_t* message;
+    } tests[] = {
+        {m_inputs.principal, isBlank, u"You forgot to input principal amount."},
+        {m_inputs.months, isBlank, u"You forgot to input tenure months."},
+        {m_inputs.rate, isBlank, u"You forgot to input interest rate."},
+        {m_inputs.principal, isNotNumeric, u"Principal amount must be numeric entry."},
+        {m_inputs.months, isNotNumeric, u"Tenure months must be numeric entry."},
+        {m_inputs.rate, isNotNumeric, u"Interest rate must be numeric entry."},
+    };
+    for (const auto& test : tests)
+        if (test.fails(test.text))
+            return QString::fromUtf16(test.message);
+    return std::nullopt;
+}
+
+int ScheduleCommand::run(ScheduleReport::Format format, QTextStream& out, QTextStream& err) const {
+    if (const std::optional<QString> message = failedInputTest()) {
+        err << *message << u'\n';
+        return kBadInput;
+    }
+    const std::optional<QDate> start = isoDay(m_inputs.start);
+    if (!start) {
+        err << u"Loan start date must be a date written as YYYY-MM-DD."_s << u'\n';
+        return kBadInput;
+    }
+
+    clsLoanCalculator calculator;
+    try {
+        // As the window hands its inputs over; the months can overflow 16 bits.
+        clsLoanDetails& loan = calculator.getLoanDetails();
+        loan.setPrincipleAmount(textToNumber(m_inputs.principal));
+        loan.setTenure(textToInteger16(m_inputs.months));
+        loan.setInterestRate(textToNumber(m_inputs.rate));
+        loan.setStartDate(date::fromQDate(*start));
+    } catch (const Failure& failure) {
+        err << failure.description() << u'\n';
+        return kBadInput;
+    }
+
+    try {
+        calculator.CalculateEMI();
+        const QString report = ScheduleReport(calculator).render(format);
+        out << report;
+    } catch (const Failure& failure) {
+        err << failure.description() << u'\n';
+        return kCalculationFailed;
+    }
+    return kSuccess;
+}
+
+} // namespace mg

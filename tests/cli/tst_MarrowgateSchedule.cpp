@@ -1,0 +1,391 @@
+// marrowgate-schedule run as a user or a script runs it: the worked example in
+// each format and locale, inputs read under the user's conventions, and every
+// kind of bad input with its message and exit status.
+//
+// The locale is chosen through LC_ALL in the child's environment. Qt reads the
+// variable itself, so a locale need not be installed in the C library for the
+// program to follow its conventions.
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStringList>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kSuccess = 0;
+constexpr int kCalculationFailed = 1;
+constexpr int kBadInput = 2;
+
+struct Run {
+    bool finished = false;
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+Run runSchedule(const QStringList& arguments, const QString& locale = u"en_US.UTF-8"_s) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString& name : environment.keys())
+        if (name == u"LANG" || name == u"LANGUAGE" || name.startsWith(u"LC_"))
+            environment.remove(name);
+    environment.insert(u"LC_ALL"_s, locale);
+
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QString::fromUtf8(MG_SCHEDULE_EXECUTABLE), arguments);
+    Run run;
+    run.finished = process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit;
+    run.exitCode = process.exitCode();
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+const QStringList kWorkedExample{u"100000"_s, u"12"_s, u"12"_s, u"2024-01-31"_s};
+
+QStringList withFormat(const QString& format, const QStringList& arguments = kWorkedExample) {
+    return QStringList{u"--format"_s, format} + arguments;
+}
+
+// Output lines without the line end of the last one.
+QStringList linesOf(const QString& text) {
+    QStringList lines = text.split(u'\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+// The cells of an aligned line, padding removed.
+QStringList cellsOf(const QString& line) {
+    QStringList cells = line.split(u'\t');
+    if (!cells.isEmpty() && cells.last().isEmpty())
+        cells.removeLast(); // after the tab that ends the last cell
+    for (QString& cell : cells)
+        cell = cell.trimmed();
+    return cells;
+}
+
+} // namespace
+
+#define MG_VERIFY_RUN(run) QVERIFY2((run).finished, qPrintable(u"did not finish: "_s + (run).err))
+
+class TestMarrowgateSchedule : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void textFormat_data();
+    void textFormat();
+    void csvFormat_data();
+    void csvFormat();
+    void jsonFormat_data();
+    void jsonFormat();
+    void inputsReadUnderUserLocale_data();
+    void inputsReadUnderUserLocale();
+    void badInput_data();
+    void badInput();
+    void usageErrors_data();
+    void usageErrors();
+    void help();
+    void negativeValueAfterDoubleDash();
+};
+
+void TestMarrowgateSchedule::textFormat_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("emi");
+    QTest::addColumn<QString>("endDate");
+    QTest::addColumn<QStringList>("first");
+
+    QTest::newRow("en_US") << u"en_US.UTF-8"_s << u"8884.88"_s << u"1/31/2025"_s
+                           << QStringList{u"1"_s,       u"2/29/2024"_s, u"100000"_s,
+                                          u"7884.88"_s, u"1000"_s,      u"92115.12"_s};
+    QTest::newRow("C reads as en_US")
+        << u"C"_s << u"8884.88"_s << u"1/31/2025"_s
+        << QStringList{u"1"_s, u"2/29/2024"_s, u"100000"_s, u"7884.88"_s, u"1000"_s, u"92115.12"_s};
+    QTest::newRow("de_DE") << u"de_DE.UTF-8"_s << u"8884,88"_s << u"31.01.2025"_s
+                           << QStringList{u"1"_s,       u"29.02.2024"_s, u"100000"_s,
+                                          u"7884,88"_s, u"1000"_s,       u"92115,12"_s};
+}
+
+void TestMarrowgateSchedule::textFormat() {
+    QFETCH(QString, locale);
+    QFETCH(QString, emi);
+    QFETCH(QString, endDate);
+    QFETCH(QStringList, first);
+
+    const Run run = runSchedule(kWorkedExample, locale); // text is the default
+    MG_VERIFY_RUN(run);
+    QCOMPARE(run.exitCode, kSuccess);
+    QCOMPARE(run.err, QString());
+    QVERIFY(!run.out.contains(u'\r'));
+
+    const QStringList lines = linesOf(run.out);
+    QCOMPARE(lines.size(), 3 + 1 + 13); // two labels, a blank line, the header and the rows
+    QCOMPARE(lines.at(0), u"EMI Amount: "_s + emi);
+    QCOMPARE(lines.at(1), u"Loan End Date: "_s + endDate);
+    QCOMPARE(lines.at(2), QString());
+
+    const QStringList table = lines.mid(3);
+    QCOMPARE(cellsOf(table.first()),
+             (QStringList{u"#"_s, u"Date"_s, u"Opening Bal."_s, u"Principle Amt."_s,
+                          u"Interest Amt."_s, u"Closing Bal."_s}));
+    QCOMPARE(cellsOf(table.at(1)), first);
+    QCOMPARE(cellsOf(table.at(12)).mid(0, 2), (QStringList{u"12"_s, endDate}));
+    QCOMPARE(cellsOf(table.last()).mid(0, 3), (QStringList{QString(), QString(), u"0"_s}));
+    // The saved file's layout: every cell padded to its column, every tab kept,
+    // so the columns line up.
+    for (const QString& line : table) {
+        QCOMPARE(line.size(), table.first().size());
+        QVERIFY(line.endsWith(u'\t'));
+        QCOMPARE(line.count(u'\t'), 6);
+    }
+    QVERIFY(table.last().startsWith(u"  \t          \t0 "_s));
+}
+
+void TestMarrowgateSchedule::csvFormat_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("en_US") << u"en_US.UTF-8"_s;
+    QTest::newRow("C") << u"C"_s;
+    QTest::newRow("de_DE") << u"de_DE.UTF-8"_s;
+    QTest::newRow("fr_FR") << u"fr_FR.UTF-8"_s;
+}
+
+void TestMarrowgateSchedule::csvFormat() {
+    QFETCH(QString, locale);
+
+    const Run run = runSchedule(withFormat(u"csv"_s), locale);
+    MG_VERIFY_RUN(run);
+    QCOMPARE(run.exitCode, kSuccess);
+    QCOMPARE(run.err, QString());
+
+    const QStringList lines = linesOf(run.out);
+    QCOMPARE(lines.size(), 14);
+    QCOMPARE(lines.first(), u"#,Date,Opening Bal.,Principle Amt.,Interest Amt.,Closing Bal."_s);
+    // Dot decimals and ISO dates whatever the locale.
+    QCOMPARE(lines.at(1), u"1,2024-02-29,100000,7884.88,1000,92115.12"_s);
+    QCOMPARE(lines.at(11), u"11,2024-12-31,17506.71,8709.81,175.07,8796.9"_s);
+    QCOMPARE(lines.at(12), u"12,2025-01-31,8796.9,8796.91,87.97,0"_s);
+    QCOMPARE(lines.at(13), u",,0,100000.01,6618.53,106618.54"_s);
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QStringList fields = lines.at(i).split(u',');
+        QCOMPARE(fields.size(), 6);
+        for (qsizetype k = 2; k < fields.size(); ++k) {
+            bool ok = false;
+            fields.at(k).toDouble(&ok); // C locale reading
+            QVERIFY2(ok, qPrintable(lines.at(i)));
+        }
+        if (i < 13)
+            QCOMPARE(fields.at(0).toInt(), int(i));
+    }
+}
+
+void TestMarrowgateSchedule::jsonFormat_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("en_US") << u"en_US.UTF-8"_s;
+    QTest::newRow("de_DE") << u"de_DE.UTF-8"_s;
+}
+
+void TestMarrowgateSchedule::jsonFormat() {
+    QFETCH(QString, locale);
+
+    const Run run = runSchedule(withFormat(u"json"_s), locale);
+    MG_VERIFY_RUN(run);
+    QCOMPARE(run.exitCode, kSuccess);
+    QCOMPARE(run.err, QString());
+
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(run.out.toUtf8(), &error);
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    const QJsonObject root = document.object();
+
+    const QJsonObject inputs = root.value(u"inputs"_s).toObject();
+    QCOMPARE(inputs.value(u"principal"_s).toDouble(), 100000.0);
+    QCOMPARE(inputs.value(u"months"_s).toInt(), 12);
+    QCOMPARE(inputs.value(u"rate"_s).toDouble(), 12.0);
+    QCOMPARE(inputs.value(u"startDate"_s).toString(), u"2024-01-31"_s);
+    QCOMPARE(root.value(u"emi"_s).toDouble(), 8884.88);
+    QCOMPARE(root.value(u"endDate"_s).toString(), u"2025-01-31"_s);
+
+    const QJsonArray rows = root.value(u"rows"_s).toArray();
+    QCOMPARE(rows.size(), 13);
+    const QJsonObject first = rows.first().toObject();
+    QCOMPARE(first.value(u"number"_s).toInt(), 1);
+    QCOMPARE(first.value(u"date"_s).toString(), u"2024-02-29"_s);
+    QCOMPARE(first.value(u"openingBalance"_s).toDouble(), 100000.0);
+    QCOMPARE(first.value(u"principalAmount"_s).toDouble(), 7884.88);
+    QCOMPARE(first.value(u"interestAmount"_s).toDouble(), 1000.0);
+    QCOMPARE(first.value(u"closingBalance"_s).toDouble(), 92115.12);
+    for (qsizetype i = 0; i + 1 < rows.size(); ++i) {
+        const QJsonObject row = rows.at(i).toObject();
+        QVERIFY(row.value(u"number"_s).isDouble()); // a JSON number
+        QCOMPARE(row.value(u"number"_s).toInt(), int(i + 1));
+        QVERIFY(row.value(u"closingBalance"_s).isDouble());
+    }
+    QCOMPARE(rows.at(11).toObject().value(u"date"_s).toString(), u"2025-01-31"_s);
+    const QJsonObject totals = rows.last().toObject();
+    QVERIFY(totals.value(u"number"_s).isNull());
+    QVERIFY(totals.value(u"date"_s).isNull());
+    QCOMPARE(totals.value(u"openingBalance"_s).toDouble(), 0.0);
+    QCOMPARE(totals.value(u"principalAmount"_s).toDouble(), 100000.01);
+    QCOMPARE(totals.value(u"interestAmount"_s).toDouble(), 6618.53);
+    QCOMPARE(totals.value(u"closingBalance"_s).toDouble(), 106618.54);
+}
+
+void TestMarrowgateSchedule::inputsReadUnderUserLocale_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<double>("principal");
+    QTest::addColumn<int>("months");
+    QTest::addColumn<double>("rate");
+
+    QTest::newRow("en_US separators")
+        << u"en_US.UTF-8"_s << QStringList{u"100,000"_s, u"12"_s, u"12.5"_s, u"2024-01-31"_s}
+        << 100000.0 << 12 << 12.5;
+    QTest::newRow("de_DE separators")
+        << u"de_DE.UTF-8"_s << QStringList{u"100.000"_s, u"12"_s, u"12,5"_s, u"2024-01-31"_s}
+        << 100000.0 << 12 << 12.5;
+    QTest::newRow("spaces around numbers")
+        << u"en_US.UTF-8"_s << QStringList{u" 2500 "_s, u" 6 "_s, u" 7 "_s, u"2024-01-31"_s}
+        << 2500.0 << 6 << 7.0;
+    // Months are rounded half to even, as the window hands them over.
+    QTest::newRow("12.5 months") << u"en_US.UTF-8"_s
+                                 << QStringList{u"1000"_s, u"12.5"_s, u"12"_s, u"2024-01-31"_s}
+                                 << 1000.0 << 12 << 12.0;
+    QTest::newRow("13.5 months") << u"en_US.UTF-8"_s
+                                 << QStringList{u"1000"_s, u"13.5"_s, u"12"_s, u"2024-01-31"_s}
+                                 << 1000.0 << 14 << 12.0;
+    QTest::newRow("currency and hexadecimal")
+        << u"en_US.UTF-8"_s << QStringList{u"$1000"_s, u"&HC"_s, u"12"_s, u"2024-01-31"_s} << 1000.0
+        << 12 << 12.0;
+}
+
+void TestMarrowgateSchedule::inputsReadUnderUserLocale() {
+    QFETCH(QString, locale);
+    QFETCH(QStringList, arguments);
+    QFETCH(double, principal);
+    QFETCH(int, months);
+    QFETCH(double, rate);
+
+    const Run run = runSchedule(withFormat(u"json"_s, arguments), locale);
+    MG_VERIFY_RUN(run);
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.exitCode, kSuccess);
+    const QJsonObject root = QJsonDocument::fromJson(run.out.toUtf8()).object();
+    const QJsonObject inputs = root.value(u"inputs"_s).toObject();
+    QCOMPARE(inputs.value(u"principal"_s).toDouble(), principal);
+    QCOMPARE(inputs.value(u"months"_s).toInt(), months);
+    QCOMPARE(inputs.value(u"rate"_s).toDouble(), rate);
+    QCOMPARE(root.value(u"rows"_s).toArray().size(), months + 1);
+}
+
+void TestMarrowgateSchedule::badInput_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("exitCode");
+
+    const QString date = u"2024-01-31"_s;
+    // The six tests in the window's order: every emptiness test comes first.
+    QTest::newRow("all empty") << QStringList{QString(), QString(), QString(), date}
+                               << u"You forgot to input principal amount."_s << kBadInput;
+    QTest::newRow("principal only spaces")
+        << QStringList{u"   "_s, u"12"_s, u"12"_s, date}
+        << u"You forgot to input principal amount."_s << kBadInput;
+    QTest::newRow("principal letters, months empty")
+        << QStringList{u"abc"_s, u" "_s, u"12"_s, date} << u"You forgot to input tenure months."_s
+        << kBadInput;
+    QTest::newRow("rate empty after bad numbers")
+        << QStringList{u"abc"_s, u"x"_s, QString(), date} << u"You forgot to input interest rate."_s
+        << kBadInput;
+    QTest::newRow("principal not numeric")
+        << QStringList{u"abc"_s, u"x"_s, u"y"_s, date}
+        << u"Principal amount must be numeric entry."_s << kBadInput;
+    // Only spaces make an input empty; a tab alone is there but no number.
+    QTest::newRow("principal a tab") << QStringList{u"\t"_s, u"12"_s, u"12"_s, date}
+                                     << u"Principal amount must be numeric entry."_s << kBadInput;
+    QTest::newRow("months not numeric") << QStringList{u"100000"_s, u"12x"_s, u"y"_s, date}
+                                        << u"Tenure months must be numeric entry."_s << kBadInput;
+    QTest::newRow("rate not numeric") << QStringList{u"100000"_s, u"12"_s, u"twelve"_s, date}
+                                      << u"Interest rate must be numeric entry."_s << kBadInput;
+    // Past the tests: the months must fit 16 bits, the calculation must succeed.
+    QTest::newRow("40000 months") << QStringList{u"100000"_s, u"40000"_s, u"12"_s, date}
+                                  << u"Overflow"_s << kBadInput;
+    QTest::newRow("rate 0") << QStringList{u"100000"_s, u"12"_s, u"0"_s, date}
+                            << u"clsLoanDetails component failure"_s << kCalculationFailed;
+    // The text layout holds at most 32767 rows, one fewer than this schedule.
+    QTest::newRow("32767 months in text") << QStringList{u"100000"_s, u"32767"_s, u"12"_s, date}
+                                          << u"Overflow"_s << kCalculationFailed;
+    const QString badDate = u"Loan start date must be a date written as YYYY-MM-DD."_s;
+    QTest::newRow("no such day") << QStringList{u"100000"_s, u"12"_s, u"12"_s, u"2023-02-29"_s}
+                                 << badDate << kBadInput;
+    QTest::newRow("local date form")
+        << QStringList{u"100000"_s, u"12"_s, u"12"_s, u"1/31/2024"_s} << badDate << kBadInput;
+    QTest::newRow("year before 100")
+        << QStringList{u"100000"_s, u"12"_s, u"12"_s, u"0099-12-31"_s} << badDate << kBadInput;
+    QTest::newRow("empty date") << QStringList{u"100000"_s, u"12"_s, u"12"_s, QString()} << badDate
+                                << kBadInput;
+    // The six tests come before the date.
+    QTest::newRow("bad number and bad date")
+        << QStringList{u"100000"_s, u"x"_s, u"12"_s, u"never"_s}
+        << u"Tenure months must be numeric entry."_s << kBadInput;
+}
+
+void TestMarrowgateSchedule::badInput() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    QFETCH(int, exitCode);
+
+    const Run run = runSchedule(arguments);
+    MG_VERIFY_RUN(run);
+    QCOMPARE(run.exitCode, exitCode);
+    QCOMPARE(run.err, message + u'\n');
+    QCOMPARE(run.out, QString()); // nothing half-printed
+}
+
+void TestMarrowgateSchedule::usageErrors_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("three arguments")
+        << QStringList{u"100000"_s, u"12"_s, u"12"_s} << u"Expected 4 arguments"_s;
+    QTest::newRow("five arguments")
+        << kWorkedExample + QStringList{u"extra"_s} << u"Expected 4 arguments"_s;
+    QTest::newRow("no arguments") << QStringList{} << u"Expected 4 arguments"_s;
+    QTest::newRow("unknown format") << withFormat(u"xml"_s) << u"Unknown format 'xml'"_s;
+    QTest::newRow("negative value without --")
+        << QStringList{u"-100"_s, u"12"_s, u"12"_s, u"2024-01-31"_s} << u"Unknown option"_s;
+}
+
+void TestMarrowgateSchedule::usageErrors() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+
+    const Run run = runSchedule(arguments);
+    MG_VERIFY_RUN(run);
+    QCOMPARE(run.exitCode, kBadInput);
+    QVERIFY2(run.err.startsWith(message), qPrintable(run.err));
+    QVERIFY(run.err.contains(u"--help"_s));
+    QCOMPARE(run.out, QString());
+}
+
+void TestMarrowgateSchedule::help() {
+    const Run run = runSchedule({u"--help"_s});
+    MG_VERIFY_RUN(run);
+    QCOMPARE(run.exitCode, kSuccess);
+    for (const QString& part : {u"PRINCIPAL MONTHS RATE START"_s, u"--format"_s, u"csv"_s,
+                                u"json"_s, u"YYYY-MM-DD"_s, u"Exit status"_s})
+        QVERIFY2(run.out.contains(part), qPrintable(part));
+}
+
+// After "--" a value may start with a minus sign; no range test is made.
+void TestMarrowgateSchedule::negativeValueAfterDoubleDash() {
+    const Run run = runSchedule({u"--"_s, u"-100"_s, u"1"_s, u"12"_s, u"2024-01-31"_s});
+    MG_VERIFY_RUN(run);
+    QCOMPARE(run.exitCode, kSuccess);
+    QVERIFY2(run.out.startsWith(u"EMI Amount: -101\n"_s), qPrintable(run.out));
+}
+
+QTEST_GUILESS_MAIN(TestMarrowgateSchedule)
+#include "tst_MarrowgateSchedule.moc"
