@@ -3,6 +3,7 @@
 #include "Conversions.h"
 #include "DateValue.h"
 #include "Failure.h"
+#include "InputTests.h"
 #include "clsLoanCalculator.h"
 
 #include <QDate>
@@ -13,19 +14,6 @@ namespace mg {
 namespace {
 
 using namespace Qt::StringLiterals;
-
-// Empty as the window sees it: nothing but spaces.
-bool isBlank(const QString& text) {
-    for (const QChar c : text)
-        if (c != u' ')
-            return false;
-    return true;
-}
-
-// Not a number as the window reads its boxes, under the user's conventions.
-bool isNotNumeric(const QString& text) {
-    return !isNumeric(text);
-}
 
 // A day written YYYY-MM-DD, in the years the date value covers (100 to 9999).
 std::optional<QDate> isoDay(const QString& text) {
@@ -43,22 +31,13 @@ std::optional<QDate> isoDay(const QString& text) {
 ScheduleCommand::ScheduleCommand(Inputs inputs) : m_inputs(std::move(inputs)) {}
 
 std::optional<QString> ScheduleCommand::failedInputTest() const {
-    // All three emptiness tests come before the numeric ones.
-    const struct {
-        const QString& text;
-        bool (*fails)(const QString&);
-        const char16_t* message;
-    } tests[] = {
-        {m_inputs.principal, isBlank, u"You forgot to input principal amount."},
-        {m_inputs.months, isBlank, u"You forgot to input tenure months."},
-        {m_inputs.rate, isBlank, u"You forgot to input interest rate."},
-        {m_inputs.principal, isNotNumeric, u"Principal amount must be numeric entry."},
-        {m_inputs.months, isNotNumeric, u"Tenure months must be numeric entry."},
-        {m_inputs.rate, isNotNumeric, u"Interest rate must be numeric entry."},
-    };
-    for (const auto& test : tests)
-        if (test.fails(test.text))
-            return QString::fromUtf16(test.message);
+    for (const InputTest& test : kInputTests) {
+        const QString& text = test.input == LoanInput::Principal ? m_inputs.principal
+                              : test.input == LoanInput::Months  ? m_inputs.months
+                                                                 : m_inputs.rate;
+        if (test.fails(text))
+            return QString::fromLatin1(test.message);
+    }
     return std::nullopt;
 }
 

@@ -7,6 +7,7 @@
 #include "DateTimePicker.h"
 #include "DateValue.h"
 #include "EventYield.h"
+#include "InputTests.h"
 #include "Failure.h"
 #include "ListText.h"
 #include "ListView.h"
@@ -38,14 +39,6 @@ namespace {
 // high-DPI scaling keeps the proportions.
 QRect twips(int left, int top, int width, int height) {
     return {left / 15, top / 15, width / 15, height / 15};
-}
-
-// A text counts as empty when nothing but spaces remains.
-bool isBlank(const QString& text) {
-    for (const QChar c : text)
-        if (c != QLatin1Char(' '))
-            return false;
-    return true;
 }
 
 } // namespace
@@ -337,27 +330,22 @@ void Form1::yieldToEvents() {
 void Form1::PushButton1_Click() {
     CommandTrap trap(this, QStringLiteral("PushButton1_Click"));
 
-    // One input test: a test that fails to run counts as failed, so its message,
-    // the focus step and the end of the command follow as the table says.
-    const auto passes = [&](int line, QLineEdit* box, const auto& isBad, const char* message) {
+    // The six input tests at lines 100, 106, ... 130. A test that fails to run
+    // counts as failed, so its message, the focus step and the end follow.
+    int line = 100;
+    for (const InputTest& test : kInputTests) {
+        QLineEdit* box = test.input == LoanInput::Principal ? Text1
+                         : test.input == LoanInput::Months  ? Text2
+                                                            : Text3;
         bool bad = true;
-        trap.run(line, [&] { bad = isBad(box->text()); });
-        if (!bad)
-            return true;
-        trap.run(line + 2, [&] { MessageBox::show(this, QString::fromLatin1(message)); });
-        trap.run(line + 4, [&] { box->setFocus(Qt::OtherFocusReason); });
-        return false;
-    };
-    const auto blank = [](const QString& t) { return isBlank(t); };
-    const auto notNumeric = [](const QString& t) { return !isNumeric(t); };
-
-    if (!passes(100, Text1, blank, "You forgot to input principal amount.") ||
-        !passes(106, Text2, blank, "You forgot to input tenure months.") ||
-        !passes(112, Text3, blank, "You forgot to input interest rate.") ||
-        !passes(118, Text1, notNumeric, "Principal amount must be numeric entry.") ||
-        !passes(124, Text2, notNumeric, "Tenure months must be numeric entry.") ||
-        !passes(130, Text3, notNumeric, "Interest rate must be numeric entry."))
-        return;
+        trap.run(line, [&] { bad = test.fails(box->text()); });
+        if (bad) {
+            trap.run(line + 2, [&] { MessageBox::show(this, QString::fromLatin1(test.message)); });
+            trap.run(line + 4, [&] { box->setFocus(Qt::OtherFocusReason); });
+            return;
+        }
+        line += 6;
+    }
 
     const auto calculator = [this]() -> clsLoanCalculator& {
         if (!objLoanCalculator)
