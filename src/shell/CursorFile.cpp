@@ -1,0 +1,48 @@
+#include "CursorFile.h"
+
+#include <QFile>
+#include <QImageReader>
+#include <QPixmap>
+#include <QtEndian>
+#include <algorithm>
+
+namespace mg {
+namespace {
+
+constexpr qsizetype kDirectorySize = 6;
+constexpr qsizetype kEntrySize = 16;
+constexpr quint16 kCursorType = 2;
+
+quint16 word(const QByteArray& data, qsizetype offset) {
+    return qFromLittleEndian<quint16>(data.constData() + offset);
+}
+
+} // namespace
+
+std::optional<QPoint> CursorFile::hotSpot(const QByteArray& header) {
+    if (header.size() < kDirectorySize + kEntrySize)
+        return std::nullopt;
+    if (word(header, 0) != 0 || word(header, 2) != kCursorType || word(header, 4) == 0)
+        return std::nullopt;
+    return QPoint(word(header, kDirectorySize + 4), word(header, kDirectorySize + 6));
+}
+
+std::optional<QCursor> CursorFile::load(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const std::optional<QPoint> spot = hotSpot(file.read(kDirectorySize + kEntrySize));
+    if (!spot)
+        return std::nullopt;
+    file.seek(0);
+    QImageReader reader(&file, "cur");
+    const QImage picture = reader.read();
+    if (picture.isNull())
+        return std::nullopt;
+    // A hotspot outside the picture would point nowhere: keep it on the picture.
+    const int x = std::min(spot->x(), picture.width() - 1);
+    const int y = std::min(spot->y(), picture.height() - 1);
+    return QCursor(QPixmap::fromImage(picture), x, y);
+}
+
+} // namespace mg

@@ -1,0 +1,205 @@
+#include "Main0.h"
+
+#include "Browser.h"
+#include "BuildConfig.h"
+#include "Clock.h"
+#include "Failure.h"
+#include "RandomDraw.h"
+#include "SkinFramework.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QScreen>
+#include <QUrl>
+#include <QWidget>
+#include <cmath>
+
+namespace mg {
+namespace {
+
+struct Seams {
+    QString programFolder;
+    std::function<QRect()> screen;
+    std::optional<bool> developmentRun;
+};
+
+Seams& seams() {
+    static Seams s;
+    return s;
+}
+
+QRect screenPixels() {
+    if (seams().screen)
+        return seams().screen();
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    if (!primary)
+        throw failures::objectNotSet();
+    return primary->geometry(); // the whole screen: the taskbar is not taken off
+}
+
+int toPixels(float twips) {
+    return static_cast<int>(std::lround(twips / Main0::kTwipsPerPixel));
+}
+
+float toTwips(int pixels) {
+    return static_cast<float>(pixels * Main0::kTwipsPerPixel);
+}
+
+// A plain frame or picture box: a QFrame itself, not one of its many
+// subclasses (labels, lists, text views).
+bool isPlainFrame(const QWidget& control) {
+    return control.metaObject() == &QFrame::staticMetaObject;
+}
+
+// The kinds of control whose background follows the window's face colour.
+bool takesFaceColour(const QWidget& control) {
+    return qobject_cast<const QRadioButton*>(&control) ||
+           qobject_cast<const QCheckBox*>(&control) || qobject_cast<const QGroupBox*>(&control) ||
+           qobject_cast<const QLabel*>(&control) || isPlainFrame(control);
+}
+
+// Frames and picture boxes hold controls; any other control's children are
+// its own parts (the picker's editor, the grid's header), not controls.
+bool holdsControls(const QWidget& control) {
+    return qobject_cast<const QGroupBox*>(&control) || isPlainFrame(control);
+}
+
+void setBackColor(QWidget& control, const QColor& colour) {
+    QPalette palette = control.palette();
+    palette.setColor(QPalette::Window, colour);
+    control.setPalette(palette);
+    control.setAutoFillBackground(true);
+}
+
+// The window's controls in the window's order: each control, then the
+// controls it holds.
+void recolourControls(QWidget& container, const QColor& colour) {
+    for (QObject* child : container.children()) {
+        auto* control = qobject_cast<QWidget*>(child);
+        if (!control || control->isWindow())
+            continue;
+        if (takesFaceColour(*control))
+            setBackColor(*control, colour);
+        if (holdsControls(*control))
+            recolourControls(*control, colour);
+    }
+}
+
+} // namespace
+
+void Main0::CenterForm(QWidget& form) {
+    // 1. The outer width, frame included, and the screen width.
+    const QRect screen = screenPixels();
+    const float width = toTwips(form.frameGeometry().width());
+    // 2. The left edge. A window's position is that of its frame.
+    form.move(screen.x() + toPixels(centredEdge(toTwips(screen.width()), width)), form.y());
+    // 3. The outer height and the screen height.
+    const float height = toTwips(form.frameGeometry().height());
+    // 4. The top edge.
+    form.move(form.x(), screen.y() + toPixels(centredEdge(toTwips(screen.height()), height)));
+}
+
+float Main0::centredEdge(float screenTwips, float windowTwips) {
+    return (screenTwips - windowTwips) / 2.0f;
+}
+
+bool Main0::FileExists(const QString& path) noexcept {
+    try {
+        if (path.isEmpty() || path.contains(QChar(0)) || path.endsWith(QLatin1Char('/')) ||
+            path.endsWith(QDir::separator()))
+            return false;
+        return QFileInfo(path).lastModified().isValid();
+    } catch (...) {
+        return false;
+    }
+}
+
+void Main0::ApplySkin(QWidget& form, SkinFramework& skinFramework1) {
+    // 1. The skin path.
+    const QString path = programFolder() + kSkinFile;
+    // 2. Installed only as a plain file: a hidden one counts as absent.
+    const QFileInfo skinFile(path);
+    if (plainFiles(skinFile.path(), skinFile.fileName()).isEmpty())
+        return;
+    // 3. The window's background.
+    const QColor face = faceColour();
+    setBackColor(form, face);
+    // 4. Its frames, labels, check boxes, option buttons and picture boxes;
+    //    text boxes, buttons, the picker and the grid keep their colours.
+    recolourControls(form, face);
+    // 5. The skin.
+    using Dispatch = SkinFramework::Dispatch;
+    skinFramework1.Invoke(SkinFramework::kLoadSkinId, Dispatch::Method, {path, QString()});
+    const qint32 options =
+        skinFramework1.Invoke(SkinFramework::kApplyOptionsId, Dispatch::PropertyGet).toInt();
+    skinFramework1.Invoke(SkinFramework::kApplyOptionsId, Dispatch::PropertyPut, {options | 1});
+    skinFramework1.Invoke(SkinFramework::kKeepFontsId, Dispatch::PropertyPut, {true});
+    skinFramework1.Invoke(SkinFramework::kFollowPaletteId, Dispatch::PropertyPut, {true});
+    skinFramework1.Invoke(SkinFramework::kApplyWindowId, Dispatch::Method,
+                          {static_cast<qint32>(form.winId())});
+}
+
+void Main0::RandomHomePageVisit() {
+    // 1. Seeded anew on every call with the time of day.
+    RandomDraw::Randomize(static_cast<float>(Clock::secondsSinceMidnight()));
+    // 2. 3. A number from 1 to 100.
+    const qint16 n = homePageDraw(RandomDraw::Rnd());
+    // 4. The home page, on the winning number.
+    if (n == kWinningNumber)
+        Browser::open(QUrl(QString::fromUtf8(build::kHomePage)));
+}
+
+qint16 Main0::homePageDraw(double r) {
+    const double n = std::floor(r * kDrawRange) + 1;
+    if (!(n >= -32768.0 && n <= 32767.0))
+        throw failures::overflow();
+    return static_cast<qint16>(n);
+}
+
+bool Main0::IsDevelopmentRun() noexcept {
+    return seams().developmentRun.value_or(build::kDevelopmentRun);
+}
+
+QString Main0::programFolder() {
+    return seams().programFolder.isEmpty() ? QCoreApplication::applicationDirPath()
+                                           : seams().programFolder;
+}
+
+QStringList Main0::plainFiles(const QString& folder, const QString& pattern) {
+    // QDir::Files leaves out hidden files unless QDir::Hidden is given, and
+    // devices, pipes and sockets unless QDir::System is.
+    const QDir dir(folder);
+    QStringList names = dir.entryList({pattern}, QDir::Files | QDir::CaseSensitive, QDir::Name);
+    // Names that a folder's ".hidden" file lists are hidden too, as file
+    // managers show them.
+    QFile hiddenList(dir.filePath(QStringLiteral(".hidden")));
+    if (!names.isEmpty() && hiddenList.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        const QStringList hidden = QString::fromUtf8(hiddenList.readAll()).split(QLatin1Char('\n'));
+        names.removeIf([&](const QString& name) { return hidden.contains(name); });
+    }
+    return names;
+}
+
+QColor Main0::faceColour() {
+    return QApplication::palette().color(QPalette::Button);
+}
+
+void Main0::setProgramFolder(const QString& folder) {
+    seams().programFolder = folder;
+}
+
+void Main0::setScreenGeometry(std::function<QRect()> screen) {
+    seams().screen = std::move(screen);
+}
+
+void Main0::setDevelopmentRun(std::optional<bool> answer) {
+    seams().developmentRun = answer;
+}
+
+} // namespace mg
