@@ -64,14 +64,21 @@ void clsLoanDetails::generateSchedule() {
     asComponent("generateSchedule", [this] {
         /* 100 */ createScheduleCollection();
         /* 102 */ calculateEndDate();
+        // Every instalment date is counted from the start date: take it apart once.
+        const date::Civil start = date::toCivil(m_startDate);
         /* 104 */ double balance = PrincipleAmount();
         /* 106 */ const qint16 last = add16(m_tenure, -1);
-        if (last >= 0)
+        // The instalment rows live in one block; each row shares its ownership,
+        // so a reader that keeps a row keeps it valid.
+        std::shared_ptr<clsSchedule[]> block;
+        if (last >= 0) {
             m_scheduleCollections->reserve(static_cast<std::size_t>(last) + 2);
+            block = std::make_shared<clsSchedule[]>(static_cast<std::size_t>(last) + 1);
+        }
         for (qint16 i = 0; i <= last; i = add16(i, 1)) {
             const qint16 k = add16(i, 1);
-            /* 108 */ auto row = std::make_shared<clsSchedule>();
-            /* 110 */ const double due = date::addMonths(m_startDate, k);
+            /* 108 */ ScheduleRow row(block, &block[static_cast<std::size_t>(i)]);
+            /* 110 */ const double due = date::addMonths(start, k);
             /* 112 */ row->setNumber(k);
             /* 114 */ row->setInstallmentDate(due);
             /* 116 */ row->setOpeningBalance(balance);

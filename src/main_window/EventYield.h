@@ -15,6 +15,11 @@ public:
     explicit EventYield(qint64 intervalMs = 15) : m_intervalMs(intervalMs) {}
 
     void operator()() {
+        // Even reading the clock costs about as much as building a cell of
+        // text: it is read on every few yields only, a few microseconds apart.
+        if (++m_calls < kYieldsPerClockRead)
+            return;
+        m_calls = 0;
         const qint64 now = Clock::monotonicMs();
         if (now - m_last < m_intervalMs)
             return;
@@ -23,7 +28,10 @@ public:
     }
 
 private:
+    static constexpr int kYieldsPerClockRead = 32;
+
     qint64 m_intervalMs;
+    int m_calls = 0;
     qint64 m_last = 0;
 };
 

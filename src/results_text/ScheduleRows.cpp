@@ -16,7 +16,7 @@ void appendScheduleRows(const ScheduleCollection& schedule, std::vector<ListView
         ListViewData::Row row;
         row.cells.reserve(static_cast<qsizetype>(kResultsColumns.size()));
         const bool totals = i == schedule.Count();
-        row.cells.append(totals ? QString() : QString::number(i));
+        row.cells.append(totals ? QString() : numberToText(i));
         row.cells.append(totals ? QString() : dateToText(schedule.Item(i)->InstallmentDate()));
         row.cells.append(numberToText(schedule.Item(i)->OpeningBalance()));
         row.cells.append(numberToText(schedule.Item(i)->PrincipleAmount()));

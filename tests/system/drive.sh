@@ -43,7 +43,8 @@ check_worked_example() {
 
 # Ctrl+Q closes the window, which ends the program.
 quit_program() {
-  xdotool key --window "$wid" ctrl+q
+  xdotool mousemove --window "$wid" 500 250 click 1
+  xdotool key ctrl+q
   for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
   if kill -0 "$pid" 2>/dev/null; then fail "program still running after Ctrl+Q"; fi
   wait "$pid" || fail "program exited with $?"

@@ -561,6 +561,78 @@ int fullYear(int year, int digits) {
     return year < 30 ? 2000 + year : 1900 + year;
 }
 
+// Amounts in whole cents below 10^13, which is every amount the schedule
+// shows: rounded to 15 significant digits such a value is its cents exactly,
+// so its text comes straight from the integer. Empty for any other value.
+std::optional<QString> wholeCentsText(double value, QChar decimal) {
+    const double scaled = value * 100.0;
+    if (!(std::fabs(scaled) < 1e15))
+        return std::nullopt;
+    const double cents = std::nearbyint(scaled);
+    if (cents / 100.0 != value)
+        return std::nullopt;
+    auto whole = static_cast<long long>(std::fabs(cents));
+    const auto fraction = static_cast<int>(whole % 100);
+    whole /= 100;
+    std::array<QChar, 24> buffer;
+    auto p = buffer.end();
+    if (fraction != 0) {
+        if (fraction % 10 != 0)
+            *--p = QChar(u'0' + fraction % 10);
+        *--p = QChar(u'0' + fraction / 10);
+        *--p = decimal;
+    }
+    do {
+        *--p = QChar(u'0' + static_cast<int>(whole % 10));
+        whole /= 10;
+    } while (whole != 0);
+    if (value < 0)
+        *--p = u'-';
+    return QString(p, buffer.end() - p);
+}
+
+// The short date written straight from the day's parts when its format has
+// only numeric day, month and year fields (d, dd, M, MM, yy, yyyy) besides
+// literal characters, as the usual short formats do. Empty for any other
+// format, which QLocale then writes.
+std::optional<QString> numericDateText(const QString& format, int year, int month, int day) {
+    std::array<QChar, 64> buffer;
+    auto out = buffer.begin();
+    const auto put = [&](int digit) { *out++ = QChar(u'0' + digit); };
+    const qsizetype n = format.size();
+    if (n > 32)
+        return std::nullopt; // leaves room for the digits
+    for (qsizetype i = 0; i < n;) {
+        const QChar c = format[i];
+        qsizetype j = i + 1;
+        while (j < n && format[j] == c)
+            ++j;
+        const qsizetype count = j - i;
+        if (c == u'd' || c == u'M') {
+            const int value = c == u'd' ? day : month;
+            if (count > 2)
+                return std::nullopt; // day and month names
+            if (count == 2 || value >= 10)
+                put(value / 10);
+            put(value % 10);
+        } else if (c == u'y' && count == 4) {
+            put(year / 1000 % 10);
+            put(year / 100 % 10);
+            put(year / 10 % 10);
+            put(year % 10);
+        } else if (c == u'y' && count == 2) {
+            put(year / 10 % 10);
+            put(year % 10);
+        } else if (c == u'\'' || (c.unicode() < 128 && c.isLetter())) {
+            return std::nullopt; // quoted text, other year widths, other fields
+        } else {
+            out = std::copy(format.constData() + i, format.constData() + j, out);
+        }
+        i = j;
+    }
+    return QString(buffer.data(), out - buffer.begin());
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -570,7 +642,8 @@ RegionalSettings::RegionalSettings(const QLocale& locale)
       m_group(firstOf(m_locale.groupSeparator(), u',')),
       m_currency(m_locale.currencySymbol(QLocale::CurrencySymbol)),
       m_shortDate(fourDigitYear(m_locale.dateFormat(QLocale::ShortFormat))),
-      m_time(withoutTimeZone(m_locale.timeFormat(QLocale::LongFormat))) {}
+      m_time(withoutTimeZone(m_locale.timeFormat(QLocale::LongFormat))),
+      m_plainDigits(m_locale.zeroDigit() == QStringLiteral("0")) {}
 
 const RegionalSettings& RegionalSettings::current() {
     return currentSettings();
@@ -589,6 +662,8 @@ QString numberToText(double value, const RegionalSettings& rs) {
         return value > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity");
     if (value == 0.0)
         return QStringLiteral("0"); // negative zero too
+    if (std::optional<QString> text = wholeCentsText(value, rs.decimalSeparator()))
+        return *std::move(text);
 
     // Rounded to 15 significant digits: "d.dddddddddddddde±x"; to_chars is
     // correctly rounded and ignores the C library's locale.
@@ -634,9 +709,15 @@ QString numberToText(double value, const RegionalSettings& rs) {
 
 QString dateToText(double dateValue, const RegionalSettings& rs) {
     const date::Civil civil = date::toCivil(dateValue);
-    QDate day(civil.year, civil.month, civil.day);
     // Shown to the whole second; a time that rounds up to midnight is the next day.
     auto seconds = std::llround(civil.timeOfDay * 86400.0);
+    if (seconds == 0 && rs.plainDigits() &&
+        !(civil.year == 1899 && civil.month == 12 && civil.day == 30)) {
+        if (std::optional<QString> text =
+                numericDateText(rs.shortDateFormat(), civil.year, civil.month, civil.day))
+            return *std::move(text);
+    }
+    QDate day(civil.year, civil.month, civil.day);
     if (seconds >= 86400) {
         const QDate next = day.addDays(1);
         if (next.year() <= 9999) {

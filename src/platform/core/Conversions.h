@@ -24,6 +24,7 @@ public:
     const QString& currencySymbol() const { return m_currency; }
     const QString& shortDateFormat() const { return m_shortDate; } // four-digit year
     const QString& timeFormat() const { return m_time; }           // with seconds, no zone
+    bool plainDigits() const { return m_plainDigits; }             // digits 0-9, not native ones
 
 private:
     QLocale m_locale;
@@ -32,6 +33,7 @@ private:
     QString m_currency;
     QString m_shortDate;
     QString m_time;
+    bool m_plainDigits;
 };
 
 // Up to 15 significant digits, no thousands separators, no trailing zeros;

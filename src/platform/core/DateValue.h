@@ -36,6 +36,9 @@ Civil toCivil(double dateValue);
 // day is clamped to the target month's length and the time of day kept.
 // Raises the invalid-call failure when the result leaves the years 100 to 9999.
 double addMonths(double dateValue, long long months);
+// The same from a day already taken apart, for callers that advance one day
+// by many different numbers of months.
+double addMonths(const Civil& from, long long months);
 
 // Bridges to Qt's calendar types (date part only / time part only).
 QDate toQDate(double dateValue);

@@ -1,0 +1,239 @@
+// Reads the JSON files of the benchmark runs and prints one Markdown table:
+// each figure beside its limit from the same run, their ratio and the budget,
+// with "MISSED" where a budget is missed. Figures are medians over the
+// repetitions; in-process work counts the thread's CPU time, which other
+// programs on a busy machine do not inflate, while start-up (a child process)
+// and the export through a real office (another process) count wall time.
+//
+// bench_table [--date TEXT] [--cores N] FILE.json...
+#include <QCoreApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMap>
+#include <QTextStream>
+#include <cmath>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Result {
+    double realNs = 0;
+    double cpuNs = 0;
+    QJsonObject entry; // the median's entry, with its counters
+    QString error;
+};
+
+enum class Clock { Cpu, Wall };
+
+// "startup/form1/iterations:3/manual_time" -> "startup/form1"
+QString baseName(const QString& runName) {
+    QStringList parts = runName.split(u'/');
+    parts.removeIf([](const QString& p) {
+        return p.contains(u':') || p == "manual_time"_L1 || p == "real_time"_L1;
+    });
+    return parts.join(u'/');
+}
+
+double toNs(double value, const QString& unit) {
+    if (unit == "us"_L1)
+        return value * 1e3;
+    if (unit == "ms"_L1)
+        return value * 1e6;
+    if (unit == "s"_L1)
+        return value * 1e9;
+    return value;
+}
+
+QMap<QString, Result> readResults(const QStringList& files, QTextStream& err) {
+    QMap<QString, Result> results;
+    for (const QString& path : files) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            err << "bench_table: cannot read " << path << '\n';
+            continue;
+        }
+        const QJsonArray entries =
+            QJsonDocument::fromJson(file.readAll())["benchmarks"_L1].toArray();
+        for (const QJsonValue& value : entries) {
+            const QJsonObject e = value.toObject();
+            const QString name = baseName(e["run_name"_L1].toString());
+            Result& r = results[name];
+            if (e["error_occurred"_L1].toBool()) {
+                r.error = e["error_message"_L1].toString();
+                continue;
+            }
+            const bool median = e["aggregate_name"_L1].toString() == "median"_L1;
+            // A single run has no aggregates: its own entry serves.
+            if (median || (e["run_type"_L1].toString() == "iteration"_L1 && r.entry.isEmpty())) {
+                const QString unit = e["time_unit"_L1].toString();
+                r.realNs = toNs(e["real_time"_L1].toDouble(), unit);
+                r.cpuNs = toNs(e["cpu_time"_L1].toDouble(), unit);
+                r.entry = e;
+            }
+        }
+    }
+    return results;
+}
+
+QString duration(double ns) {
+    const auto three = [](double v) {
+        return QString::number(v, 'f', v >= 100 ? 0 : v >= 10 ? 1 : 2);
+    };
+    if (ns < 1e3)
+        return three(ns) + " ns"_L1;
+    if (ns < 1e6)
+        return three(ns / 1e3) + u" µs"_s;
+    if (ns < 1e9)
+        return three(ns / 1e6) + " ms"_L1;
+    return three(ns / 1e9) + " s"_L1;
+}
+
+const Result* lookup(const QMap<QString, Result>& results, const QString& name) {
+    const auto it = results.constFind(name);
+    return it == results.cend() ? nullptr : &*it;
+}
+
+QString megabytes(double kb) {
+    return QString::number(kb / 1024.0, 'f', 1) + " MB"_L1;
+}
+
+struct Row {
+    QString what, size, measured, limit, ratio, budget, verdict;
+};
+
+// A figure against its limit; an empty budget reports the ratio alone.
+Row paired(const QMap<QString, Result>& results, const QString& what, const QString& size,
+           const QString& figure, const QString& limit, const QString& limitName, Clock clock,
+           std::optional<double> budget) {
+    Row row{what, size, {}, {}, {}, {}, {}};
+    row.budget = budget ? u"≤ %1×"_s.arg(*budget) : u"—"_s;
+    const Result* f = lookup(results, figure);
+    const Result* l = lookup(results, limit);
+    if (!f || !l || f->entry.isEmpty() || l->entry.isEmpty()) {
+        const QString why = f && !f->error.isEmpty()   ? f->error
+                            : l && !l->error.isEmpty() ? l->error
+                                                       : u"not measured"_s;
+        row.verdict = "**MISSING** ("_L1 + why + u')';
+        return row;
+    }
+    const double fv = clock == Clock::Cpu ? f->cpuNs : f->realNs;
+    const double lv = clock == Clock::Cpu ? l->cpuNs : l->realNs;
+    const double ratio = fv / lv;
+    row.measured = duration(fv);
+    row.limit = limitName + u' ' + duration(lv);
+    row.ratio = QString::number(ratio, 'f', 2) + u'×';
+    if (budget)
+        row.verdict = ratio <= *budget ? u"ok"_s : u"**MISSED**"_s;
+    return row;
+}
+
+// The total time of a run and its cost per cell written.
+Row perCell(const QMap<QString, Result>& results, const QString& what, const QString& size,
+            const QString& name, Clock clock) {
+    Row row{what, size, {}, u"—"_s, {}, u"report per-cell cost"_s, {}};
+    const Result* r = lookup(results, name);
+    if (!r || r->entry.isEmpty()) {
+        row.verdict =
+            "**MISSING** ("_L1 + (r && !r->error.isEmpty() ? r->error : u"not measured"_s) + u')';
+        return row;
+    }
+    const double total = clock == Clock::Cpu ? r->cpuNs : r->realNs;
+    const double cells = r->entry["cells"_L1].toDouble();
+    row.measured = duration(total);
+    row.ratio = cells > 0 ? duration(total / cells) + " per cell ("_L1 +
+                                QString::number(cells, 'f', 0) + " cells)"_L1
+                          : u"?"_s;
+    row.verdict = u"reported"_s;
+    return row;
+}
+
+Row memory(const QMap<QString, Result>& results, double budgetMb) {
+    Row row{u"Peak memory after a 32766-month calculation"_s,
+            u"32767 rows"_s,
+            {},
+            {},
+            {},
+            u"≤ +%1 MB"_s.arg(budgetMb),
+            {}};
+    const Result* r = lookup(results, u"memory/calculate"_s);
+    if (!r || r->entry.isEmpty()) {
+        row.verdict =
+            "**MISSING** ("_L1 + (r && !r->error.isEmpty() ? r->error : u"not measured"_s) + u')';
+        return row;
+    }
+    const double before = r->entry["hwm_before_kb"_L1].toDouble();
+    const double after = r->entry["hwm_after_kb"_L1].toDouble();
+    row.measured = "peak "_L1 + megabytes(after);
+    row.limit = "before calculating "_L1 + megabytes(before);
+    row.ratio = u'+' + megabytes(after - before);
+    row.verdict = (after - before) / 1024.0 <= budgetMb ? u"ok"_s : u"**MISSED**"_s;
+    return row;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    QStringList args = QCoreApplication::arguments().mid(1);
+    QString date;
+    QString cores;
+    QStringList files;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        if (args[i] == "--date"_L1 && i + 1 < args.size())
+            date = args[++i];
+        else if (args[i] == "--cores"_L1 && i + 1 < args.size())
+            cores = args[++i];
+        else
+            files << args[i];
+    }
+    const QMap<QString, Result> r = readResults(files, err);
+
+    const QString emi = u"`CalculateEMI` with the whole schedule"_s;
+    const QString command = u"Calculate command end to end, offscreen"_s;
+    const QList<Row> rows{
+        paired(r, emi, u"12 months"_s, u"calculate_emi/12"_s, u"bare_loop/12"_s, u"bare loop"_s,
+               Clock::Cpu, std::nullopt),
+        paired(r, emi, u"360 months"_s, u"calculate_emi/360"_s, u"bare_loop/360"_s, u"bare loop"_s,
+               Clock::Cpu, std::nullopt),
+        paired(r, emi, u"32767 months"_s, u"calculate_emi/32767"_s, u"bare_loop/32767"_s,
+               u"bare loop"_s, Clock::Cpu, 3.0),
+        paired(r, command, u"360 months"_s, u"calculate_command/360"_s, u"bulk_insert/360"_s,
+               u"bulk insert"_s, Clock::Cpu, std::nullopt),
+        paired(r, command, u"32766 months"_s, u"calculate_command/32766"_s, u"bulk_insert/32766"_s,
+               u"bulk insert"_s, Clock::Cpu, 1.5),
+        paired(r, u"Copy layout with the yields"_s, u"32767 rows"_s, u"copy_layout/yields"_s,
+               u"copy_layout/no_yields"_s, u"no yields"_s, Clock::Cpu, 2.0),
+        paired(r, u"Save layout with the yields"_s, u"32767 rows"_s, u"save_layout/yields"_s,
+               u"save_layout/no_yields"_s, u"no yields"_s, Clock::Cpu, 2.0),
+        perCell(r, u"Spreadsheet export, recording fake"_s, u"360 months"_s, u"export/fake"_s,
+                Clock::Cpu),
+        perCell(r, u"Spreadsheet export, LibreOffice Calc"_s, u"360 months"_s, u"export/office"_s,
+                Clock::Wall),
+        paired(r, u"Start-up to the first painted frame"_s,
+               r.value(u"startup/form1"_s).entry["label"_L1].toString(), u"startup/form1"_s,
+               u"startup/bare_window"_s, u"bare window"_s, Clock::Wall, 1.5),
+        memory(r, 30.0),
+    };
+
+    if (!date.isEmpty() || !cores.isEmpty())
+        out << "Run of " << date << " on " << cores << " cores (nproc).\n\n";
+    out << "| What | Size | Measured | Limit | Ratio | Budget | |\n"
+        << "|---|---|---|---|---|---|---|\n";
+    int missed = 0;
+    for (const Row& row : rows) {
+        out << "| " << row.what << " | " << row.size << " | " << row.measured << " | " << row.limit
+            << " | " << row.ratio << " | " << row.budget << " | " << row.verdict << " |\n";
+        if (row.verdict.startsWith("**"_L1))
+            ++missed;
+    }
+    out << '\n'
+        << (missed == 0 ? u"All budgets met."_s : u"%1 row(s) MISSED or MISSING."_s.arg(missed))
+        << '\n';
+    return 0;
+}

@@ -1,0 +1,88 @@
+// The main window as the window benchmarks use it: started like the program
+// starts it (Form_Load without the shared start-up procedures, then shown),
+// its settings in a temporary folder, and every message box recorded instead
+// of shown, so a benchmark can tell that a command failed.
+#pragma once
+
+#include "BenchSupport.h"
+#include "Form1.h"
+#include "ListViewData.h"
+#include "MessageBox.h"
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QWindow>
+
+namespace mgbench {
+
+// The prompts of the message boxes since the last call.
+inline QStringList takeMessages() {
+    static QStringList* prompts = [] {
+        auto* list = new QStringList;
+        mg::MessageBox::setHandler([list](const mg::MessageRequest& request) {
+            list->append(request.prompt);
+            return mg::MessageBox::kOk;
+        });
+        return list;
+    }();
+    return std::exchange(*prompts, {});
+}
+
+// Processes events until the window has been exposed, and so painted.
+inline bool waitExposed(QWidget& window, int timeoutMs = 10000) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!(window.windowHandle() && window.windowHandle()->isExposed())) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    }
+    QCoreApplication::processEvents();
+    return true;
+}
+
+// Keeps the window's remembered inputs away from the user's own.
+inline void useTemporarySettings() {
+    static QTemporaryDir folder;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+}
+
+inline void enterLoan(mg::Form1& form, int months) {
+    const auto box = [&](const char* name) {
+        return form.findChild<QLineEdit*>(QLatin1String(name));
+    };
+    box("Text1")->setText(mg::numberToText(kPrincipal));
+    box("Text2")->setText(QString::number(months));
+    box("Text3")->setText(mg::numberToText(kRatePercent));
+    form.findChild<QDateEdit*>(QStringLiteral("DateTimePicker1"))->setDate(startDay());
+}
+
+// One window for the whole process, shown on the current platform.
+inline mg::Form1& benchWindow() {
+    static mg::Form1* form = [] {
+        useTemporarySettings();
+        takeMessages();
+        auto* f = new mg::Form1;
+        f->Form_Load();
+        f->show();
+        waitExposed(*f);
+        return f;
+    }();
+    return *form;
+}
+
+// Runs the Calculate command for a loan of that many months and lets the
+// window finish its layout and paint; false when a message box came up.
+inline bool calculate(mg::Form1& form, int months) {
+    enterLoan(form, months);
+    takeMessages();
+    form.PushButton1_Click();
+    QCoreApplication::processEvents();
+    return takeMessages().isEmpty();
+}
+
+} // namespace mgbench

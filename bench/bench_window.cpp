@@ -1,0 +1,138 @@
+// The window's long paths, offscreen, each beside its limit:
+//   calculate_command/N  the Calculate command end to end (input tests,
+//                        engine, labels, grid filled, layout and paint) ...
+//   bulk_insert/N        ... against filling the same grid with the same
+//                        strings, made beforehand, in one insertion;
+//   copy_layout, save_layout with the yields of the program (EventYield, as
+//                        the window holds it) against the same layout
+//                        without yields, on a grid of 32767 rows.
+#include "BenchWindow.h"
+#include "EventYield.h"
+#include "ListText.h"
+#include "ScheduleRows.h"
+
+#include <vector>
+
+namespace {
+
+using mgbench::benchWindow;
+
+void calculateCommand(benchmark::State& state) {
+    const auto months = static_cast<int>(state.range(0));
+    mg::Form1& form = benchWindow();
+    mgbench::enterLoan(form, months);
+    mgbench::takeMessages();
+    for (auto _ : state) {
+        form.PushButton1_Click();
+        QCoreApplication::processEvents();
+    }
+    const QStringList messages = mgbench::takeMessages();
+    if (!messages.isEmpty())
+        state.SkipWithError(messages.first().toStdString().c_str());
+    else if (form.results().itemCount() != months + 1)
+        state.SkipWithError("the grid does not hold the schedule");
+}
+
+// The grid's rows for a loan of that many months, as the command makes them.
+std::vector<mg::ListViewData::Row> scheduleRows(int months) {
+    mg::clsLoanCalculator calculator;
+    mg::clsLoanDetails& details = calculator.getLoanDetails();
+    details.setPrincipleAmount(mgbench::kPrincipal);
+    details.setTenure(static_cast<qint16>(months));
+    details.setInterestRate(mgbench::kRatePercent);
+    details.setStartDate(mgbench::startDate());
+    calculator.CalculateEMI();
+    std::vector<mg::ListViewData::Row> rows;
+    mg::appendScheduleRows(*calculator.getScheduleData(), rows);
+    return rows;
+}
+
+// Rows that own their lists and strings, as freshly made ones do, so the grid
+// frees them when it is next cleared, as it frees the command's.
+std::vector<mg::ListViewData::Row> ownCopy(const std::vector<mg::ListViewData::Row>& rows) {
+    std::vector<mg::ListViewData::Row> copy;
+    copy.reserve(rows.size());
+    for (const mg::ListViewData::Row& row : rows) {
+        mg::ListViewData::Row r;
+        r.checked = row.checked;
+        r.cells.reserve(row.cells.size());
+        for (const QString& cell : row.cells)
+            r.cells.append(QString(cell.constData(), cell.size()));
+        copy.push_back(std::move(r));
+    }
+    return copy;
+}
+
+void bulkInsert(benchmark::State& state) {
+    const auto months = static_cast<int>(state.range(0));
+    mg::Form1& form = benchWindow();
+    mg::ListViewData& grid = form.results();
+    const std::vector<mg::ListViewData::Row> prepared = scheduleRows(months);
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<mg::ListViewData::Row> rows = ownCopy(prepared);
+        state.ResumeTiming();
+        grid.clear();
+        grid.appendRows(std::move(rows));
+        QCoreApplication::processEvents();
+    }
+    if (grid.itemCount() != months + 1)
+        state.SkipWithError("the grid does not hold the schedule");
+}
+
+void layout(benchmark::State& state, mg::ListTextLayout kind, bool withYields) {
+    mg::Form1& form = benchWindow();
+    if (form.results().itemCount() != mgbench::kLongestGridRows &&
+        !mgbench::calculate(form, mgbench::kLongestGridTenure)) {
+        state.SkipWithError("the Calculate command failed");
+        return;
+    }
+    // The window keeps one EventYield and hands a lambda calling it to the
+    // layout: the same two calls per yield here.
+    std::function<void()> windowYield = mg::EventYield();
+    const mg::Yield yield = withYields ? mg::Yield([&] { windowYield(); }) : mg::Yield();
+    qsizetype length = 0;
+    for (auto _ : state) {
+        const std::optional<QString> text = mg::listText(form.results(), kind, yield);
+        length = text ? text->size() : 0;
+        benchmark::DoNotOptimize(length);
+    }
+    state.counters["chars"] = static_cast<double>(length);
+}
+
+void registerAll() {
+    for (const int months : {360, mgbench::kLongestGridTenure}) {
+        benchmark::RegisterBenchmark("calculate_command", calculateCommand)
+            ->Arg(months)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("bulk_insert", bulkInsert)
+            ->Arg(months)
+            ->Unit(benchmark::kMillisecond);
+    }
+    using mg::ListTextLayout;
+    const struct {
+        const char* name;
+        ListTextLayout kind;
+        bool yields;
+    } layouts[] = {{"copy_layout/yields", ListTextLayout::Clipboard, true},
+                   {"copy_layout/no_yields", ListTextLayout::Clipboard, false},
+                   {"save_layout/yields", ListTextLayout::File, true},
+                   {"save_layout/no_yields", ListTextLayout::File, false}};
+    for (const auto& l : layouts)
+        benchmark::RegisterBenchmark(l.name, layout, l.kind, l.yields)
+            ->Unit(benchmark::kMillisecond);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    benchmark::Initialize(&argc, argv);
+    QApplication app(argc, argv);
+    mgbench::useUnitedStates();
+    registerAll();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
