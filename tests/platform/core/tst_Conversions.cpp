@@ -2,6 +2,7 @@
 // text, the grammar of typed numbers (and what is not a number), the 16-bit
 // integer rounding, and reading stored date texts back.
 #include "Conversions.h"
+#include "DateValue.h"
 #include "Failure.h"
 
 #include <QRandomGenerator>
@@ -64,6 +65,7 @@ private Q_SLOTS:
 
     void dateToText_data();
     void dateToText();
+    void dateToTextInEveryLocale();
     void textToDate_data();
     void textToDate();
     void dateTextReadsBack_data();
@@ -166,6 +168,11 @@ void TestConversions::numberToText_data() {
     QTest::newRow("de_DE: mantissa comma") << u"de_DE"_s << 1.5e16 << u"1,5E+16"_s;
     QTest::newRow("de_DE: small") << u"de_DE"_s << -1.25e-5 << u"-1,25E-05"_s;
     QTest::newRow("fr_FR: no group separator") << u"fr_FR"_s << 10750.25 << u"10750,25"_s;
+    // Whole cents below 1E+13 take a quicker path; above it the general one.
+    QTest::newRow("cents below 1E+13") << u"en_US"_s << 9999999999999.99 << u"9999999999999.99"_s;
+    QTest::newRow("cents at 1E+13") << u"en_US"_s << 10000000000000.01 << u"10000000000000"_s;
+    QTest::newRow("negative cents") << u"de_DE"_s << -1234567890123.45 << u"-1234567890123,45"_s;
+    QTest::newRow("one cent") << u"en_US"_s << 0.01 << u"0.01"_s;
 }
 
 void TestConversions::numberToText() {
@@ -438,6 +445,20 @@ void TestConversions::dateToText_data() {
     QTest::newRow("before the first day") << us << -657435.0 << kInvalid << QString();
     QTest::newRow("after the last day") << us << 2958466.0 << kInvalid << QString();
     QTest::newRow("NaN") << us << std::numeric_limits<double>::quiet_NaN() << kInvalid << QString();
+}
+
+// Every locale's short date, whatever its digits, names and order, is what
+// Qt's own formatting of the same format gives.
+void TestConversions::dateToTextInEveryLocale() {
+    const auto all = QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript,
+                                              QLocale::AnyTerritory);
+    for (const QLocale& locale : all) {
+        const mg::RegionalSettings rs(locale);
+        for (const QDate day : {QDate(2025, 1, 31), QDate(1601, 12, 5), QDate(9999, 12, 31)}) {
+            const QString expected = rs.locale().toString(day, rs.shortDateFormat());
+            QCOMPARE(mg::dateToText(mg::date::fromQDate(day), rs), expected);
+        }
+    }
 }
 
 void TestConversions::dateToText() {
