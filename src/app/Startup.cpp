@@ -14,7 +14,12 @@ Form1::StartupProcedures startupProcedures() {
         // The skinning component is one of the window's controls, never shown.
         auto* skinFramework1 = new SkinFramework(&form);
         skinFramework1->setObjectName(QStringLiteral("SkinFramework1"));
-        Main0::ApplySkin(form, *skinFramework1);
+        // A skin that cannot be read or applied is no reason to stop the
+        // program: the window keeps its own look.
+        try {
+            Main0::ApplySkin(form, *skinFramework1);
+        } catch (const std::exception&) {
+        }
     };
     procedures.randomHomePageVisit = [](Form1&) { Main0::RandomHomePageVisit(); };
     procedures.splashShow = [](Form1& form) {

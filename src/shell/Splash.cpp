@@ -92,8 +92,13 @@ Splash::Splash(QWidget* parent)
 void Splash::SplashShow() {
     // 1. The preference: any number but 0 means no splash. A text that is no
     //    number is taken the same way, so the program still starts.
-    const QString showAgain =
-        SettingsStore::GetSetting(kApplication, kSection, kShowAgain, QStringLiteral("0"));
+    QString showAgain;
+    try {
+        showAgain =
+            SettingsStore::GetSetting(kApplication, kSection, kShowAgain, QStringLiteral("0"));
+    } catch (const std::exception&) {
+        return; // a store that cannot be read: the main window reports it, once
+    }
     if (!isNumeric(showAgain) || textToNumber(showAgain) != 0)
         return;
     // 2. The first plain file of the Splash folder, by name.

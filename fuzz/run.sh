@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang (libFuzzer, AddressSanitizer and
+# UndefinedBehaviorSanitizer) in build/fuzz and runs each for a bounded time.
+#   fuzz/run.sh [seconds]     seconds per target, 60 by default
+# Starts from the seeds in fuzz/corpus/<target>/ (which it never changes) and
+# keeps what it finds in build/fuzz/corpus/<target>/. Exits non-zero as soon as
+# a target crashes, hangs past the timeout, runs out of memory or trips a
+# sanitizer; the reproducer is left in build/fuzz/artifacts/<target>/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+seconds=${1:-60}
+case $seconds in
+  '' | *[!0-9]*) echo "usage: fuzz/run.sh [seconds]" >&2; exit 2 ;;
+esac
+
+scripts/install-deps.sh
+build=build/fuzz
+cmake -S fuzz -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" -j2
+
+# Per target: longest input in bytes, seconds before an input counts as hung.
+# The calculation's slowest legitimate input, a tenure of 32767 months, takes
+# well under a second; the timeout leaves room for a slow machine.
+declare -A max_len=([text_to_number]=512 [calculate]=256)
+declare -A timeout=([text_to_number]=10 [calculate]=30)
+
+export ASAN_OPTIONS=${ASAN_OPTIONS:-abort_on_error=1:detect_leaks=1:allocator_may_return_null=0}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+
+for target in text_to_number calculate; do
+  corpus=$build/corpus/$target
+  artifacts=$build/artifacts/$target
+  mkdir -p "$corpus" "$artifacts"
+  echo "fuzz: $target for ${seconds}s"
+  if ! "$build/$target" "$corpus" "fuzz/corpus/$target" \
+      -max_total_time="$seconds" -max_len="${max_len[$target]}" \
+      -timeout="${timeout[$target]}" -rss_limit_mb=2048 \
+      -artifact_prefix="$artifacts/" -print_final_stats=1; then
+    echo "fuzz: $target failed; reproduce with $build/$target $artifacts/<file>" >&2
+    exit 1
+  fi
+done
+echo "fuzz: no failures"

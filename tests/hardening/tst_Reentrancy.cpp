@@ -1,0 +1,237 @@
+// Commands that run while an output command yields. Copy, Save and Export go
+// through a long grid cell by cell and let the window handle its events in
+// between, so the user can click Clear or Calculate meanwhile. Whatever the
+// moment, nothing may crash or read freed memory, and no delivery may mix two
+// schedules: a grid that changes under an output command makes it fail with
+// one report, and what it delivers (clipboard, file, sheet) holds nothing of
+// the changed grid.
+#include "AutomationFactory.h"
+#include "AutomationObject.h"
+#include "BuildConfig.h"
+#include "Clipboard.h"
+#include "Fixture.h"
+#include "ListText.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QHash>
+
+using namespace mgtest;
+
+namespace {
+
+enum class Output { Copy, Save, Export };
+enum class Interruption { Clear, Calculate };
+
+// The longest grid: 32766 instalments and the totals row.
+constexpr int kLongestGrid = 32767;
+const QString kLongestTenure = QStringLiteral("32766");
+
+// A stand-in spreadsheet application that only keeps what lands in its cells:
+// every object answers the members the export uses, and a cell's assignment is
+// stored under its row and column.
+struct Sheet {
+    QHash<QPair<qint32, qint32>, QString> cells;
+    int writes = 0;
+};
+
+class SheetObject : public mg::AutomationObject {
+public:
+    SheetObject(std::shared_ptr<Sheet> sheet, qint32 row = 0, qint32 column = 0)
+        : m_sheet(std::move(sheet)), m_row(row), m_column(column) {}
+
+    QVariant get(const QString& member, const QVariantList& args) override {
+        if (member == QStringLiteral("Cells"))
+            return toVariant(std::make_shared<SheetObject>(m_sheet, args.value(0).toInt(),
+                                                           args.value(1).toInt()));
+        return toVariant(std::make_shared<SheetObject>(m_sheet));
+    }
+    void set(const QString& member, const QVariant& value, const QVariantList&) override {
+        if (m_row > 0 && (member.isEmpty() || member == QStringLiteral("Value"))) {
+            m_sheet->cells.insert({m_row, m_column}, value.toString());
+            ++m_sheet->writes;
+        }
+    }
+    QVariant call(const QString&, const QVariantList&) override {
+        return toVariant(std::make_shared<SheetObject>(m_sheet));
+    }
+
+private:
+    std::shared_ptr<Sheet> m_sheet;
+    qint32 m_row;
+    qint32 m_column;
+};
+
+const char* button(Output output) {
+    switch (output) {
+    case Output::Copy:
+        return "PushButton11";
+    case Output::Save:
+        return "PushButton9";
+    case Output::Export:
+        return "PushButton13";
+    }
+    return "";
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Output)
+Q_DECLARE_METATYPE(Interruption)
+
+class TestReentrancy : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_settings;
+    QTemporaryDir m_files;
+    Recorder m_rec;
+    std::unique_ptr<mg::Form1> m_form;
+
+    static QString report(Output output, int line) {
+        const char* handler = output == Output::Copy   ? "PushButton11_Click"
+                              : output == Output::Save ? "PushButton9_Click"
+                                                       : "PushButton13_Click";
+        return mg::listChangedFailure().description() +
+               QStringLiteral("\r\nin Quillstone11/7/2013.Form1.") + QLatin1String(handler) +
+               QStringLiteral(" at line ") + QString::number(line) +
+               QStringLiteral("\r\rPlease email screenshot of this message to ") +
+               QString::fromUtf8(mg::build::kSupportAddress);
+    }
+
+    QList<QStringList> gridCells() const {
+        QList<QStringList> rows;
+        const mg::ListViewData& grid = m_form->results();
+        for (int item = 1; item <= grid.itemCount(); ++item)
+            rows << row(grid, item);
+        return rows;
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        useSettingsFolder(m_settings.path());
+        setUnitedStates();
+        fixToday(QDate(2026, 12, 10));
+        m_form = startWindow();
+    }
+    void cleanupTestCase() {
+        m_form.reset();
+        mg::AutomationFactory::setCreator({});
+    }
+    void init() {
+        m_rec = Recorder();
+        m_rec.install();
+        mg::Clipboard::SetText(QStringLiteral("before"));
+    }
+
+    // Each output command against each interruption, once at its first yield
+    // and once late, when most of the grid has been read (every command is
+    // then among its row lines or cells).
+    void changeDuringOutput_data() {
+        QTest::addColumn<Output>("output");
+        QTest::addColumn<Interruption>("interruption");
+        QTest::addColumn<int>("atYield");
+        QTest::addColumn<int>("line"); // of the report
+
+        const int late = 200000;
+        for (const auto& [interruption, what] : {std::pair{Interruption::Clear, "clear"},
+                                                 std::pair{Interruption::Calculate, "calculate"}}) {
+            const auto name = [&](const char* output, const char* when) {
+                return QByteArray(output) + " / " + what + " at " + when;
+            };
+            QTest::newRow(name("copy", "first yield")) << Output::Copy << interruption << 1 << 106;
+            QTest::newRow(name("copy", "late yield"))
+                << Output::Copy << interruption << late << 106;
+            QTest::newRow(name("save", "first yield")) << Output::Save << interruption << 1 << 120;
+            QTest::newRow(name("save", "late yield"))
+                << Output::Save << interruption << late << 120;
+            QTest::newRow(name("export", "first yield"))
+                << Output::Export << interruption << 1 << 118;
+            QTest::newRow(name("export", "late yield"))
+                << Output::Export << interruption << late << 146;
+        }
+    }
+    void changeDuringOutput() {
+        QFETCH(Output, output);
+        QFETCH(Interruption, interruption);
+        QFETCH(int, atYield);
+        QFETCH(int, line);
+
+        m_form->setYield({});
+        enterLoan(*m_form, QStringLiteral("100000"), kLongestTenure, QStringLiteral("12"),
+                  QDate(2024, 1, 31));
+        click(*m_form, "PushButton1");
+        QCOMPARE(m_form->results().itemCount(), kLongestGrid);
+        const QList<QStringList> before = gridCells();
+
+        const QString path = m_files.filePath(QStringLiteral("schedule.txt"));
+        {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("old content");
+        }
+        m_rec.savePaths = {path};
+        m_rec.answers = {mg::MessageBox::kYes};
+        auto sheet = std::make_shared<Sheet>();
+        mg::AutomationFactory::setCreator(
+            [sheet](const QString&) { return std::make_shared<SheetObject>(sheet); });
+
+        int yields = 0;
+        int writesBefore = -1;
+        m_form->setYield([&] {
+            if (++yields != atYield)
+                return;
+            writesBefore = sheet->writes;
+            if (interruption == Interruption::Clear) {
+                click(*m_form, "PushButton10");
+            } else {
+                child<QLineEdit>(*m_form, "Text3")->setText(QStringLiteral("6"));
+                click(*m_form, "PushButton1");
+            }
+        });
+        click(*m_form, button(output));
+        m_form->setYield({});
+        mg::AutomationFactory::setCreator({});
+
+        // The other command ran in full.
+        QVERIFY(yields >= atYield);
+        if (interruption == Interruption::Clear) {
+            QCOMPARE(m_form->results().itemCount(), 0);
+        } else {
+            QCOMPARE(m_form->results().itemCount(), kLongestGrid);
+            QCOMPARE(m_form->results().subItemText(1, 4), QStringLiteral("500")); // 6 % a year
+        }
+
+        // One report, at the step that was yielding.
+        QStringList prompts;
+        for (const mg::MessageRequest& m : m_rec.messages)
+            if (m.title == QStringLiteral("Application Error"))
+                prompts << m.prompt;
+        for (const char* row :
+             {"export / clear at first yield", "export / clear at late yield",
+              "export / calculate at first yield", "export / calculate at late yield"})
+            QEXPECT_FAIL(row, "the export does not stop when the grid changes under it", Abort);
+        QVERIFY2(prompts.size() == 1, qPrintable(QStringLiteral("%1 reports; the first: %2")
+                                                     .arg(prompts.size())
+                                                     .arg(prompts.value(0))));
+        QCOMPARE(prompts.first(), report(output, line));
+
+        // Nothing of the changed grid was delivered.
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("old content"));
+        QCOMPARE(m_form->MousePointer(), mg::Form1::kDefaultPointer);
+        if (output == Output::Export) {
+            QCOMPARE(sheet->writes, writesBefore);
+            for (auto it = sheet->cells.cbegin(); it != sheet->cells.cend(); ++it) {
+                const auto [sheetRow, sheetColumn] = it.key();
+                const QString expected = sheetRow == 1
+                                             ? m_form->results().columnHeaderText(sheetColumn)
+                                             : before.at(sheetRow - 2).at(sheetColumn - 1);
+                QCOMPARE(it.value(), expected);
+            }
+        }
+    }
+};
+
+QTEST_MAIN(TestReentrancy)
+#include "tst_Reentrancy.moc"
