@@ -16,10 +16,7 @@
 #include "ScheduleRows.h"
 #include "TextFile.h"
 #include "SettingsStore.h"
-#if __has_include("SpreadsheetExport.h") // TEMP-EXPORT
 #include "SpreadsheetExport.h"
-#define MG_TEMP_EXPORT 1
-#endif
 
 #include <QCursor>
 #include <QEvent>
@@ -27,6 +24,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTimer>
@@ -144,7 +142,7 @@ void Form1::buildLayout() {
     // Pointer feedback: the window's surface, the frame and the grid restore
     // the default pointer, the buttons show the custom one.
     for (QWidget* w : std::initializer_list<QWidget*>{this, Frame1, ListView2->viewport(),
-                                                      ListView2->header()}) {
+                                                      ListView2->header()->viewport()}) {
         w->setMouseTracking(true);
         w->installEventFilter(this);
     }
@@ -279,12 +277,20 @@ void Form1::restoreInputs() {
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
-    case QEvent::MouseMove:
-        if (m_mousePointer != kBusyPointer) {
-            const bool overButton = qobject_cast<QPushButton*>(watched) != nullptr;
+    case QEvent::MouseMove: {
+        // A move that no control takes is passed on to its parent: only the
+        // control actually under the pointer decides.
+        auto* control = static_cast<QWidget*>(watched);
+        const bool overButton = qobject_cast<QPushButton*>(control) != nullptr;
+        const bool restoresDefault = control == this || control == Frame1 ||
+                                     control == ListView2->viewport() ||
+                                     control == ListView2->header()->viewport();
+        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+        if ((overButton || restoresDefault) && m_mousePointer != kBusyPointer &&
+            !control->childAt(at))
             setMousePointer(overButton ? kCustomPointer : kDefaultPointer);
-        }
         break;
+    }
     case QEvent::FocusIn:
         // Entering a box selects its whole text, so typing replaces it; after a
         // click the selection is made once the click itself has been handled.
@@ -427,9 +433,7 @@ void Form1::PushButton9_Click() {
 }
 
 void Form1::PushButton13_Click() {
-#ifdef MG_TEMP_EXPORT // TEMP-EXPORT
     exportToSpreadsheet(this, results(), [this] { yieldToEvents(); });
-#endif
 }
 
 void Form1::PushButton10_Click() {

@@ -1,0 +1,107 @@
+#include "SpreadsheetExport.h"
+
+#include "AutomationFactory.h"
+#include "CommandTrap.h"
+
+namespace mg {
+namespace {
+
+const QString kActiveSheet = QStringLiteral("ActiveSheet");
+const QString kCells = QStringLiteral("Cells");
+const QString kColumns = QStringLiteral("Columns");
+const QString kAutoFit = QStringLiteral("AutoFit");
+const QString kValue = QStringLiteral("Value");
+
+// Every cell is reached afresh through ActiveSheet and Cells: the application
+// sees one sequence of calls per cell, never a range written at once.
+AutomationRef cell(const AutomationRef& book, const QVariant& row, qint32 column) {
+    return book->getObject(kActiveSheet)->getObject(kCells, {row, QVariant::fromValue(column)});
+}
+
+} // namespace
+
+void exportToSpreadsheet(QWidget* window, const ListViewData& grid,
+                         const std::function<void()>& yield) {
+    CommandTrap trap(window, QStringLiteral("PushButton13_Click"));
+    const auto yieldToEvents = [&yield] {
+        if (yield)
+            yield();
+    };
+    AutomationRef app;
+    AutomationRef book;
+    qint32 sheetColumn = 0;
+    qint32 sheetRow = 0;
+
+    bool noRows = false;
+    trap.run(106, [&] { noRows = !(grid.itemCount() > 0); });
+    if (noRows)
+        return;
+    if (!trap.run(108,
+                  [&] { app = AutomationFactory::create(QStringLiteral("Excel.Application")); }))
+        return;
+    if (!trap.run(110, [&] {
+            book = app->getObject(QStringLiteral("Workbooks"))->callObject(QStringLiteral("Add"));
+        }))
+        return;
+    trap.run(112, [&] { app->set(QStringLiteral("Visible"), true); });
+    trap.run(114, [&] { sheetColumn = 1; });
+
+    qint32 columns = 0;
+    trap.run(116, [&] { columns = grid.columnHeaderCount(); });
+    for (qint32 c = 1; c <= columns; ++c) {
+        trap.run(118, [&] { yieldToEvents(); });
+        // 120: the first column and the others take separate, identical branches.
+        const int titleLine = c == 1 ? 122 : 126;
+        trap.run(titleLine, [&] {
+            // The title row's number is a 16-bit literal; the column a 32-bit counter.
+            const AutomationRef target = cell(book, QVariant::fromValue(qint16(1)), sheetColumn);
+            target->set(QString(), grid.columnHeaderText(c));
+        });
+        trap.run(titleLine + 2, [&] { ++sheetColumn; });
+        trap.run(130, [&] {
+            book->getObject(kActiveSheet)
+                ->getObject(kColumns, {QVariant::fromValue(c)})
+                ->call(kAutoFit);
+        });
+    }
+
+    trap.run(134, [&] { sheetRow = 2; });
+    qint32 rows = 0;
+    trap.run(136, [&] { rows = grid.itemCount(); });
+    for (qint32 r = 1; r <= rows; ++r) {
+        trap.run(138, [&] { yieldToEvents(); });
+        // A check that fails (the row went away meanwhile) counts as checked:
+        // the trap goes on with the step after the test, inside its branch.
+        bool checked = true;
+        trap.run(140, [&] { checked = grid.isChecked(r); });
+        if (checked) {
+            trap.run(142, [&] { sheetColumn = 1; });
+            qint32 rowColumns = 0;
+            trap.run(144, [&] { rowColumns = grid.columnHeaderCount(); });
+            for (qint32 c = 1; c <= rowColumns; ++c) {
+                trap.run(146, [&] { yieldToEvents(); });
+                if (c == 1) { // 148
+                    trap.run(150, [&] {
+                        const AutomationRef target =
+                            cell(book, QVariant::fromValue(sheetRow), sheetColumn);
+                        target->set(kValue, grid.itemText(r));
+                    });
+                    trap.run(152, [&] { ++sheetColumn; });
+                } else {
+                    trap.run(154, [&] {
+                        const AutomationRef target =
+                            cell(book, QVariant::fromValue(sheetRow), sheetColumn);
+                        target->set(kValue, grid.subItemText(r, c - 1).remove(QLatin1Char('=')));
+                    });
+                    trap.run(156, [&] { ++sheetColumn; });
+                }
+            }
+        }
+        trap.run(160, [&] { ++sheetRow; });
+    }
+
+    trap.run(164, [&] { book->getObject(kActiveSheet)->getObject(kColumns)->call(kAutoFit); });
+    // The application and the workbook are let go here; they stay open for the user.
+}
+
+} // namespace mg

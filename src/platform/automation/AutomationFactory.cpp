@@ -1,0 +1,49 @@
+#include "AutomationFactory.h"
+
+#include "AutomationFailures.h"
+
+#ifdef MG_HAVE_LIBREOFFICE
+#include "CalcApplication.h"
+#endif
+
+#include <QLoggingCategory>
+#include <utility>
+
+namespace mg {
+namespace {
+
+Q_LOGGING_CATEGORY(lcAutomation, "mg.automation")
+
+AutomationFactory::Creator& creator() {
+    static AutomationFactory::Creator c;
+    return c;
+}
+
+} // namespace
+
+AutomationRef AutomationFactory::create(const QString& programId) {
+    AutomationRef object = creator() ? creator()(programId) : createFromPlatform(programId);
+    if (!object)
+        throw failures::cannotCreateObject();
+    return object;
+}
+
+void AutomationFactory::setCreator(Creator c) {
+    creator() = std::move(c);
+}
+
+AutomationRef AutomationFactory::createFromPlatform(const QString& programId) {
+    if (programId.compare(QStringLiteral("Excel.Application"), Qt::CaseInsensitive) != 0) {
+        qCWarning(lcAutomation) << "no application is registered as" << programId;
+        throw failures::cannotCreateObject();
+    }
+#ifdef MG_HAVE_LIBREOFFICE
+    return CalcApplication::create();
+#else
+    qCWarning(lcAutomation) << "this build has no spreadsheet application: it was built without "
+                               "LibreOffice's SDK";
+    throw failures::cannotCreateObject();
+#endif
+}
+
+} // namespace mg

@@ -1,0 +1,30 @@
+// Creates automation objects from their program identifiers. The one
+// identifier the program uses, "Excel.Application", reaches LibreOffice Calc
+// (see CalcApplication.h) when the build has LibreOffice's SDK; any other
+// identifier, or an application that cannot be reached, raises the automation
+// failure "ActiveX component can't create object". Tests put their own
+// creator in place of the platform's.
+#pragma once
+
+#include "AutomationObject.h"
+
+#include <QString>
+#include <functional>
+
+namespace mg {
+
+class AutomationFactory {
+public:
+    using Creator = std::function<AutomationRef(const QString& programId)>;
+
+    // The new object; raises a failure when it cannot be created.
+    static AutomationRef create(const QString& programId);
+
+    // Replaces the platform's creator (tests); an empty creator restores it.
+    static void setCreator(Creator creator);
+
+    // The platform's own creator.
+    static AutomationRef createFromPlatform(const QString& programId);
+};
+
+} // namespace mg

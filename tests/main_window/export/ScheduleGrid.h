@@ -1,0 +1,35 @@
+// The results grid as the window fills it after calculating 100000 over
+// 12 months at 12 % from 31 January 2024 under United States conventions:
+// six columns, twelve instalments and the totals row, every row checked.
+#pragma once
+
+#include "Conversions.h"
+#include "DateValue.h"
+#include "ListViewData.h"
+#include "ScheduleRows.h"
+#include "clsLoanCalculator.h"
+
+#include <QDate>
+#include <QLocale>
+#include <memory>
+#include <vector>
+
+namespace mgtest {
+
+inline void fillScheduleGrid(mg::ListViewData& grid) {
+    mg::RegionalSettings::setCurrent(QLocale(QLocale::English, QLocale::UnitedStates));
+    for (const mg::ResultsColumn& column : mg::kResultsColumns)
+        grid.addColumnHeader(QString::fromLatin1(column.title));
+    mg::clsLoanCalculator calculator;
+    mg::clsLoanDetails& loan = calculator.getLoanDetails();
+    loan.setPrincipleAmount(100000.0);
+    loan.setTenure(12);
+    loan.setInterestRate(12.0);
+    loan.setStartDate(mg::date::fromQDate(QDate(2024, 1, 31)));
+    calculator.CalculateEMI();
+    std::vector<mg::ListViewData::Row> rows;
+    mg::appendScheduleRows(*calculator.getScheduleData(), rows);
+    grid.appendRows(std::move(rows));
+}
+
+} // namespace mgtest

@@ -1,0 +1,329 @@
+#include "TestOffice.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+#include <QUrl>
+#include <chrono>
+#include <cmath>
+#include <com/sun/star/awt/XWindow2.hpp>
+#include <com/sun/star/beans/XPropertySet.hpp>
+#include <com/sun/star/bridge/UnoUrlResolver.hpp>
+#include <com/sun/star/bridge/XUnoUrlResolver.hpp>
+#include <com/sun/star/connection/NoConnectException.hpp>
+#include <com/sun/star/container/XEnumeration.hpp>
+#include <com/sun/star/container/XEnumerationAccess.hpp>
+#include <com/sun/star/container/XIndexAccess.hpp>
+#include <com/sun/star/frame/Desktop.hpp>
+#include <com/sun/star/frame/XController.hpp>
+#include <com/sun/star/frame/XDesktop2.hpp>
+#include <com/sun/star/frame/XFrame.hpp>
+#include <com/sun/star/frame/XModel.hpp>
+#include <com/sun/star/lang/XComponent.hpp>
+#include <com/sun/star/sheet/XSpreadsheet.hpp>
+#include <com/sun/star/sheet/XSpreadsheetDocument.hpp>
+#include <com/sun/star/table/CellContentType.hpp>
+#include <com/sun/star/table/XCell.hpp>
+#include <com/sun/star/table/XColumnRowRange.hpp>
+#include <com/sun/star/table/XTableColumns.hpp>
+#include <com/sun/star/text/XText.hpp>
+#include <com/sun/star/uno/XComponentContext.hpp>
+#include <com/sun/star/util/XModifiable.hpp>
+#include <cppuhelper/bootstrap.hxx>
+#include <csignal>
+#include <cstdlib>
+#include <rtl/bootstrap.hxx>
+#include <sys/types.h>
+#include <unistd.h>
+
+namespace mgtest {
+
+using css::uno::Reference;
+using css::uno::UNO_QUERY;
+using css::uno::UNO_QUERY_THROW;
+using rtl::OUString;
+
+namespace {
+
+QString toQString(const OUString& s) {
+    return QString(reinterpret_cast<const QChar*>(s.getStr()), s.getLength());
+}
+
+OUString toOUString(const QString& s) {
+    return OUString(reinterpret_cast<const sal_Unicode*>(s.utf16()),
+                    static_cast<sal_Int32>(s.size()));
+}
+
+// A first start on a new profile takes a while; a slow machine longer.
+constexpr int kStartTimeoutMs = 120000;
+
+} // namespace
+
+struct TestOffice::Connection {
+    Reference<css::uno::XComponentContext> local;
+    Reference<css::frame::XDesktop2> desktop;
+
+    ~Connection() {
+        desktop.clear();
+        try {
+            Reference<css::lang::XComponent>(local, UNO_QUERY_THROW)->dispose();
+        } catch (const css::uno::Exception&) {
+        }
+    }
+};
+
+bool TestOffice::Document::columnsFitted() const {
+    if (columnWidths.isEmpty() || columnWidths.size() != optimalWidths.size())
+        return false;
+    // Widths are kept in twips and shown in 1/100 mm: allow that rounding.
+    constexpr int kRounding = 2;
+    const int margin = optimalWidths.first() - columnWidths.first();
+    for (qsizetype c = 1; c < columnWidths.size(); ++c) {
+        if (std::abs(optimalWidths.at(c) - columnWidths.at(c) - margin) > kRounding)
+            return false;
+    }
+    return true;
+}
+
+TestOffice::TestOffice(const QString& name)
+    : m_name(name), m_program(qEnvironmentVariable("MARROWGATE_OFFICE", QStringLiteral("soffice"))),
+      m_pipe(QStringLiteral("mg-test-%1-%2").arg(name).arg(QCoreApplication::applicationPid())) {}
+
+TestOffice::~TestOffice() {
+    stop();
+}
+
+QString TestOffice::log() const {
+    QFile f(QDir::current().filePath(m_name + QStringLiteral(".office.log")));
+    return f.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(f.readAll()) : QString();
+}
+
+bool TestOffice::start() {
+    stop();
+    m_error.clear();
+    if (!m_profile.isValid()) {
+        m_error = QStringLiteral("no temporary folder for the profile");
+        return false;
+    }
+    const QString logPath = QDir::current().filePath(m_name + QStringLiteral(".office.log"));
+    const auto mode = m_starts++ == 0 ? QIODevice::Truncate : QIODevice::Append;
+    m_process.setStandardOutputFile(logPath, mode);
+    m_process.setStandardErrorFile(logPath, QIODevice::Append);
+    m_process.setStandardInputFile(QProcess::nullDevice());
+    // Its own process group, so that stop() reaches the office behind the launcher.
+    m_process.setChildProcessModifier([] { ::setpgid(0, 0); });
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("en_US.UTF-8")); // dates read as M/D/Y
+    env.insert(QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8"));
+    m_process.setProcessEnvironment(env);
+    m_process.start(program(),
+                    {QStringLiteral("--headless"), QStringLiteral("--norestore"),
+                     QStringLiteral("--nologo"), QStringLiteral("--nodefault"),
+                     QStringLiteral("--accept=pipe,name=") + m_pipe + QStringLiteral(";urp;"),
+                     QStringLiteral("-env:UserInstallation=") +
+                         QUrl::fromLocalFile(m_profile.path()).toString(QUrl::FullyEncoded)});
+    if (!m_process.waitForStarted()) {
+        m_error = program() + QStringLiteral(" did not start: ") + m_process.errorString();
+        return false;
+    }
+    watch();
+    m_watchingLog = true;
+    m_logWatch = std::thread(&TestOffice::watchLog, this, logPath, QFileInfo(logPath).size(),
+                             static_cast<pid_t>(m_process.processId()));
+    return connect();
+}
+
+void TestOffice::watchLog(const QString& path, qint64 from, pid_t group) {
+    // A crashing office may hang in its own crash handling instead of ending,
+    // and a call into it would then wait for ever: once its log shows the
+    // crash, the office is ended, so the call fails and the test can retry.
+    static const QList<QByteArray> kCrashMarks{"pure virtual method called", "terminate called",
+                                               "Fatal exception", "Segmentation fault"};
+    QFile log(path);
+    QByteArray text;
+    while (m_watchingLog) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        if (!log.isOpen() && (!log.open(QIODevice::ReadOnly) || !log.seek(from)))
+            continue;
+        text += log.readAll();
+        for (const QByteArray& mark : kCrashMarks) {
+            if (text.contains(mark)) {
+                ::kill(-group, SIGKILL);
+                return;
+            }
+        }
+    }
+}
+
+void TestOffice::watch() {
+    // Should the test die before stop() (a sanitizer's abort, ctest's
+    // timeout), a watcher in a session of its own ends the office after it.
+    QProcess watcher;
+    watcher.setProgram(QStringLiteral("/bin/sh"));
+    watcher.setArguments(
+        {QStringLiteral("-c"),
+         QStringLiteral("tail --pid=\"$1\" -f /dev/null; kill -TERM -- -\"$2\" 2>/dev/null && "
+                        "sleep 10 && kill -KILL -- -\"$2\" 2>/dev/null"),
+         QStringLiteral("office-watcher"), QString::number(QCoreApplication::applicationPid()),
+         QString::number(m_process.processId())});
+    watcher.setStandardInputFile(QProcess::nullDevice());
+    watcher.setStandardOutputFile(QProcess::nullDevice());
+    watcher.setStandardErrorFile(QProcess::nullDevice());
+    qint64 pid = 0;
+    // Qt starts it in a new session, whose group is named after the process
+    // that opened it rather than the watcher itself.
+    m_watcher = watcher.startDetached(&pid) ? ::getpgid(static_cast<pid_t>(pid)) : 0;
+}
+
+bool TestOffice::connect() {
+    if (qEnvironmentVariableIsEmpty("URE_BOOTSTRAP"))
+        rtl::Bootstrap::set(
+            OUString("URE_BOOTSTRAP"),
+            OUString::createFromAscii("vnd.sun.star.pathname:" MG_LIBREOFFICE_PROGRAM_DIR
+                                      "/fundamentalrc"));
+    try {
+        auto connection = std::make_unique<Connection>();
+        connection->local = cppu::defaultBootstrap_InitialComponentContext();
+        const auto resolver = css::bridge::UnoUrlResolver::create(connection->local);
+        const OUString url = toOUString(
+            QStringLiteral("uno:pipe,name=%1;urp;StarOffice.ComponentContext").arg(m_pipe));
+        const QDeadlineTimer deadline(kStartTimeoutMs);
+        Reference<css::uno::XComponentContext> remote;
+        while (!remote.is()) {
+            try {
+                remote.set(resolver->resolve(url), UNO_QUERY_THROW);
+            } catch (const css::connection::NoConnectException&) {
+                if (!isRunning()) {
+                    m_error = QStringLiteral("the office ended before accepting:\n") + log();
+                    return false;
+                }
+                if (deadline.hasExpired()) {
+                    m_error = QStringLiteral("the office did not accept in time:\n") + log();
+                    return false;
+                }
+                QThread::msleep(100);
+            }
+        }
+        connection->desktop = css::frame::Desktop::create(remote);
+        m_connection = std::move(connection);
+        return true;
+    } catch (const cppu::BootstrapException& e) {
+        m_error = toQString(e.getMessage());
+    } catch (const css::uno::Exception& e) {
+        m_error = toQString(e.Message);
+    }
+    return false;
+}
+
+void TestOffice::stop() {
+    m_connection.reset();
+    m_watchingLog = false;
+    if (m_logWatch.joinable())
+        m_logWatch.join();
+    if (m_watcher > 0) { // its work is done here
+        ::kill(-m_watcher, SIGKILL);
+        m_watcher = 0;
+    }
+    if (m_process.state() == QProcess::NotRunning)
+        return;
+    const auto group = static_cast<pid_t>(m_process.processId());
+    ::kill(-group, SIGTERM);
+    if (!m_process.waitForFinished(15000)) {
+        ::kill(-group, SIGKILL);
+        m_process.waitForFinished(5000);
+    }
+    ::kill(-group, SIGKILL); // whatever of the office outlived its launcher
+}
+
+bool TestOffice::isRunning() {
+    return m_process.state() != QProcess::NotRunning && !m_process.waitForFinished(0);
+}
+
+bool TestOffice::hasEnded(int waitMs) {
+    return m_process.state() == QProcess::NotRunning || m_process.waitForFinished(waitMs);
+}
+
+void TestOffice::useForAutomation(const QString& pipe, Start start) const {
+    qputenv("MARROWGATE_OFFICE",
+            (start == Start::OfficeProgram ? program()
+                                           : QDir(profile()).filePath(QStringLiteral("no-office")))
+                .toLocal8Bit());
+    qputenv("MARROWGATE_OFFICE_PIPE", (pipe.isEmpty() ? m_pipe : pipe).toLocal8Bit());
+    qputenv("MARROWGATE_OFFICE_PROFILE", profile().toLocal8Bit());
+}
+
+std::optional<QList<TestOffice::Document>> TestOffice::spreadsheets(int rows, int columns) {
+    if (!m_connection) {
+        m_error = QStringLiteral("not connected");
+        return std::nullopt;
+    }
+    try {
+        QList<Document> documents;
+        const auto all = m_connection->desktop->getComponents()->createEnumeration();
+        while (all->hasMoreElements()) {
+            const Reference<css::sheet::XSpreadsheetDocument> spreadsheet(all->nextElement(),
+                                                                          UNO_QUERY);
+            if (!spreadsheet.is())
+                continue;
+            Document doc;
+            const Reference<css::frame::XModel> model(spreadsheet, UNO_QUERY_THROW);
+            doc.url = toQString(model->getURL());
+            doc.modified =
+                Reference<css::util::XModifiable>(spreadsheet, UNO_QUERY_THROW)->isModified();
+            const Reference<css::awt::XWindow2> window(
+                model->getCurrentController()->getFrame()->getContainerWindow(), UNO_QUERY_THROW);
+            doc.visible = window->isVisible();
+
+            const Reference<css::container::XIndexAccess> sheets(spreadsheet->getSheets(),
+                                                                 UNO_QUERY_THROW);
+            const Reference<css::sheet::XSpreadsheet> sheet(sheets->getByIndex(0), UNO_QUERY_THROW);
+            for (int r = 0; r < rows; ++r) {
+                QList<Cell> line;
+                for (int c = 0; c < columns; ++c) {
+                    const auto cell = sheet->getCellByPosition(c, r);
+                    Cell read;
+                    switch (cell->getType()) {
+                    case css::table::CellContentType_VALUE:
+                        read.kind = Cell::Kind::Value;
+                        break;
+                    case css::table::CellContentType_TEXT:
+                        read.kind = Cell::Kind::Text;
+                        break;
+                    case css::table::CellContentType_FORMULA:
+                        read.kind = Cell::Kind::Formula;
+                        break;
+                    default:
+                        read.kind = Cell::Kind::Empty;
+                        break;
+                    }
+                    read.value = cell->getValue();
+                    read.text =
+                        toQString(Reference<css::text::XText>(cell, UNO_QUERY_THROW)->getString());
+                    line << read;
+                }
+                doc.cells << line;
+            }
+
+            const Reference<css::table::XColumnRowRange> range(sheet, UNO_QUERY_THROW);
+            const Reference<css::container::XIndexAccess> sheetColumns(range->getColumns(),
+                                                                       UNO_QUERY_THROW);
+            for (int c = 0; c < columns; ++c) {
+                const Reference<css::beans::XPropertySet> column(sheetColumns->getByIndex(c),
+                                                                 UNO_QUERY_THROW);
+                doc.columnWidths << column->getPropertyValue(OUString("Width")).get<sal_Int32>();
+                column->setPropertyValue(OUString("OptimalWidth"), css::uno::Any(true));
+                doc.optimalWidths << column->getPropertyValue(OUString("Width")).get<sal_Int32>();
+            }
+            documents << doc;
+        }
+        return documents;
+    } catch (const css::uno::Exception& e) {
+        m_error = toQString(e.Message);
+        return std::nullopt;
+    }
+}
+
+} // namespace mgtest
