@@ -90,10 +90,7 @@ class TestHostileSave : public QObject {
     }
 
     static QString report(const QString& description) {
-        return description +
-               QStringLiteral("\r\nin Quillstone11/7/2013.Form1.PushButton9_Click at line 120") +
-               QStringLiteral("\r\rPlease email screenshot of this message to ") +
-               QString::fromUtf8(mg::build::kSupportAddress);
+        return expectedReport("PushButton9_Click", description, 120);
     }
 
 private Q_SLOTS:

@@ -16,11 +16,7 @@ using namespace mgtest;
 namespace {
 
 QString report(const QString& description, int line) {
-    return description +
-           QStringLiteral("\r\nin Quillstone11/7/2013.Form1.PushButton1_Click at line ") +
-           QString::number(line) +
-           QStringLiteral("\r\rPlease email screenshot of this message to ") +
-           QString::fromUtf8(mg::build::kSupportAddress);
+    return expectedReport("PushButton1_Click", description, line);
 }
 
 const QString kComponent = QStringLiteral("clsLoanDetails component failure");

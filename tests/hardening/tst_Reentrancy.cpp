@@ -90,11 +90,7 @@ class TestReentrancy : public QObject {
         const char* handler = output == Output::Copy   ? "PushButton11_Click"
                               : output == Output::Save ? "PushButton9_Click"
                                                        : "PushButton13_Click";
-        return mg::listChangedFailure().description() +
-               QStringLiteral("\r\nin Quillstone11/7/2013.Form1.") + QLatin1String(handler) +
-               QStringLiteral(" at line ") + QString::number(line) +
-               QStringLiteral("\r\rPlease email screenshot of this message to ") +
-               QString::fromUtf8(mg::build::kSupportAddress);
+        return expectedReport(handler, mg::listChangedFailure().description(), line);
     }
 
     QList<QStringList> gridCells() const {

@@ -3,6 +3,7 @@
 // box and the save dialog, so that no test ever waits on a person.
 #pragma once
 
+#include "BuildConfig.h"
 #include "Clock.h"
 #include "Conversions.h"
 #include "Form1.h"
@@ -56,6 +57,14 @@ struct Recorder {
         return list;
     }
 };
+
+// The command error report as the user reads it.
+inline QString expectedReport(const char* handler, const QString& description, int line) {
+    return description + QStringLiteral("\r\nin Quillstone11/7/2013.Form1.") +
+           QLatin1String(handler) + QStringLiteral(" at line ") + QString::number(line) +
+           QStringLiteral("\r\rPlease email screenshot of this message to ") +
+           QString::fromUtf8(mg::build::kSupportAddress);
+}
 
 inline void useSettingsFolder(const QString& folder) {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);

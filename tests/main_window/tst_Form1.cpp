@@ -15,10 +15,8 @@ class TestForm1 : public QObject {
     QTemporaryDir m_settings;
     Recorder m_rec;
 
-    QString report(const QString& description, int line) const {
-        return description + QStringLiteral("\r\nin Quillstone11/7/2013.Form1.PushButton1_Click at line ") +
-               QString::number(line) + QStringLiteral("\r\rPlease email screenshot of this message to ") +
-               QString::fromUtf8(mg::build::kSupportAddress);
+    static QString report(const QString& description, int line) {
+        return expectedReport("PushButton1_Click", description, line);
     }
 
 private Q_SLOTS:

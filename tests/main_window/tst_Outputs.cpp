@@ -30,12 +30,6 @@ class TestOutputs : public QObject {
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(bytes);
     }
-    static QString report(const char* handler, const QString& description, int line) {
-        return description + QStringLiteral("\r\nin Quillstone11/7/2013.Form1.") + QLatin1String(handler) +
-               QStringLiteral(" at line ") + QString::number(line) +
-               QStringLiteral("\r\rPlease email screenshot of this message to ") +
-               QString::fromUtf8(mg::build::kSupportAddress);
-    }
 
 private Q_SLOTS:
     void initTestCase() {
@@ -187,7 +181,7 @@ private Q_SLOTS:
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
         QCOMPARE(m_rec.prompts().size(), 1);
         QCOMPARE(m_rec.prompts().first(),
-                 report("PushButton11_Click", QStringLiteral("The results changed while they were being read; nothing was delivered."), 106));
+                 expectedReport("PushButton11_Click", QStringLiteral("The results changed while they were being read; nothing was delivered."), 106));
     }
 };
 
