@@ -201,10 +201,6 @@ private Q_SLOTS:
         for (const mg::MessageRequest& m : m_rec.messages)
             if (m.title == QStringLiteral("Application Error"))
                 prompts << m.prompt;
-        for (const char* row :
-             {"export / clear at first yield", "export / clear at late yield",
-              "export / calculate at first yield", "export / calculate at late yield"})
-            QEXPECT_FAIL(row, "the export does not stop when the grid changes under it", Abort);
         QVERIFY2(prompts.size() == 1, qPrintable(QStringLiteral("%1 reports; the first: %2")
                                                      .arg(prompts.size())
                                                      .arg(prompts.value(0))));

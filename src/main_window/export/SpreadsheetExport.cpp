@@ -2,6 +2,7 @@
 
 #include "AutomationFactory.h"
 #include "CommandTrap.h"
+#include "ListText.h"
 
 namespace mg {
 namespace {
@@ -23,9 +24,14 @@ AutomationRef cell(const AutomationRef& book, const QVariant& row, qint32 column
 void exportToSpreadsheet(QWidget* window, const ListViewData& grid,
                          const std::function<void()>& yield) {
     CommandTrap trap(window, QStringLiteral("PushButton13_Click"));
-    const auto yieldToEvents = [&yield] {
+    // A grid that changes during a yield (Clear or Calculate ran meanwhile)
+    // ends the export with one report, so no sheet mixes two schedules.
+    const quint64 generation = grid.generation();
+    const auto yieldToEvents = [&] {
         if (yield)
             yield();
+        if (grid.generation() != generation)
+            throw listChangedFailure();
     };
     AutomationRef app;
     AutomationRef book;
@@ -49,7 +55,8 @@ void exportToSpreadsheet(QWidget* window, const ListViewData& grid,
     qint32 columns = 0;
     trap.run(116, [&] { columns = grid.columnHeaderCount(); });
     for (qint32 c = 1; c <= columns; ++c) {
-        trap.run(118, [&] { yieldToEvents(); });
+        if (!trap.run(118, [&] { yieldToEvents(); }))
+            return;
         // 120: the first column and the others take separate, identical branches.
         const int titleLine = c == 1 ? 122 : 126;
         trap.run(titleLine, [&] {
@@ -69,7 +76,8 @@ void exportToSpreadsheet(QWidget* window, const ListViewData& grid,
     qint32 rows = 0;
     trap.run(136, [&] { rows = grid.itemCount(); });
     for (qint32 r = 1; r <= rows; ++r) {
-        trap.run(138, [&] { yieldToEvents(); });
+        if (!trap.run(138, [&] { yieldToEvents(); }))
+            return;
         // A check that fails (the row went away meanwhile) counts as checked:
         // the trap goes on with the step after the test, inside its branch.
         bool checked = true;
@@ -79,7 +87,8 @@ void exportToSpreadsheet(QWidget* window, const ListViewData& grid,
             qint32 rowColumns = 0;
             trap.run(144, [&] { rowColumns = grid.columnHeaderCount(); });
             for (qint32 c = 1; c <= rowColumns; ++c) {
-                trap.run(146, [&] { yieldToEvents(); });
+                if (!trap.run(146, [&] { yieldToEvents(); }))
+                    return;
                 if (c == 1) { // 148
                     trap.run(150, [&] {
                         const AutomationRef target =

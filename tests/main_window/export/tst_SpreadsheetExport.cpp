@@ -3,6 +3,7 @@
 // is reported when a call fails.
 #include "AutomationFailures.h"
 #include "CommandTrap.h"
+#include "ListText.h"
 #include "MessageBox.h"
 #include "RecordingAutomation.h"
 #include "ScheduleGrid.h"
@@ -284,7 +285,9 @@ private Q_SLOTS:
     // The window's events may empty the grid between rows: the rows counted
     // at the start are still walked, and each read of a missing row is
     // reported where it happens, the check counting as passed.
-    void reportsRowsThatWentAwayDuringTheExport() {
+    // A grid cleared during a yield ends the export with one report at the
+    // yielding step: nothing of another grid ever reaches the sheet.
+    void endsWhenTheGridChangesDuringTheExport() {
         bool cleared = false;
         const QString lastOfRow2 = kSheet + QStringLiteral(".Cells(int 3, int 6): set Value = ") +
                                    quoted(m_grid->subItemText(2, 5));
@@ -296,18 +299,8 @@ private Q_SLOTS:
         });
 
         QVERIFY(cleared);
-        const QString missing = mg::failures::indexOutOfBounds().description();
-        QStringList expectedReports;
-        for (int r = 3; r <= 13; ++r) {
-            expectedReports << report(missing, 140) << report(missing, 150);
-            for (int c = 2; c <= 6; ++c)
-                expectedReports << report(missing, 154);
-        }
-        QCOMPARE(prompts(), expectedReports);
-        const QStringList calls = m_app->transcript();
-        QVERIFY(calls.filter(QStringLiteral("Cells(int 4, int 1): set")).isEmpty());
-        QVERIFY(calls.filter(QStringLiteral("Cells(int 14, int 6): set")).isEmpty());
-        QCOMPARE(calls.last(), kSheet + QStringLiteral(".Columns: call AutoFit()"));
+        QCOMPARE(prompts(), QStringList{report(mg::listChangedFailure().description(), 138)});
+        QCOMPARE(m_app->transcript().last(), lastOfRow2);
     }
 
     // The platform's own factory on a machine without the office: one report.

@@ -219,6 +219,10 @@ bool TestOffice::connect() {
 }
 
 void TestOffice::stop() {
+    // Asked first: an office that closes by itself also removes its pipes.
+    // Whatever is left then goes with its process group.
+    if (m_connection)
+        closeDocumentsAndTerminate();
     m_connection.reset();
     m_watchingLog = false;
     if (m_logWatch.joinable())
@@ -230,12 +234,30 @@ void TestOffice::stop() {
     if (m_process.state() == QProcess::NotRunning)
         return;
     const auto group = static_cast<pid_t>(m_process.processId());
+    if (m_process.waitForFinished(10000)) {
+        ::kill(-group, SIGKILL); // anything of it that outlived the launcher
+        return;
+    }
     ::kill(-group, SIGTERM);
     if (!m_process.waitForFinished(15000)) {
         ::kill(-group, SIGKILL);
         m_process.waitForFinished(5000);
     }
     ::kill(-group, SIGKILL); // whatever of the office outlived its launcher
+}
+
+void TestOffice::closeDocumentsAndTerminate() {
+    try {
+        const auto all = m_connection->desktop->getComponents()->createEnumeration();
+        while (all->hasMoreElements()) {
+            const Reference<css::util::XModifiable> document(all->nextElement(), UNO_QUERY);
+            if (document.is())
+                document->setModified(false); // so that nothing asks to save it
+        }
+        m_connection->desktop->terminate();
+    } catch (const css::uno::Exception&) {
+        // Gone already, or past listening: the process group is ended anyway.
+    }
 }
 
 bool TestOffice::isRunning() {

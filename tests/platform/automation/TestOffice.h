@@ -77,6 +77,7 @@ private:
 
     bool connect();
     void watch();
+    void closeDocumentsAndTerminate();
     void watchLog(const QString& path, qint64 from, pid_t group);
 
     QString m_name;
