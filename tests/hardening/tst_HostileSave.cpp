@@ -95,9 +95,7 @@ class TestHostileSave : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        useSettingsFolder(m_settings.path());
-        setUnitedStates();
-        fixToday(QDate(2026, 12, 10));
+        useTestConventions(m_settings.path());
     }
     void init() {
         m_rec = Recorder();

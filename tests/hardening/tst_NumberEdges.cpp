@@ -35,9 +35,7 @@ class TestNumberEdges : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        useSettingsFolder(m_settings.path());
-        setUnitedStates();
-        fixToday(QDate(2026, 12, 10));
+        useTestConventions(m_settings.path());
         m_form = startWindow();
     }
     void cleanupTestCase() { m_form.reset(); }

@@ -20,7 +20,6 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
-
 #include <deque>
 #include <memory>
 
@@ -28,7 +27,7 @@ namespace mgtest {
 
 struct Recorder {
     QList<mg::MessageRequest> messages;
-    std::deque<int> answers; // for question boxes; OK otherwise
+    std::deque<int> answers;       // for question boxes; OK otherwise
     std::deque<QString> savePaths; // the dialog's answers; empty = cancel
     QList<mg::SaveDialog::Request> dialogs;
 
@@ -70,7 +69,9 @@ inline void useSettingsFolder(const QString& folder) {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
 }
 
-inline QString storeFile(const QString& folder) { return folder + QStringLiteral("/Varnholt.conf"); }
+inline QString storeFile(const QString& folder) {
+    return folder + QStringLiteral("/Varnholt.conf");
+}
 
 inline QString stored(const QString& key) {
     QSettings s(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Varnholt"));
@@ -88,6 +89,13 @@ inline void setUnitedStates() {
 
 inline void fixToday(QDate day) {
     mg::Clock::setNow([day] { return QDateTime(day, QTime(9, 30)); });
+}
+
+// Settings in the given folder, United States conventions, a fixed "today".
+inline void useTestConventions(const QString& settingsFolder) {
+    useSettingsFolder(settingsFolder);
+    setUnitedStates();
+    fixToday(QDate(2026, 12, 10));
 }
 
 template <typename T> T* child(QWidget& form, const char* name) {

@@ -22,9 +22,7 @@ class TestForm1 : public QObject {
 private Q_SLOTS:
     void initTestCase() {
         QVERIFY(m_settings.isValid());
-        useSettingsFolder(m_settings.path());
-        setUnitedStates();
-        fixToday(QDate(2026, 12, 10));
+        useTestConventions(m_settings.path());
     }
     void init() {
         QFile::remove(storeFile(m_settings.path()));

@@ -6,6 +6,7 @@
 #include "ListText.h"
 #include "ListViewData.h"
 #include "ScheduleRows.h"
+#include "WorkedExample.h"
 #include "clsLoanCalculator.h"
 
 #include <QLocale>
@@ -14,23 +15,10 @@
 #include <vector>
 
 using mg::ListViewData;
+using mgtest::workedExampleRows;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// 100000 over 12 months at 12 %, starting 31 January 2024.
-std::vector<ListViewData::Row> workedExampleRows() {
-    mg::clsLoanCalculator calculator;
-    mg::clsLoanDetails& loan = calculator.getLoanDetails();
-    loan.setPrincipleAmount(100000.0);
-    loan.setTenure(12);
-    loan.setInterestRate(12.0);
-    loan.setStartDate(mg::date::fromQDate(QDate(2024, 1, 31)));
-    calculator.CalculateEMI();
-    std::vector<ListViewData::Row> rows;
-    mg::appendScheduleRows(*calculator.getScheduleData(), rows);
-    return rows;
-}
 
 void fillResultsGrid(ListViewData& list, std::vector<ListViewData::Row> rows) {
     for (const mg::ResultsColumn& column : mg::kResultsColumns)

@@ -7,6 +7,7 @@
 #include "DateValue.h"
 #include "ListViewData.h"
 #include "ScheduleRows.h"
+#include "WorkedExample.h"
 #include "clsLoanCalculator.h"
 
 #include <QDate>
@@ -20,15 +21,7 @@ inline void fillScheduleGrid(mg::ListViewData& grid) {
     mg::RegionalSettings::setCurrent(QLocale(QLocale::English, QLocale::UnitedStates));
     for (const mg::ResultsColumn& column : mg::kResultsColumns)
         grid.addColumnHeader(QString::fromLatin1(column.title));
-    mg::clsLoanCalculator calculator;
-    mg::clsLoanDetails& loan = calculator.getLoanDetails();
-    loan.setPrincipleAmount(100000.0);
-    loan.setTenure(12);
-    loan.setInterestRate(12.0);
-    loan.setStartDate(mg::date::fromQDate(QDate(2024, 1, 31)));
-    calculator.CalculateEMI();
-    std::vector<mg::ListViewData::Row> rows;
-    mg::appendScheduleRows(*calculator.getScheduleData(), rows);
+    std::vector<mg::ListViewData::Row> rows = workedExampleRows();
     grid.appendRows(std::move(rows));
 }
 

@@ -1,0 +1,27 @@
+// The worked example as grid rows: 100000 over 12 months at 12 %, starting
+// 31 January 2024, computed by the real engine.
+#pragma once
+
+#include "DateValue.h"
+#include "ListViewData.h"
+#include "ScheduleRows.h"
+#include "clsLoanCalculator.h"
+
+#include <vector>
+
+namespace mgtest {
+
+inline std::vector<mg::ListViewData::Row> workedExampleRows() {
+    mg::clsLoanCalculator calculator;
+    mg::clsLoanDetails& loan = calculator.getLoanDetails();
+    loan.setPrincipleAmount(100000.0);
+    loan.setTenure(12);
+    loan.setInterestRate(12.0);
+    loan.setStartDate(mg::date::fromQDate(QDate(2024, 1, 31)));
+    calculator.CalculateEMI();
+    std::vector<mg::ListViewData::Row> rows;
+    mg::appendScheduleRows(*calculator.getScheduleData(), rows);
+    return rows;
+}
+
+} // namespace mgtest
