@@ -33,8 +33,9 @@ void calculateCommand(benchmark::State& state) {
         state.SkipWithError("the grid does not hold the schedule");
 }
 
-// The grid's rows for a loan of that many months, as the command makes them.
-std::vector<mg::ListViewData::Row> scheduleRows(int months) {
+// The texts of the grid's rows for a loan of that many months, as the command
+// shows them.
+std::vector<QStringList> scheduleTexts(int months) {
     mg::clsLoanCalculator calculator;
     mg::clsLoanDetails& details = calculator.getLoanDetails();
     details.setPrincipleAmount(mgbench::kPrincipal);
@@ -42,35 +43,34 @@ std::vector<mg::ListViewData::Row> scheduleRows(int months) {
     details.setInterestRate(mgbench::kRatePercent);
     details.setStartDate(mgbench::startDate());
     calculator.CalculateEMI();
-    std::vector<mg::ListViewData::Row> rows;
+    mg::ListRows rows = mg::scheduleRows();
     mg::appendScheduleRows(*calculator.getScheduleData(), rows);
-    return rows;
+    std::vector<QStringList> texts;
+    texts.reserve(static_cast<std::size_t>(rows.count()));
+    for (int r = 0; r < rows.count(); ++r)
+        texts.push_back(rows.texts(r));
+    return texts;
 }
 
-// Rows that own their lists and strings, as freshly made ones do, so the grid
-// frees them when it is next cleared, as it frees the command's.
-std::vector<mg::ListViewData::Row> ownCopy(const std::vector<mg::ListViewData::Row>& rows) {
-    std::vector<mg::ListViewData::Row> copy;
-    copy.reserve(rows.size());
-    for (const mg::ListViewData::Row& row : rows) {
-        mg::ListViewData::Row r;
-        r.checked = row.checked;
-        r.cells.reserve(row.cells.size());
-        for (const QString& cell : row.cells)
-            r.cells.append(QString(cell.constData(), cell.size()));
-        copy.push_back(std::move(r));
-    }
-    return copy;
+// Rows of text cells that own their strings, as freshly made ones do, so the
+// grid frees them when it is next cleared, as it frees the command's.
+mg::ListRows ownCopy(const std::vector<QStringList>& texts) {
+    mg::ListRows rows = mg::scheduleRows();
+    rows.reserve(static_cast<int>(texts.size()));
+    const auto own = [](const QString& text) { return QString(text.constData(), text.size()); };
+    for (const QStringList& t : texts)
+        rows.addRow({own(t[0]), own(t[1]), own(t[2]), own(t[3]), own(t[4]), own(t[5])});
+    return rows;
 }
 
 void bulkInsert(benchmark::State& state) {
     const auto months = static_cast<int>(state.range(0));
     mg::Form1& form = benchWindow();
     mg::ListViewData& grid = form.results();
-    const std::vector<mg::ListViewData::Row> prepared = scheduleRows(months);
+    const std::vector<QStringList> prepared = scheduleTexts(months);
     for (auto _ : state) {
         state.PauseTiming();
-        std::vector<mg::ListViewData::Row> rows = ownCopy(prepared);
+        mg::ListRows rows = ownCopy(prepared);
         state.ResumeTiming();
         grid.clear();
         grid.appendRows(std::move(rows));

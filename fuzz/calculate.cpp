@@ -161,7 +161,7 @@ void calculate(const Inputs& in) {
          [&] {
              if (!schedule)
                  throw failures::objectNotSet();
-             std::vector<mg::ListViewData::Row> rows;
+             mg::ListRows rows = mg::scheduleRows();
              try {
                  mg::appendScheduleRows(*schedule, rows);
              } catch (...) {

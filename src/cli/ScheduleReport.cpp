@@ -68,7 +68,7 @@ QString ScheduleReport::text() const {
     ListViewData grid;
     for (const ResultsColumn& column : kResultsColumns)
         grid.addColumnHeader(QString::fromLatin1(column.title));
-    std::vector<ListViewData::Row> rows;
+    ListRows rows = scheduleRows();
     appendScheduleRows(scheduleOf(m_calculator), rows);
     grid.appendRows(std::move(rows));
     QString table = listText(grid, ListTextLayout::File).value_or(QString());

@@ -389,7 +389,7 @@ void Form1::fillScheduleList() {
         throw failures::objectNotSet();
     // Rows are made first and handed to the grid in one insertion; rows made
     // before a failure still reach the grid, as if added one by one.
-    std::vector<ListViewData::Row> rows;
+    ListRows rows = scheduleRows();
     try {
         appendScheduleRows(*schedule, rows);
     } catch (...) {

@@ -6,10 +6,7 @@
 #include "ListViewData.h"
 #include "ScheduleCollection.h"
 
-#include <QStringList>
-
 #include <array>
-#include <vector>
 
 namespace mg {
 
@@ -18,16 +15,22 @@ struct ResultsColumn {
     int widthTwips;
 };
 inline constexpr std::array<ResultsColumn, 6> kResultsColumns{{{"#", 600},
-                                                                {"Date", 1200},
-                                                                {"Opening Bal.", 1350},
-                                                                {"Principle Amt.", 1550},
-                                                                {"Interest Amt.", 1400},
-                                                                {"Closing Bal.", 1300}}};
+                                                               {"Date", 1200},
+                                                               {"Opening Bal.", 1350},
+                                                               {"Principle Amt.", 1550},
+                                                               {"Interest Amt.", 1400},
+                                                               {"Closing Bal.", 1300}}};
 
 // Appends one row per entry of the schedule, all checked. Every amount and
-// date is read from its entry, fetched by position, as its cell is made. The
-// entry count must fit 16 bits (the overflow failure otherwise). On a failure
-// the rows made so far stay in rows.
-void appendScheduleRows(const ScheduleCollection& schedule, std::vector<ListViewData::Row>& rows);
+// date is read from its entry, fetched by position, as its cell is made; the
+// cells keep the values and show them as text when read. The entry count must
+// fit 16 bits (the overflow failure otherwise). On a failure the rows made so
+// far stay in rows.
+void appendScheduleRows(const ScheduleCollection& schedule, ListRows& rows);
+
+// Rows with the results grid's columns, for appendScheduleRows.
+inline ListRows scheduleRows() {
+    return ListRows(static_cast<int>(kResultsColumns.size()));
+}
 
 } // namespace mg

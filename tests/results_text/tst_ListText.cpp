@@ -239,9 +239,9 @@ void TestListText::listChangingDuringYield_data() {
         {"same rows filled again",
          [](ListViewData& list) {
              list.clear();
-             std::vector<ListViewData::Row> rows;
+             mg::ListRows rows(3);
              for (const QStringList& cells : kTwoItems)
-                 rows.push_back({cells, true});
+                 rows.addRow({cells[0], cells[1], cells[2]});
              list.appendRows(std::move(rows));
          }},
     };

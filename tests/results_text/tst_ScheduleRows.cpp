@@ -12,7 +12,6 @@
 #include <QLocale>
 #include <QStringList>
 #include <QTest>
-#include <vector>
 
 using mg::ListViewData;
 using mgtest::workedExampleRows;
@@ -20,7 +19,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-void fillResultsGrid(ListViewData& list, std::vector<ListViewData::Row> rows) {
+void fillResultsGrid(ListViewData& list, mg::ListRows rows) {
     for (const mg::ResultsColumn& column : mg::kResultsColumns)
         list.addColumnHeader(QString::fromLatin1(column.title));
     list.appendRows(std::move(rows));
@@ -89,21 +88,21 @@ void TestScheduleRows::workedExample() {
     QFETCH(int, row);
     QFETCH(QStringList, cells);
 
-    const std::vector<ListViewData::Row> rows = workedExampleRows();
-    QCOMPARE(rows.size(), 13u);
-    QCOMPARE(rows.at(static_cast<std::size_t>(row - 1)).cells, cells);
+    const mg::ListRows rows = workedExampleRows();
+    QCOMPARE(rows.count(), 13);
+    QCOMPARE(rows.texts(row - 1), cells);
 }
 
 void TestScheduleRows::everyRowCheckedAndComplete() {
-    const std::vector<ListViewData::Row> rows = workedExampleRows();
-    QCOMPARE(rows.size(), 13u);
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        QVERIFY(rows[i].checked);
-        QCOMPARE(rows[i].cells.size(), qsizetype(mg::kResultsColumns.size()));
+    const mg::ListRows rows = workedExampleRows();
+    QCOMPARE(rows.count(), 13);
+    QCOMPARE(rows.columns(), int(mg::kResultsColumns.size()));
+    for (int i = 0; i < rows.count(); ++i) {
+        QVERIFY(rows.isChecked(i));
         // Instalments are numbered in order; only the totals row is blank.
-        const QString number = i + 1 < rows.size() ? QString::number(i + 1) : QString();
-        QCOMPARE(rows[i].cells.at(0), number);
-        QCOMPARE(rows[i].cells.at(1).isEmpty(), i + 1 == rows.size());
+        const QString number = i + 1 < rows.count() ? QString::number(i + 1) : QString();
+        QCOMPARE(rows.cell(i, 0).text(), number);
+        QCOMPARE(rows.cell(i, 1).text().isEmpty(), i + 1 == rows.count());
     }
 }
 
@@ -116,14 +115,15 @@ void TestScheduleRows::appendsAfterExistingRows() {
     loan.setStartDate(mg::date::fromQDate(QDate(2024, 1, 31)));
     calculator.CalculateEMI();
 
-    std::vector<ListViewData::Row> rows{{{u"kept"_s}, false}};
+    mg::ListRows rows = mg::scheduleRows();
+    rows.addRow({u"kept"_s}, false);
     mg::appendScheduleRows(*calculator.getScheduleData(), rows);
-    QCOMPARE(rows.size(), 3u);
-    QCOMPARE(rows[0].cells, QStringList{u"kept"_s});
-    QVERIFY(!rows[0].checked);
-    QCOMPARE(rows[1].cells,
+    QCOMPARE(rows.count(), 3);
+    QCOMPARE(rows.texts(0), (QStringList{u"kept"_s, {}, {}, {}, {}, {}}));
+    QVERIFY(!rows.isChecked(0));
+    QCOMPARE(rows.texts(1),
              (QStringList{u"1"_s, u"2/29/2024"_s, u"1000"_s, u"1000"_s, u"10"_s, u"0"_s}));
-    QCOMPARE(rows[2].cells,
+    QCOMPARE(rows.texts(2),
              (QStringList{QString(), QString(), u"0"_s, u"1000"_s, u"10"_s, u"1010"_s}));
 }
 
@@ -148,7 +148,7 @@ void TestScheduleRows::userConventions() {
     QFETCH(QStringList, second);
 
     mg::RegionalSettings::setCurrent(locale);
-    QCOMPARE(workedExampleRows().at(1).cells, second);
+    QCOMPARE(workedExampleRows().texts(1), second);
 }
 
 void TestScheduleRows::clipboardText() {

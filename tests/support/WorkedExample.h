@@ -7,11 +7,9 @@
 #include "ScheduleRows.h"
 #include "clsLoanCalculator.h"
 
-#include <vector>
-
 namespace mgtest {
 
-inline std::vector<mg::ListViewData::Row> workedExampleRows() {
+inline mg::ListRows workedExampleRows() {
     mg::clsLoanCalculator calculator;
     mg::clsLoanDetails& loan = calculator.getLoanDetails();
     loan.setPrincipleAmount(100000.0);
@@ -19,7 +17,7 @@ inline std::vector<mg::ListViewData::Row> workedExampleRows() {
     loan.setInterestRate(12.0);
     loan.setStartDate(mg::date::fromQDate(QDate(2024, 1, 31)));
     calculator.CalculateEMI();
-    std::vector<mg::ListViewData::Row> rows;
+    mg::ListRows rows = mg::scheduleRows();
     mg::appendScheduleRows(*calculator.getScheduleData(), rows);
     return rows;
 }

@@ -1,8 +1,69 @@
 #include "ListViewData.h"
 
+#include "Conversions.h"
+#include "DateValue.h"
 #include "Failure.h"
 
+#include <algorithm>
+
 namespace mg {
+
+// ---------------------------------------------------------------- ListCell
+
+ListCell ListCell::number(double value) {
+    ListCell cell;
+    cell.m_content = Number{value};
+    return cell;
+}
+
+ListCell ListCell::date(double dateValue) {
+    if (!date::isValid(dateValue))
+        throw failures::invalidCall();
+    ListCell cell;
+    cell.m_content = Date{dateValue};
+    return cell;
+}
+
+QString ListCell::text() const {
+    if (const auto* text = std::get_if<QString>(&m_content))
+        return *text;
+    if (const auto* number = std::get_if<Number>(&m_content))
+        return numberToText(number->value);
+    return dateToText(std::get<Date>(m_content).value);
+}
+
+// ---------------------------------------------------------------- ListRows
+
+ListRows::ListRows(int columns) : m_columns(std::max(1, columns)) {}
+
+void ListRows::reserve(int rows) {
+    const auto n = static_cast<std::size_t>(std::max(0, rows));
+    m_cells.reserve(n * static_cast<std::size_t>(m_columns));
+    m_checked.reserve(n);
+}
+
+void ListRows::addRow(std::initializer_list<ListCell> cells, bool checked) {
+    const auto given = std::min(cells.size(), static_cast<std::size_t>(m_columns));
+    m_cells.insert(m_cells.end(), cells.begin(), cells.begin() + given);
+    m_cells.resize(m_cells.size() + static_cast<std::size_t>(m_columns) - given);
+    m_checked.push_back(checked ? 1 : 0);
+}
+
+const ListCell& ListRows::cell(int row, int column) const {
+    if (column < 0 || column >= m_columns)
+        throw failures::indexOutOfBounds();
+    return m_cells.at(static_cast<std::size_t>(row) * static_cast<std::size_t>(m_columns) +
+                      static_cast<std::size_t>(column));
+}
+
+QStringList ListRows::texts(int row) const {
+    QStringList texts;
+    for (int c = 0; c < m_columns; ++c)
+        texts.append(cell(row, c).text());
+    return texts;
+}
+
+// ---------------------------------------------------------------- ListViewData
 
 ListViewData::ListViewData(QObject* parent) : QAbstractTableModel(parent) {}
 
@@ -16,84 +77,105 @@ void ListViewData::addColumnHeader(const QString& text) {
     const int at = columnHeaderCount();
     beginInsertColumns({}, at, at);
     m_headers.append(text);
-    for (Row& r : m_rows)
-        r.cells.append(QString());
+    const int stride = std::max(1, columnHeaderCount());
+    if (stride != m_stride) {
+        // Rarely with rows present (headers come first): lay them out again.
+        std::vector<ListCell> cells;
+        cells.reserve(m_checked.size() * static_cast<std::size_t>(stride));
+        for (std::size_t r = 0; r < m_checked.size(); ++r) {
+            for (int c = 0; c < m_stride; ++c)
+                cells.push_back(std::move(
+                    m_cells[r * static_cast<std::size_t>(m_stride) + static_cast<std::size_t>(c)]));
+            cells.resize(cells.size() + static_cast<std::size_t>(stride - m_stride));
+        }
+        m_cells = std::move(cells);
+        m_stride = stride;
+    }
     endInsertColumns();
     changed();
 }
 
 int ListViewData::addItem(const QString& text, bool checked) {
-    Row r;
-    r.cells.resize(std::max(1, columnHeaderCount()));
-    r.cells[0] = text;
-    r.checked = checked;
     const int at = itemCount();
     beginInsertRows({}, at, at);
-    m_rows.push_back(std::move(r));
+    m_cells.push_back(text);
+    m_cells.resize(m_cells.size() + static_cast<std::size_t>(m_stride) - 1);
+    m_checked.push_back(checked ? 1 : 0);
     endInsertRows();
     changed();
     return at + 1;
 }
 
-const ListViewData::Row& ListViewData::row(int item) const {
+std::size_t ListViewData::rowIndex(int item) const {
     if (item < 1 || item > itemCount())
         throw failures::indexOutOfBounds();
-    return m_rows[static_cast<size_t>(item - 1)];
-}
-
-ListViewData::Row& ListViewData::row(int item) {
-    return const_cast<Row&>(std::as_const(*this).row(item));
+    return static_cast<std::size_t>(item - 1);
 }
 
 void ListViewData::setSubItem(int item, int subItem, const QString& text) {
-    Row& r = row(item);
+    const std::size_t r = rowIndex(item);
     if (subItem < 1 || subItem >= columnHeaderCount())
         throw failures::indexOutOfBounds();
-    if (r.cells.size() <= subItem)
-        r.cells.resize(columnHeaderCount());
-    r.cells[subItem] = text;
+    m_cells[r * static_cast<std::size_t>(m_stride) + static_cast<std::size_t>(subItem)] = text;
     const QModelIndex at = index(item - 1, subItem);
     Q_EMIT dataChanged(at, at, {Qt::DisplayRole});
     changed();
 }
 
-QString ListViewData::itemText(int item) const { return row(item).cells.value(0); }
-
-QString ListViewData::subItemText(int item, int subItem) const {
-    const Row& r = row(item);
-    if (subItem < 1 || subItem >= columnHeaderCount())
-        throw failures::indexOutOfBounds();
-    return r.cells.value(subItem);
+QString ListViewData::itemText(int item) const {
+    return cellAt(rowIndex(item), 0).text();
 }
 
-bool ListViewData::isChecked(int item) const { return row(item).checked; }
+QString ListViewData::subItemText(int item, int subItem) const {
+    const std::size_t r = rowIndex(item);
+    if (subItem < 1 || subItem >= columnHeaderCount())
+        throw failures::indexOutOfBounds();
+    return cellAt(r, subItem).text();
+}
+
+bool ListViewData::isChecked(int item) const {
+    return m_checked[rowIndex(item)] != 0;
+}
 
 void ListViewData::setChecked(int item, bool checked) {
-    row(item).checked = checked;
+    m_checked[rowIndex(item)] = checked ? 1 : 0;
     const QModelIndex at = index(item - 1, 0);
     Q_EMIT dataChanged(at, at, {Qt::CheckStateRole});
     changed();
 }
 
-void ListViewData::appendRows(std::vector<Row> rows) {
-    if (rows.empty())
+void ListViewData::appendRows(ListRows rows) {
+    if (rows.count() == 0)
         return;
     const int at = itemCount();
-    beginInsertRows({}, at, at + static_cast<int>(rows.size()) - 1);
-    m_rows.reserve(m_rows.size() + rows.size());
-    for (Row& r : rows) {
-        r.cells.resize(std::max(1, columnHeaderCount()));
-        m_rows.push_back(std::move(r));
+    beginInsertRows({}, at, at + rows.count() - 1);
+    if (m_checked.empty() && rows.m_columns == m_stride) {
+        // The usual case, a cleared grid filled: the rows' block becomes the grid's.
+        m_cells = std::move(rows.m_cells);
+        m_checked = std::move(rows.m_checked);
+    } else {
+        const int kept = std::min(rows.m_columns, m_stride);
+        m_cells.reserve(m_cells.size() + static_cast<std::size_t>(rows.count()) *
+                                             static_cast<std::size_t>(m_stride));
+        for (int r = 0; r < rows.count(); ++r) {
+            const auto first =
+                rows.m_cells.begin() + static_cast<std::ptrdiff_t>(r) * rows.m_columns;
+            m_cells.insert(m_cells.end(), std::make_move_iterator(first),
+                           std::make_move_iterator(first + kept));
+            m_cells.resize(m_cells.size() + static_cast<std::size_t>(m_stride - kept));
+        }
+        m_checked.insert(m_checked.end(), rows.m_checked.begin(), rows.m_checked.end());
     }
     endInsertRows();
     changed();
 }
 
 void ListViewData::clear() {
-    if (m_rows.empty())
+    if (m_checked.empty())
         return;
     beginResetModel();
-    m_rows.clear();
+    m_cells = {}; // gives the block back: a cleared grid holds no memory
+    m_checked = {};
     endResetModel();
     changed();
 }
@@ -109,11 +191,11 @@ int ListViewData::columnCount(const QModelIndex& parent) const {
 QVariant ListViewData::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= itemCount() || index.column() >= columnHeaderCount())
         return {};
-    const Row& r = m_rows[static_cast<size_t>(index.row())];
+    const auto r = static_cast<std::size_t>(index.row());
     if (role == Qt::DisplayRole)
-        return r.cells.value(index.column());
+        return cellAt(r, index.column()).text();
     if (role == Qt::CheckStateRole && index.column() == 0)
-        return r.checked ? Qt::Checked : Qt::Unchecked;
+        return m_checked[r] != 0 ? Qt::Checked : Qt::Unchecked;
     return {};
 }
 

@@ -13,7 +13,6 @@
 #include <QDate>
 #include <QLocale>
 #include <memory>
-#include <vector>
 
 namespace mgtest {
 
@@ -21,8 +20,7 @@ inline void fillScheduleGrid(mg::ListViewData& grid) {
     mg::RegionalSettings::setCurrent(QLocale(QLocale::English, QLocale::UnitedStates));
     for (const mg::ResultsColumn& column : mg::kResultsColumns)
         grid.addColumnHeader(QString::fromLatin1(column.title));
-    std::vector<mg::ListViewData::Row> rows = workedExampleRows();
-    grid.appendRows(std::move(rows));
+    grid.appendRows(workedExampleRows());
 }
 
 } // namespace mgtest
