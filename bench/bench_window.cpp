@@ -82,8 +82,9 @@ void bulkInsert(benchmark::State& state) {
 
 void layout(benchmark::State& state, mg::ListTextLayout kind, bool withYields) {
     mg::Form1& form = benchWindow();
-    if (form.results().itemCount() != mgbench::kLongestGridRows &&
-        !mgbench::calculate(form, mgbench::kLongestGridTenure)) {
+    // Always the grid as the command fills it (the bulk insert leaves one of
+    // ready-made texts, which reads faster).
+    if (!mgbench::calculate(form, mgbench::kLongestGridTenure)) {
         state.SkipWithError("the Calculate command failed");
         return;
     }
