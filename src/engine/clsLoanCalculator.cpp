@@ -6,8 +6,12 @@ namespace mg {
 
 clsLoanCalculator::clsLoanCalculator() : m_loanDetails(std::make_unique<clsLoanDetails>()) {}
 
-double clsLoanCalculator::getEMIAmount() const { return roundToCents(m_loanDetails->EMIAmount()); }
+double clsLoanCalculator::getEMIAmount() const {
+    return roundToCents(m_loanDetails->EMIAmount());
+}
 
-QString clsLoanCalculator::getEndDate() const { return dateToText(m_loanDetails->EndDate()); }
+QString clsLoanCalculator::getEndDate() const {
+    return dateToText(m_loanDetails->EndDate());
+}
 
 } // namespace mg

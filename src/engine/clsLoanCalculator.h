@@ -5,7 +5,6 @@
 #include "clsLoanDetails.h"
 
 #include <QString>
-
 #include <memory>
 
 namespace mg {

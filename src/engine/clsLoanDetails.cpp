@@ -45,7 +45,9 @@ double clsLoanDetails::getMonthlyInterestRate() const {
     return checked(checked(m_interestRate / 100.0) / 12.0);
 }
 
-void clsLoanDetails::calculateEndDate() { m_endDate = date::addMonths(m_startDate, Tenure()); }
+void clsLoanDetails::calculateEndDate() {
+    m_endDate = date::addMonths(m_startDate, Tenure());
+}
 
 void clsLoanDetails::CalculateEMI() {
     asComponent("CalculateEMI", [this] {
@@ -99,7 +101,9 @@ void clsLoanDetails::createScheduleCollection() {
     m_scheduleCollections = std::make_shared<ScheduleCollection>();
 }
 
-void clsLoanDetails::addSchedule(ScheduleRow row) { m_scheduleCollections->add(std::move(row)); }
+void clsLoanDetails::addSchedule(ScheduleRow row) {
+    m_scheduleCollections->add(std::move(row));
+}
 
 void clsLoanDetails::addTotalRow() {
     auto row = std::make_shared<clsSchedule>();

@@ -7,16 +7,16 @@
 #include "DateTimePicker.h"
 #include "DateValue.h"
 #include "EventYield.h"
-#include "InputTests.h"
 #include "Failure.h"
+#include "InputTests.h"
 #include "ListText.h"
 #include "ListView.h"
 #include "MessageBox.h"
 #include "SaveDialog.h"
 #include "ScheduleRows.h"
-#include "TextFile.h"
 #include "SettingsStore.h"
 #include "SpreadsheetExport.h"
+#include "TextFile.h"
 
 #include <QCursor>
 #include <QEvent>
@@ -28,7 +28,6 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QTimer>
-
 
 namespace mg {
 namespace {
@@ -46,7 +45,9 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     m_yield = EventYield();
 }
 
-Form1::~Form1() { delete m_mouseIcon; }
+Form1::~Form1() {
+    delete m_mouseIcon;
+}
 
 void Form1::buildLayout() {
     setObjectName(QStringLiteral("Form1"));
@@ -85,11 +86,11 @@ void Form1::buildLayout() {
         "Principal Amount:", "# Of Months To Pay:", "Interest Rate:",
         "Loan Start Date:",  "EMI Amount:",         "Loan End Date:"};
     static constexpr std::array<std::array<int, 4>, 6> captionAt{{{240, 360, 1500, 225},
-                                                                   {240, 795, 1680, 225},
-                                                                   {240, 1275, 1140, 225},
-                                                                   {240, 1755, 1365, 225},
-                                                                   {240, 2235, 1050, 225},
-                                                                   {240, 2715, 1260, 225}}};
+                                                                  {240, 795, 1680, 225},
+                                                                  {240, 1275, 1140, 225},
+                                                                  {240, 1755, 1365, 225},
+                                                                  {240, 2235, 1050, 225},
+                                                                  {240, 2715, 1260, 225}}};
     for (std::size_t i = 0; i < captions.size(); ++i) {
         Label1[i] = new QLabel(QString::fromLatin1(captions[i]), Frame1);
         named(Label1[i], "Label1");
@@ -172,15 +173,19 @@ void Form1::buildLayout() {
     connect(PushButton13, &QPushButton::clicked, this, &Form1::PushButton13_Click);
 
     // Every change is remembered at once, character by character.
-    connect(Text1, &QLineEdit::textChanged, this, [this](const QString& t) { saveSetting("Text1", t); });
-    connect(Text2, &QLineEdit::textChanged, this, [this](const QString& t) { saveSetting("Text2", t); });
-    connect(Text3, &QLineEdit::textChanged, this, [this](const QString& t) { saveSetting("Text3", t); });
-    connect(DateTimePicker1, &DateTimePicker::Change, this, [this] {
-        saveSetting("DateTimePicker1", dateToText(DateTimePicker1->Value()));
-    });
+    connect(Text1, &QLineEdit::textChanged, this,
+            [this](const QString& t) { saveSetting("Text1", t); });
+    connect(Text2, &QLineEdit::textChanged, this,
+            [this](const QString& t) { saveSetting("Text2", t); });
+    connect(Text3, &QLineEdit::textChanged, this,
+            [this](const QString& t) { saveSetting("Text3", t); });
+    connect(DateTimePicker1, &DateTimePicker::Change, this,
+            [this] { saveSetting("DateTimePicker1", dateToText(DateTimePicker1->Value())); });
 }
 
-ListViewData& Form1::results() { return ListView2->items(); }
+ListViewData& Form1::results() {
+    return ListView2->items();
+}
 
 // Names and descriptions a screen reader announces; each caption is also the
 // buddy of its input.
@@ -195,12 +200,15 @@ void Form1::describeForAccessibility() {
     describe(DateTimePicker1, "Loan start date", "The first instalment falls one month later");
     describe(Label2, "EMI amount", "The equated monthly instalment of the last calculation");
     describe(Label3, "Loan end date", "The date of the last instalment");
-    describe(ListView2, "Repayment schedule",
-             "One row per instalment and a totals row; checked rows are copied, saved and exported");
+    describe(
+        ListView2, "Repayment schedule",
+        "One row per instalment and a totals row; checked rows are copied, saved and exported");
     describe(Frame1, "Input", "The loan and its results");
-    describe(PushButton1, "Calculate EMI", "Calculates the instalment and the schedule (Enter in a box)");
+    describe(PushButton1, "Calculate EMI",
+             "Calculates the instalment and the schedule (Enter in a box)");
     describe(PushButton9, "Save Results As Text File", "Saves the checked rows as aligned text");
-    describe(PushButton13, "Save Results As Excel File", "Opens the checked rows in a new spreadsheet");
+    describe(PushButton13, "Save Results As Excel File",
+             "Opens the checked rows in a new spreadsheet");
     describe(PushButton11, "Copy Results To Clipboard", "Copies the checked rows as aligned text");
     describe(PushButton10, "Clear Results", "Empties the schedule");
     const std::array<QWidget*, 6> buddies{Text1, Text2, Text3, DateTimePicker1, Label2, Label3};
@@ -313,9 +321,15 @@ void Form1::setMousePointer(int code) {
         return;
     m_mousePointer = code;
     switch (code) {
-    case kBusyPointer: setCursor(Qt::WaitCursor); break;
-    case kCustomPointer: setCursor(m_mouseIcon ? *m_mouseIcon : QCursor(Qt::PointingHandCursor)); break;
-    default: unsetCursor(); break;
+    case kBusyPointer:
+        setCursor(Qt::WaitCursor);
+        break;
+    case kCustomPointer:
+        setCursor(m_mouseIcon ? *m_mouseIcon : QCursor(Qt::PointingHandCursor));
+        break;
+    default:
+        unsetCursor();
+        break;
     }
 }
 
@@ -404,7 +418,8 @@ void Form1::fillScheduleList() {
 void Form1::PushButton11_Click() {
     CommandTrap trap(this, QStringLiteral("PushButton11_Click"));
     trap.run(106, [&] {
-        const auto text = listText(results(), ListTextLayout::Clipboard, [this] { yieldToEvents(); });
+        const auto text =
+            listText(results(), ListTextLayout::Clipboard, [this] { yieldToEvents(); });
         if (!text)
             return; // an empty grid leaves the clipboard as it is
         Clipboard::Clear();

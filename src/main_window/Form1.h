@@ -11,7 +11,6 @@
 
 #include <QString>
 #include <QWidget>
-
 #include <array>
 #include <functional>
 #include <memory>

@@ -17,8 +17,14 @@ QClipboard& clipboard() {
 }
 } // namespace
 
-void Clipboard::Clear() { clipboard().clear(); }
-void Clipboard::SetText(const QString& text) { clipboard().setText(text); }
-QString Clipboard::GetText() { return clipboard().text(); }
+void Clipboard::Clear() {
+    clipboard().clear();
+}
+void Clipboard::SetText(const QString& text) {
+    clipboard().setText(text);
+}
+QString Clipboard::GetText() {
+    return clipboard().text();
+}
 
 } // namespace mg

@@ -12,9 +12,13 @@ DateTimePicker::DateTimePicker(QWidget* parent) : QDateEdit(parent) {
     connect(this, &QDateEdit::dateChanged, this, &DateTimePicker::Change);
 }
 
-double DateTimePicker::Value() const { return date::fromQDate(date()); }
+double DateTimePicker::Value() const {
+    return date::fromQDate(date());
+}
 
-void DateTimePicker::setValue(double dateValue) { setDate(date::toQDate(dateValue)); }
+void DateTimePicker::setValue(double dateValue) {
+    setDate(date::toQDate(dateValue));
+}
 
 bool DateTimePicker::setValueFromText(const QString& text) {
     try {

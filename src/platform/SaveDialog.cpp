@@ -13,7 +13,9 @@ SaveDialog::Handler& handler() {
 }
 } // namespace
 
-void SaveDialog::setHandler(Handler h) { handler() = std::move(h); }
+void SaveDialog::setHandler(Handler h) {
+    handler() = std::move(h);
+}
 
 QStringList SaveDialog::nameFilters() const {
     // Pairs of description and pattern separated by bars; Qt shows the

@@ -13,9 +13,9 @@ namespace {
 constexpr qint32 kStoreFailure = 75; // path/file access error
 
 Failure storeFailure(const QSettings& settings, const QString& what) {
-    return {kStoreFailure, QStringLiteral("Marrowgate"),
-            QStringLiteral("The settings store %1 could not be %2.")
-                .arg(settings.fileName(), what)};
+    return {
+        kStoreFailure, QStringLiteral("Marrowgate"),
+        QStringLiteral("The settings store %1 could not be %2.").arg(settings.fileName(), what)};
 }
 
 // A store the program cannot have written (binary junk, a mistyped or

@@ -12,9 +12,10 @@ constexpr qint32 kPathFileAccess = 75;
 constexpr qint32 kPermissionDenied = 70;
 
 Failure fileFailure(qint32 number, const QString& detail) {
-    const QString what =
-        number == kPermissionDenied ? QStringLiteral("Permission denied") : QStringLiteral("Path/File access error");
-    return {number, QStringLiteral("Marrowgate"), what + QStringLiteral(" (") + detail + QLatin1Char(')')};
+    const QString what = number == kPermissionDenied ? QStringLiteral("Permission denied")
+                                                     : QStringLiteral("Path/File access error");
+    return {number, QStringLiteral("Marrowgate"),
+            what + QStringLiteral(" (") + detail + QLatin1Char(')')};
 }
 
 } // namespace

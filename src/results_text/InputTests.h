@@ -7,7 +7,6 @@
 #include "Conversions.h"
 
 #include <QString>
-
 #include <array>
 
 namespace mg {
@@ -23,7 +22,9 @@ inline bool isBlankInput(const QString& text) {
     return true;
 }
 
-inline bool isNotNumericInput(const QString& text) { return !isNumeric(text); }
+inline bool isNotNumericInput(const QString& text) {
+    return !isNumeric(text);
+}
 
 struct InputTest {
     LoanInput input;

@@ -47,8 +47,9 @@ void appendPadded(QString& text, const QString& cell, qint16 width) {
 } // namespace
 
 Failure listChangedFailure() {
-    return {35601, QStringLiteral("Marrowgate"),
-            QStringLiteral("The results changed while they were being read; nothing was delivered.")};
+    return {
+        35601, QStringLiteral("Marrowgate"),
+        QStringLiteral("The results changed while they were being read; nothing was delivered.")};
 }
 
 std::vector<qint16> listTextWidths(const ListViewData& list, ListTextLayout layout,

@@ -15,7 +15,6 @@
 #include "ListViewData.h"
 
 #include <QString>
-
 #include <functional>
 #include <optional>
 #include <vector>

@@ -94,9 +94,7 @@ class TestHostileSave : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase() {
-        useTestConventions(m_settings.path());
-    }
+    void initTestCase() { useTestConventions(m_settings.path()); }
     void init() {
         m_rec = Recorder();
         m_rec.install();

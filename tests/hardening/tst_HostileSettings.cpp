@@ -91,9 +91,7 @@ class TestHostileSettings : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase() {
-        useTestConventions(m_settings.path());
-    }
+    void initTestCase() { useTestConventions(m_settings.path()); }
     void init() {
         m_rec = Recorder();
         m_rec.install();

@@ -1,11 +1,10 @@
 // The main window: input tests and their messages, the Calculate command and
 // its error report, the results grid, and the remembered inputs.
+#include "BuildConfig.h"
 #include "Fixture.h"
 
-#include "BuildConfig.h"
-
-#include <QDateEdit>
 #include <QAccessible>
+#include <QDateEdit>
 #include <QFile>
 
 using namespace mgtest;
@@ -36,14 +35,46 @@ private Q_SLOTS:
         QTest::addColumn<QString>("rate");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("focus");
-        QTest::newRow("all empty") << "" << "" << "" << "You forgot to input principal amount." << "Text1";
-        QTest::newRow("spaces are empty") << "   " << "12" << "12" << "You forgot to input principal amount." << "Text1";
-        QTest::newRow("emptiness before numbers") << "abc" << "" << "12" << "You forgot to input tenure months." << "Text2";
-        QTest::newRow("rate empty") << "100000" << "12" << " " << "You forgot to input interest rate." << "Text3";
-        QTest::newRow("principal letters") << "abc" << "12" << "12" << "Principal amount must be numeric entry." << "Text1";
-        QTest::newRow("months garbage") << "100000" << "12x" << "12" << "Tenure months must be numeric entry." << "Text2";
-        QTest::newRow("rate two separators") << "100000" << "12" << "1..2" << "Interest rate must be numeric entry." << "Text3";
-        QTest::newRow("tab is not a space") << "100000" << "\t" << "12" << "Tenure months must be numeric entry." << "Text2";
+        QTest::newRow("all empty") << ""
+                                   << ""
+                                   << ""
+                                   << "You forgot to input principal amount."
+                                   << "Text1";
+        QTest::newRow("spaces are empty") << "   "
+                                          << "12"
+                                          << "12"
+                                          << "You forgot to input principal amount."
+                                          << "Text1";
+        QTest::newRow("emptiness before numbers") << "abc"
+                                                  << ""
+                                                  << "12"
+                                                  << "You forgot to input tenure months."
+                                                  << "Text2";
+        QTest::newRow("rate empty") << "100000"
+                                    << "12"
+                                    << " "
+                                    << "You forgot to input interest rate."
+                                    << "Text3";
+        QTest::newRow("principal letters") << "abc"
+                                           << "12"
+                                           << "12"
+                                           << "Principal amount must be numeric entry."
+                                           << "Text1";
+        QTest::newRow("months garbage") << "100000"
+                                        << "12x"
+                                        << "12"
+                                        << "Tenure months must be numeric entry."
+                                        << "Text2";
+        QTest::newRow("rate two separators") << "100000"
+                                             << "12"
+                                             << "1..2"
+                                             << "Interest rate must be numeric entry."
+                                             << "Text3";
+        QTest::newRow("tab is not a space") << "100000"
+                                            << "\t"
+                                            << "12"
+                                            << "Tenure months must be numeric entry."
+                                            << "Text2";
     }
     void inputTests() {
         QFETCH(QString, principal);
@@ -65,16 +96,20 @@ private Q_SLOTS:
 
     void workedExample() {
         auto form = startWindow();
-        enterLoan(*form, QStringLiteral(" 100000 "), QStringLiteral("12"), QStringLiteral("12"), QDate(2024, 1, 31));
+        enterLoan(*form, QStringLiteral(" 100000 "), QStringLiteral("12"), QStringLiteral("12"),
+                  QDate(2024, 1, 31));
         click(*form, "PushButton1");
         QVERIFY2(m_rec.messages.isEmpty(), qPrintable(m_rec.prompts().join(u'|')));
         QCOMPARE(child<QLabel>(*form, "Label2")->text(), QStringLiteral("8884.88"));
         QCOMPARE(child<QLabel>(*form, "Label3")->text(), QStringLiteral("1/31/2025"));
         const mg::ListViewData& grid = form->results();
         QCOMPARE(grid.itemCount(), 13);
-        QCOMPARE(row(grid, 1), (QStringList{"1", "2/29/2024", "100000", "7884.88", "1000", "92115.12"}));
-        QCOMPARE(row(grid, 2), (QStringList{"2", "3/31/2024", "92115.12", "7963.73", "921.15", "84151.39"}));
-        QCOMPARE(row(grid, 12), (QStringList{"12", "1/31/2025", "8796.9", "8796.91", "87.97", "0"}));
+        QCOMPARE(row(grid, 1),
+                 (QStringList{"1", "2/29/2024", "100000", "7884.88", "1000", "92115.12"}));
+        QCOMPARE(row(grid, 2),
+                 (QStringList{"2", "3/31/2024", "92115.12", "7963.73", "921.15", "84151.39"}));
+        QCOMPARE(row(grid, 12),
+                 (QStringList{"12", "1/31/2025", "8796.9", "8796.91", "87.97", "0"}));
         QCOMPARE(row(grid, 13), (QStringList{"", "", "0", "100000.01", "6618.53", "106618.54"}));
         for (int r = 1; r <= grid.itemCount(); ++r)
             QVERIFY(grid.isChecked(r));
@@ -86,10 +121,22 @@ private Q_SLOTS:
         QTest::addColumn<QString>("rate");
         QTest::addColumn<QString>("emi");
         QTest::addColumn<int>("rows");
-        QTest::newRow("whole EMI has no separator") << "18000" << "12" << "0.0001" << "1500" << 13;
-        QTest::newRow("half months round to even") << "100000" << "12.5" << "12" << "8884.88" << 13;
-        QTest::newRow("one instalment") << "1000" << "1" << "12" << "1010" << 2;
-        QTest::newRow("negative tenure: only totals") << "1000" << "-3" << "12" << "-330.02" << 1;
+        QTest::newRow("whole EMI has no separator") << "18000"
+                                                    << "12"
+                                                    << "0.0001"
+                                                    << "1500" << 13;
+        QTest::newRow("half months round to even") << "100000"
+                                                   << "12.5"
+                                                   << "12"
+                                                   << "8884.88" << 13;
+        QTest::newRow("one instalment") << "1000"
+                                        << "1"
+                                        << "12"
+                                        << "1010" << 2;
+        QTest::newRow("negative tenure: only totals") << "1000"
+                                                      << "-3"
+                                                      << "12"
+                                                      << "-330.02" << 1;
     }
     void labelTexts() {
         QFETCH(QString, principal);
@@ -110,14 +157,20 @@ private Q_SLOTS:
         QTest::addColumn<QString>("months");
         QTest::addColumn<QString>("rate");
         QTest::addColumn<QStringList>("reports");
-        const QString objectNotSet = QStringLiteral("Object variable or With block variable not set");
+        const QString objectNotSet =
+            QStringLiteral("Object variable or With block variable not set");
         const QString component = QStringLiteral("clsLoanDetails component failure");
-        QTest::newRow("tenure overflow") << "40000" << "12"
-            << QStringList{report(QStringLiteral("Overflow"), 138), report(component, 140), report(objectNotSet, 146)};
-        QTest::newRow("zero rate") << "12" << "0"
-            << QStringList{report(component, 140), report(objectNotSet, 146)};
-        QTest::newRow("zero tenure") << "0" << "12"
-            << QStringList{report(component, 140), report(objectNotSet, 146)};
+        QTest::newRow("tenure overflow")
+            << "40000"
+            << "12"
+            << QStringList{report(QStringLiteral("Overflow"), 138), report(component, 140),
+                           report(objectNotSet, 146)};
+        QTest::newRow("zero rate")
+            << "12"
+            << "0" << QStringList{report(component, 140), report(objectNotSet, 146)};
+        QTest::newRow("zero tenure")
+            << "0"
+            << "12" << QStringList{report(component, 140), report(objectNotSet, 146)};
     }
     void failureReports() {
         QFETCH(QString, months);
@@ -138,12 +191,14 @@ private Q_SLOTS:
 
     void failedTestKeepsResults() {
         auto form = startWindow();
-        enterLoan(*form, QStringLiteral("100000"), QStringLiteral("12"), QStringLiteral("12"), QDate(2024, 1, 31));
+        enterLoan(*form, QStringLiteral("100000"), QStringLiteral("12"), QStringLiteral("12"),
+                  QDate(2024, 1, 31));
         click(*form, "PushButton1");
         const mg::clsLoanCalculator* calculator = form->loanCalculator();
         child<QLineEdit>(*form, "Text2")->setText(QStringLiteral("twelve"));
         click(*form, "PushButton1");
-        QCOMPARE(m_rec.prompts(), QStringList{QStringLiteral("Tenure months must be numeric entry.")});
+        QCOMPARE(m_rec.prompts(),
+                 QStringList{QStringLiteral("Tenure months must be numeric entry.")});
         QCOMPARE(form->loanCalculator(), calculator);
         QCOMPARE(child<QLabel>(*form, "Label2")->text(), QStringLiteral("8884.88"));
         QCOMPARE(form->results().itemCount(), 13);
@@ -151,7 +206,8 @@ private Q_SLOTS:
 
     void secondCalculationReplacesGrid() {
         auto form = startWindow();
-        enterLoan(*form, QStringLiteral("100000"), QStringLiteral("12"), QStringLiteral("12"), QDate(2024, 1, 31));
+        enterLoan(*form, QStringLiteral("100000"), QStringLiteral("12"), QStringLiteral("12"),
+                  QDate(2024, 1, 31));
         click(*form, "PushButton1");
         child<QLineEdit>(*form, "Text2")->setText(QStringLiteral("3"));
         click(*form, "PushButton1");
@@ -165,7 +221,8 @@ private Q_SLOTS:
         QCOMPARE(child<QLineEdit>(*form, "Text1")->text(), QStringLiteral("100000"));
         QCOMPARE(child<QLineEdit>(*form, "Text2")->text(), QStringLiteral("12"));
         QCOMPARE(child<QLineEdit>(*form, "Text3")->text(), QStringLiteral("10.75"));
-        QCOMPARE(form->findChild<QDateEdit*>(QStringLiteral("DateTimePicker1"))->date(), QDate(2026, 12, 10));
+        QCOMPARE(form->findChild<QDateEdit*>(QStringLiteral("DateTimePicker1"))->date(),
+                 QDate(2026, 12, 10));
         // Restoring writes the texts back, so the store holds them from the first run on.
         QCOMPARE(stored(QStringLiteral("Text1")), QStringLiteral("100000"));
         QCOMPARE(stored(QStringLiteral("Text2")), QStringLiteral("12"));
@@ -182,14 +239,16 @@ private Q_SLOTS:
             QCOMPARE(stored(QStringLiteral("Text1")), QStringLiteral("2500")); // every keystroke
             child<QLineEdit>(*form, "Text2")->clear();
             child<QLineEdit>(*form, "Text3")->setText(QStringLiteral("abc"));
-            form->findChild<QDateEdit*>(QStringLiteral("DateTimePicker1"))->setDate(QDate(2024, 2, 29));
+            form->findChild<QDateEdit*>(QStringLiteral("DateTimePicker1"))
+                ->setDate(QDate(2024, 2, 29));
             QCOMPARE(stored(QStringLiteral("DateTimePicker1")), QStringLiteral("2/29/2024"));
         }
         auto form = startWindow();
         QCOMPARE(child<QLineEdit>(*form, "Text1")->text(), QStringLiteral("2500"));
         QCOMPARE(child<QLineEdit>(*form, "Text2")->text(), QString()); // empty, not the default
         QCOMPARE(child<QLineEdit>(*form, "Text3")->text(), QStringLiteral("abc"));
-        QCOMPARE(form->findChild<QDateEdit*>(QStringLiteral("DateTimePicker1"))->date(), QDate(2024, 2, 29));
+        QCOMPARE(form->findChild<QDateEdit*>(QStringLiteral("DateTimePicker1"))->date(),
+                 QDate(2024, 2, 29));
     }
 
     void storedDateThatCannotBeRead_data() {
@@ -202,7 +261,8 @@ private Q_SLOTS:
         QFETCH(QString, text);
         store(QStringLiteral("DateTimePicker1"), text);
         auto form = startWindow();
-        QCOMPARE(form->findChild<QDateEdit*>(QStringLiteral("DateTimePicker1"))->date(), QDate(2026, 12, 10));
+        QCOMPARE(form->findChild<QDateEdit*>(QStringLiteral("DateTimePicker1"))->date(),
+                 QDate(2026, 12, 10));
         QVERIFY(m_rec.messages.isEmpty());
     }
 
@@ -211,7 +271,8 @@ private Q_SLOTS:
         {
             auto form = startWindow();
             QCOMPARE(child<QLineEdit>(*form, "Text3")->text(), QStringLiteral("10,75"));
-            enterLoan(*form, QStringLiteral("100.000"), QStringLiteral("12"), QStringLiteral("12,0"), QDate(2024, 1, 31));
+            enterLoan(*form, QStringLiteral("100.000"), QStringLiteral("12"),
+                      QStringLiteral("12,0"), QDate(2024, 1, 31));
             click(*form, "PushButton1");
             QVERIFY2(m_rec.messages.isEmpty(), qPrintable(m_rec.prompts().join(u'|')));
             QCOMPARE(child<QLabel>(*form, "Label2")->text(), QStringLiteral("8884,88"));
@@ -259,18 +320,30 @@ private Q_SLOTS:
     void accessibleTreeNamesEveryControl_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("name");
-        QTest::newRow("principal") << "Text1" << "Principal Amount";
-        QTest::newRow("months") << "Text2" << "Number of months to pay";
-        QTest::newRow("rate") << "Text3" << "Interest rate";
-        QTest::newRow("start date") << "DateTimePicker1" << "Loan start date";
-        QTest::newRow("EMI") << "Label2" << "EMI amount";
-        QTest::newRow("end date") << "Label3" << "Loan end date";
-        QTest::newRow("grid") << "ListView2" << "Repayment schedule";
-        QTest::newRow("calculate") << "PushButton1" << "Calculate EMI";
-        QTest::newRow("save") << "PushButton9" << "Save Results As Text File";
-        QTest::newRow("export") << "PushButton13" << "Save Results As Excel File";
-        QTest::newRow("copy") << "PushButton11" << "Copy Results To Clipboard";
-        QTest::newRow("clear") << "PushButton10" << "Clear Results";
+        QTest::newRow("principal") << "Text1"
+                                   << "Principal Amount";
+        QTest::newRow("months") << "Text2"
+                                << "Number of months to pay";
+        QTest::newRow("rate") << "Text3"
+                              << "Interest rate";
+        QTest::newRow("start date") << "DateTimePicker1"
+                                    << "Loan start date";
+        QTest::newRow("EMI") << "Label2"
+                             << "EMI amount";
+        QTest::newRow("end date") << "Label3"
+                                  << "Loan end date";
+        QTest::newRow("grid") << "ListView2"
+                              << "Repayment schedule";
+        QTest::newRow("calculate") << "PushButton1"
+                                   << "Calculate EMI";
+        QTest::newRow("save") << "PushButton9"
+                              << "Save Results As Text File";
+        QTest::newRow("export") << "PushButton13"
+                                << "Save Results As Excel File";
+        QTest::newRow("copy") << "PushButton11"
+                              << "Copy Results To Clipboard";
+        QTest::newRow("clear") << "PushButton10"
+                               << "Clear Results";
     }
     void accessibleTreeNamesEveryControl() {
         QFETCH(QString, control);
@@ -288,12 +361,15 @@ private Q_SLOTS:
         QVERIFY(widget);
         QVERIFY2(tree.contains(widget), "not reachable in the accessible tree");
         QCOMPARE(tree.value(widget), name);
-        QVERIFY(!QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description).isEmpty());
+        QVERIFY(!QAccessible::queryAccessibleInterface(widget)
+                     ->text(QAccessible::Description)
+                     .isEmpty());
     }
 
     void enterInABoxCalculates() {
         auto form = startWindow();
-        enterLoan(*form, QStringLiteral("100000"), QStringLiteral("12"), QStringLiteral("12"), QDate(2024, 1, 31));
+        enterLoan(*form, QStringLiteral("100000"), QStringLiteral("12"), QStringLiteral("12"),
+                  QDate(2024, 1, 31));
         QTest::keyClick(child<QLineEdit>(*form, "Text3"), Qt::Key_Return);
         QCOMPARE(child<QLabel>(*form, "Label2")->text(), QStringLiteral("8884.88"));
     }

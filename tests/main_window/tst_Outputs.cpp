@@ -1,8 +1,7 @@
 // The output commands of the main window: Copy, Clear and Save as text file.
-#include "Fixture.h"
-
 #include "BuildConfig.h"
 #include "Clipboard.h"
+#include "Fixture.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -17,7 +16,8 @@ class TestOutputs : public QObject {
 
     std::unique_ptr<mg::Form1> calculated() {
         auto form = startWindow();
-        enterLoan(*form, QStringLiteral("100000"), QStringLiteral("12"), QStringLiteral("12"), QDate(2024, 1, 31));
+        enterLoan(*form, QStringLiteral("100000"), QStringLiteral("12"), QStringLiteral("12"),
+                  QDate(2024, 1, 31));
         click(*form, "PushButton1");
         return form;
     }
@@ -32,9 +32,7 @@ class TestOutputs : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase() {
-        useTestConventions(m_settings.path());
-    }
+    void initTestCase() { useTestConventions(m_settings.path()); }
     void init() {
         m_rec = Recorder();
         m_rec.install();
@@ -49,9 +47,11 @@ private Q_SLOTS:
         QVERIFY(text.endsWith(QStringLiteral("\r\n")));
         const QStringList lines = text.chopped(2).split(QStringLiteral("\r\n"));
         QCOMPARE(lines.size(), 13);
-        QCOMPARE(lines.first(), QStringLiteral("1 \t2/29/2024 \t100000  \t7884.88  \t1000   \t92115.12"));
+        QCOMPARE(lines.first(),
+                 QStringLiteral("1 \t2/29/2024 \t100000  \t7884.88  \t1000   \t92115.12"));
         // The totals line starts with the blank "#" and "Date" cells, padded.
-        QCOMPARE(lines.last(), QStringLiteral("  \t          \t0       \t100000.01\t6618.53\t106618.54"));
+        QCOMPARE(lines.last(),
+                 QStringLiteral("  \t          \t0       \t100000.01\t6618.53\t106618.54"));
     }
 
     void uncheckedRowsAreLeftOut() {
@@ -90,7 +90,10 @@ private Q_SLOTS:
         QVERIFY(file.endsWith("\r\n"));
         const QList<QByteArray> lines = file.chopped(2).split('\n');
         QCOMPARE(lines.size(), 14);
-        QCOMPARE(lines.first(), QByteArray("# \tDate      \tOpening Bal.\tPrinciple Amt.\tInterest Amt.\tClosing Bal.\t\r"));
+        QCOMPARE(
+            lines.first(),
+            QByteArray(
+                "# \tDate      \tOpening Bal.\tPrinciple Amt.\tInterest Amt.\tClosing Bal.\t\r"));
         QVERIFY(lines.last().startsWith("  \t          \t0 "));
         // Busy while the text is built and written, default afterwards.
         QVERIFY(!pointers.isEmpty());
@@ -108,7 +111,9 @@ private Q_SLOTS:
         const QString path = m_files.filePath(QStringLiteral("empty.txt"));
         m_rec.savePaths = {path};
         click(*form, "PushButton9");
-        QCOMPARE(read(path), QByteArray("#\tDate\tOpening Bal.\tPrinciple Amt.\tInterest Amt.\tClosing Bal.\t\r\n"));
+        QCOMPARE(
+            read(path),
+            QByteArray("#\tDate\tOpening Bal.\tPrinciple Amt.\tInterest Amt.\tClosing Bal.\t\r\n"));
     }
 
     void cancelWritesNothing() {
@@ -118,7 +123,8 @@ private Q_SLOTS:
         QCOMPARE(m_rec.dialogs.size(), 1);
         QVERIFY(m_rec.messages.isEmpty());
         QCOMPARE(form->MousePointer(), 0);
-        QCOMPARE(QDir(m_files.path()).entryList(QDir::Files).filter(QStringLiteral("cancel")).size(), 0);
+        QCOMPARE(
+            QDir(m_files.path()).entryList(QDir::Files).filter(QStringLiteral("cancel")).size(), 0);
     }
 
     // Replacing an existing file is asked first; "No" goes back to the dialog.
@@ -138,7 +144,8 @@ private Q_SLOTS:
         m_rec.answers = {answer};
         click(*form, "PushButton9");
         QCOMPARE(m_rec.messages.size(), 1);
-        QVERIFY(m_rec.messages.first().prompt.contains(QStringLiteral("existing.txt already exists")));
+        QVERIFY(
+            m_rec.messages.first().prompt.contains(QStringLiteral("existing.txt already exists")));
         QCOMPARE(m_rec.messages.first().style, 4 + 48);
         QCOMPARE(m_rec.dialogs.size(), replaced ? 1 : 2);
         QCOMPARE(read(path) == "old content", !replaced);
@@ -152,7 +159,8 @@ private Q_SLOTS:
         QCOMPARE(m_rec.messages.size(), 1);
         QVERIFY2(m_rec.messages.first().prompt.startsWith(QStringLiteral("Path/File access error")),
                  qPrintable(m_rec.messages.first().prompt));
-        QVERIFY(m_rec.messages.first().prompt.contains(QStringLiteral("PushButton9_Click at line 120\r\r")));
+        QVERIFY(m_rec.messages.first().prompt.contains(
+            QStringLiteral("PushButton9_Click at line 120\r\r")));
         QCOMPARE(form->MousePointer(), 0); // line 122 still runs
         QVERIFY(!QFile::exists(missing));
     }
@@ -169,7 +177,8 @@ private Q_SLOTS:
         click(*form, "PushButton9");
         QCOMPARE(read(path), QByteArray("old content"));
         QCOMPARE(m_rec.messages.size(), 2);
-        QVERIFY(m_rec.messages.at(1).prompt.contains(QStringLiteral("PushButton9_Click at line 120")));
+        QVERIFY(
+            m_rec.messages.at(1).prompt.contains(QStringLiteral("PushButton9_Click at line 120")));
         QCOMPARE(form->MousePointer(), 0);
 
         click(*form, "PushButton1");
@@ -179,7 +188,11 @@ private Q_SLOTS:
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
         QCOMPARE(m_rec.prompts().size(), 1);
         QCOMPARE(m_rec.prompts().first(),
-                 expectedReport("PushButton11_Click", QStringLiteral("The results changed while they were being read; nothing was delivered."), 106));
+                 expectedReport(
+                     "PushButton11_Click",
+                     QStringLiteral(
+                         "The results changed while they were being read; nothing was delivered."),
+                     106));
     }
 };
 

@@ -33,7 +33,11 @@ qint64 Clock::monotonicMs() {
     return timer.elapsed();
 }
 
-void Clock::setNow(std::function<QDateTime()> now) { nowOverride() = std::move(now); }
-void Clock::setMonotonic(std::function<qint64()> f) { monotonicOverride() = std::move(f); }
+void Clock::setNow(std::function<QDateTime()> now) {
+    nowOverride() = std::move(now);
+}
+void Clock::setMonotonic(std::function<qint64()> f) {
+    monotonicOverride() = std::move(f);
+}
 
 } // namespace mg

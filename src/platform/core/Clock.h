@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QDateTime>
-
 #include <functional>
 
 namespace mg {
@@ -17,7 +16,7 @@ public:
     // Milliseconds of a clock that never goes back.
     static qint64 monotonicMs();
 
-    static void setNow(std::function<QDateTime()> now);             // empty restores
+    static void setNow(std::function<QDateTime()> now);            // empty restores
     static void setMonotonic(std::function<qint64()> monotonicMs); // empty restores
 };
 

@@ -15,9 +15,15 @@ const QString kRuntime = QStringLiteral("Marrowgate");
 Failure invalidCall() {
     return {kInvalidCall, kRuntime, QStringLiteral("Invalid procedure call or argument")};
 }
-Failure overflow() { return {kOverflow, kRuntime, QStringLiteral("Overflow")}; }
-Failure divisionByZero() { return {kDivisionByZero, kRuntime, QStringLiteral("Division by zero")}; }
-Failure typeMismatch() { return {kTypeMismatch, kRuntime, QStringLiteral("Type mismatch")}; }
+Failure overflow() {
+    return {kOverflow, kRuntime, QStringLiteral("Overflow")};
+}
+Failure divisionByZero() {
+    return {kDivisionByZero, kRuntime, QStringLiteral("Division by zero")};
+}
+Failure typeMismatch() {
+    return {kTypeMismatch, kRuntime, QStringLiteral("Type mismatch")};
+}
 Failure objectNotSet() {
     return {kObjectNotSet, kRuntime,
             QStringLiteral("Object variable or With block variable not set")};

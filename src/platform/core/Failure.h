@@ -35,11 +35,11 @@ inline constexpr qint32 kObjectNotSet = 91;
 inline constexpr qint32 kIndexOutOfBounds = 35600;
 inline constexpr qint32 kAutomation = 429; // object cannot be created
 
-Failure invalidCall();     // "Invalid procedure call or argument"
-Failure overflow();        // "Overflow"
-Failure divisionByZero();  // "Division by zero"
-Failure typeMismatch();    // "Type mismatch"
-Failure objectNotSet();    // "Object variable or With block variable not set"
+Failure invalidCall();      // "Invalid procedure call or argument"
+Failure overflow();         // "Overflow"
+Failure divisionByZero();   // "Division by zero"
+Failure typeMismatch();     // "Type mismatch"
+Failure objectNotSet();     // "Object variable or With block variable not set"
 Failure indexOutOfBounds(); // "Index out of bounds"
 } // namespace failures
 

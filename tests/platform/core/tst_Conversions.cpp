@@ -450,8 +450,8 @@ void TestConversions::dateToText_data() {
 // Every locale's short date, whatever its digits, names and order, is what
 // Qt's own formatting of the same format gives.
 void TestConversions::dateToTextInEveryLocale() {
-    const auto all = QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript,
-                                              QLocale::AnyTerritory);
+    const auto all =
+        QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
     for (const QLocale& locale : all) {
         const mg::RegionalSettings rs(locale);
         for (const QDate day : {QDate(2025, 1, 31), QDate(1601, 12, 5), QDate(9999, 12, 31)}) {
