@@ -128,8 +128,9 @@ private Q_SLOTS:
         const int late = 200000;
         for (const auto& [interruption, what] : {std::pair{Interruption::Clear, "clear"},
                                                  std::pair{Interruption::Calculate, "calculate"}}) {
+            const char* const interrupted = what; // a lambda may not capture a binding in clang 14
             const auto name = [&](const char* output, const char* when) {
-                return QByteArray(output) + " / " + what + " at " + when;
+                return QByteArray(output) + " / " + interrupted + " at " + when;
             };
             QTest::newRow(name("copy", "first yield")) << Output::Copy << interruption << 1 << 106;
             QTest::newRow(name("copy", "late yield"))

@@ -43,7 +43,7 @@ public:
     // The program's own steps, each noted before it runs.
     Form1::StartupProcedures wrap(const Form1::StartupProcedures& real) {
         Form1::StartupProcedures recorded;
-        const auto step = [this](const char* name, std::function<void(Form1&)> procedure) {
+        const auto step = [this](const char* name, const std::function<void(Form1&)>& procedure) {
             return [this, name, procedure](Form1& form) {
                 note(QString::fromLatin1(name));
                 procedure(form);

@@ -36,8 +36,8 @@ qint64 Clock::monotonicMs() {
 void Clock::setNow(std::function<QDateTime()> now) {
     nowOverride() = std::move(now);
 }
-void Clock::setMonotonic(std::function<qint64()> f) {
-    monotonicOverride() = std::move(f);
+void Clock::setMonotonic(std::function<qint64()> monotonicMs) {
+    monotonicOverride() = std::move(monotonicMs);
 }
 
 } // namespace mg

@@ -105,7 +105,7 @@ void TestSkinFramework::cleanup() {
 }
 
 QString TestSkinFramework::writeSkin(const QString& sheet) {
-    const QString path = m_dir->filePath(u"o.cjs"_s);
+    QString path = m_dir->filePath(u"o.cjs"_s);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(sheet.toUtf8()) < 0)
         qFatal("cannot write the skin file");
