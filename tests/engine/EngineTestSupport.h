@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Failure.h"
+#include "FailureOf.h"
 
 #include <QString>
 #include <QTest>
@@ -21,15 +22,7 @@ inline bool sameDouble(double actual, double expected) {
     return actual == expected || (std::isnan(actual) && std::isnan(expected));
 }
 
-// The failure that body raised, or nothing when it returned normally.
-template <typename Body> std::optional<Failure> failureOf(Body&& body) {
-    try {
-        body();
-    } catch (const Failure& failure) {
-        return failure;
-    }
-    return std::nullopt;
-}
+using mgtest::failureOf;
 
 } // namespace mg::test
 

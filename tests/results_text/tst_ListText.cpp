@@ -3,6 +3,7 @@
 // checked rows, a list that changes while its text is being built, and widths
 // beyond 16 bits.
 #include "Failure.h"
+#include "FailureOf.h"
 #include "ListText.h"
 #include "ListViewData.h"
 
@@ -20,6 +21,8 @@ using ListChange = std::function<void(ListViewData&)>;
 Q_DECLARE_METATYPE(mg::ListTextLayout)
 Q_DECLARE_METATYPE(std::optional<QString>)
 Q_DECLARE_METATYPE(ListChange)
+
+using mgtest::failureOf;
 
 namespace {
 
@@ -56,16 +59,6 @@ void fill(ListViewData& list, const QStringList& headers, const QList<QStringLis
 
 QList<int> widthsOf(const std::vector<qint16>& widths) {
     return QList<int>(widths.begin(), widths.end());
-}
-
-// The failure that body raised, or nothing when it returned normally.
-std::optional<mg::Failure> failureOf(const std::function<void()>& body) {
-    try {
-        body();
-    } catch (const mg::Failure& failure) {
-        return failure;
-    }
-    return std::nullopt;
 }
 
 const QStringList kHeaders{QStringLiteral("N"), QStringLiteral("Name"), QStringLiteral("V")};

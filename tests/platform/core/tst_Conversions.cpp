@@ -4,6 +4,7 @@
 #include "Conversions.h"
 #include "DateValue.h"
 #include "Failure.h"
+#include "FailureOf.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -12,6 +13,8 @@
 
 using namespace Qt::Literals::StringLiterals;
 using mg::RegionalSettings;
+
+using mgtest::failureNumberOf;
 
 namespace {
 
@@ -22,16 +25,6 @@ constexpr qint32 kInvalid = mg::failures::kInvalidCall;
 
 RegionalSettings settingsFor(const QString& localeName) {
     return RegionalSettings(QLocale(localeName));
-}
-
-// The failure number a call raises, 0 when it raises none.
-template <typename F> qint32 failureOf(F&& call) {
-    try {
-        call();
-    } catch (const mg::Failure& failure) {
-        return failure.number();
-    }
-    return kNone;
 }
 
 // All 17 significant digits and the sign of zero, so that a comparison is exact.
@@ -357,7 +350,7 @@ void TestConversions::textToNumber() {
 
     const RegionalSettings rs = settingsFor(locale);
     double actual = 0.0;
-    QCOMPARE(failureOf([&] { actual = mg::textToNumber(text, rs); }), failure);
+    QCOMPARE(failureNumberOf([&] { actual = mg::textToNumber(text, rs); }), failure);
     QCOMPARE(mg::isNumeric(text, rs), failure == kNone);
     if (failure == kNone)
         QCOMPARE(exact(actual), exact(expected));
@@ -405,7 +398,8 @@ void TestConversions::textToInteger16() {
     QFETCH(int, expected);
 
     qint16 actual = 0;
-    QCOMPARE(failureOf([&] { actual = mg::textToInteger16(text, settingsFor(locale)); }), failure);
+    QCOMPARE(failureNumberOf([&] { actual = mg::textToInteger16(text, settingsFor(locale)); }),
+             failure);
     if (failure == kNone)
         QCOMPARE(int(actual), expected);
 }
@@ -468,7 +462,8 @@ void TestConversions::dateToText() {
     QFETCH(QString, expected);
 
     QString actual;
-    QCOMPARE(failureOf([&] { actual = mg::dateToText(value, settingsFor(locale)); }), failure);
+    QCOMPARE(failureNumberOf([&] { actual = mg::dateToText(value, settingsFor(locale)); }),
+             failure);
     QCOMPARE(actual, expected);
 }
 
@@ -527,7 +522,7 @@ void TestConversions::textToDate() {
     QFETCH(double, expected);
 
     double actual = 0.0;
-    QCOMPARE(failureOf([&] { actual = mg::textToDate(text, settingsFor(locale)); }), failure);
+    QCOMPARE(failureNumberOf([&] { actual = mg::textToDate(text, settingsFor(locale)); }), failure);
     if (failure == kNone)
         QCOMPARE(exact(actual), exact(expected));
 }

@@ -3,26 +3,14 @@
 // values, the valid range, and calendar-month arithmetic.
 #include "DateValue.h"
 #include "Failure.h"
+#include "FailureOf.h"
 
 #include <QTest>
 #include <cmath>
 #include <limits>
 
 using mg::date::Civil;
-
-namespace {
-
-// The failure number a call raises, 0 when it raises none.
-template <typename F> qint32 failureOf(F&& call) {
-    try {
-        call();
-    } catch (const mg::Failure& failure) {
-        return failure.number();
-    }
-    return 0;
-}
-
-} // namespace
+using mgtest::failureNumberOf;
 
 class TestDateValue : public QObject {
     Q_OBJECT
@@ -103,7 +91,7 @@ void TestDateValue::fromCivilRejects() {
     QFETCH(int, day);
     QFETCH(double, timeOfDay);
 
-    QCOMPARE(failureOf([&] { mg::date::fromCivil(year, month, day, timeOfDay); }),
+    QCOMPARE(failureNumberOf([&] { mg::date::fromCivil(year, month, day, timeOfDay); }),
              mg::failures::kInvalidCall);
 }
 
@@ -126,7 +114,8 @@ void TestDateValue::validity() {
     QFETCH(bool, valid);
 
     QCOMPARE(mg::date::isValid(value), valid);
-    QCOMPARE(failureOf([&] { mg::date::toCivil(value); }), valid ? 0 : mg::failures::kInvalidCall);
+    QCOMPARE(failureNumberOf([&] { mg::date::toCivil(value); }),
+             valid ? 0 : mg::failures::kInvalidCall);
 }
 
 void TestDateValue::addMonths_data() {
@@ -176,7 +165,8 @@ void TestDateValue::addMonthsLeavesRange() {
     QFETCH(double, from);
     QFETCH(qlonglong, months);
 
-    QCOMPARE(failureOf([&] { mg::date::addMonths(from, months); }), mg::failures::kInvalidCall);
+    QCOMPARE(failureNumberOf([&] { mg::date::addMonths(from, months); }),
+             mg::failures::kInvalidCall);
 }
 
 void TestDateValue::qtBridges() {
@@ -187,8 +177,9 @@ void TestDateValue::qtBridges() {
     QCOMPARE(mg::date::toQTime(0.0), QTime(0, 0));
     QCOMPARE(mg::date::toQTime(std::nextafter(1.0, 0.0)), QTime(23, 59, 59, 999));
     QCOMPARE(mg::date::fromQDate(QDate(2025, 1, 31)), 45688.0);
-    QCOMPARE(failureOf([] { mg::date::fromQDate(QDate()); }), mg::failures::kInvalidCall);
-    QCOMPARE(failureOf([] { mg::date::fromQDate(QDate(99, 12, 31)); }), mg::failures::kInvalidCall);
+    QCOMPARE(failureNumberOf([] { mg::date::fromQDate(QDate()); }), mg::failures::kInvalidCall);
+    QCOMPARE(failureNumberOf([] { mg::date::fromQDate(QDate(99, 12, 31)); }),
+             mg::failures::kInvalidCall);
 }
 
 QTEST_APPLESS_MAIN(TestDateValue)

@@ -4,6 +4,7 @@
 #include "Conversions.h"
 #include "DateValue.h"
 #include "Failure.h"
+#include "FailureOf.h"
 #include "ListViewData.h"
 
 #include <QLocale>
@@ -18,16 +19,9 @@ using mg::ListViewData;
 using Texts = QList<QStringList>;
 using namespace Qt::StringLiterals;
 
-namespace {
+using mgtest::failureNumberOf;
 
-template <typename F> qint32 failureOf(F&& call) {
-    try {
-        call();
-    } catch (const mg::Failure& failure) {
-        return failure.number();
-    }
-    return 0;
-}
+namespace {
 
 Texts gridTexts(const ListViewData& grid) {
     Texts texts;
@@ -172,8 +166,8 @@ void TestListViewData::dateCellRefusesNoDate() {
     QFETCH(double, value);
     // Refused when the cell is made, as making its text would, never later
     // when the grid paints it.
-    QCOMPARE(failureOf([&] { ListCell::date(value); }), mg::failures::kInvalidCall);
-    QCOMPARE(failureOf([&] { mg::dateToText(value); }), mg::failures::kInvalidCall);
+    QCOMPARE(failureNumberOf([&] { ListCell::date(value); }), mg::failures::kInvalidCall);
+    QCOMPARE(failureNumberOf([&] { mg::dateToText(value); }), mg::failures::kInvalidCall);
 }
 
 void TestListViewData::accessorsOutOfBounds_data() {
@@ -206,7 +200,7 @@ void TestListViewData::accessorsOutOfBounds() {
     grid.appendRows(std::move(rows));
     const Texts before = gridTexts(grid);
 
-    QCOMPARE(failureOf([&] { call(grid); }), mg::failures::kIndexOutOfBounds);
+    QCOMPARE(failureNumberOf([&] { call(grid); }), mg::failures::kIndexOutOfBounds);
     QCOMPARE(gridTexts(grid), before);
 }
 

@@ -3,6 +3,7 @@
 // reaches under each option, the fonts it keeps and the desktop colours it
 // follows.
 #include "Failure.h"
+#include "FailureOf.h"
 #include "SkinFramework.h"
 
 #include <QApplication>
@@ -17,17 +18,9 @@ using Dispatch = SkinFramework::Dispatch;
 
 Q_DECLARE_METATYPE(Dispatch)
 
-namespace {
+using mgtest::failureNumberOf;
 
-// The failure number a call raises, 0 when it raises none.
-template <typename F> qint32 failureOf(F&& call) {
-    try {
-        call();
-    } catch (const mg::Failure& failure) {
-        return failure.number();
-    }
-    return 0;
-}
+namespace {
 
 qint32 handleOf(QWidget& window) {
     return static_cast<qint32>(window.winId());
@@ -185,7 +178,7 @@ void TestSkinFramework::badCallsRaise() {
     QFETCH(QVariantList, arguments);
     QFETCH(qint32, number);
     SkinFramework skin;
-    QCOMPARE(failureOf([&] { skin.Invoke(dispId, kind, arguments); }), number);
+    QCOMPARE(failureNumberOf([&] { skin.Invoke(dispId, kind, arguments); }), number);
 }
 
 void TestSkinFramework::optionsChooseTheWindows_data() {
