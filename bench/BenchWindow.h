@@ -16,6 +16,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QWindow>
+#include <functional>
 
 namespace mgbench {
 
@@ -83,6 +84,20 @@ inline bool calculate(mg::Form1& form, int months) {
     form.PushButton1_Click();
     QCoreApplication::processEvents();
     return takeMessages().isEmpty();
+}
+
+// The main of a window benchmark: Qt's offscreen platform unless another is
+// asked for, United States conventions, then the benchmarks registerAll adds.
+inline int runWindowBenchmarks(int argc, char** argv, const std::function<void()>& registerAll) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    benchmark::Initialize(&argc, argv);
+    QApplication app(argc, argv);
+    useUnitedStates();
+    registerAll();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
 }
 
 } // namespace mgbench

@@ -60,19 +60,13 @@ void exportSchedule(benchmark::State& state, bool office) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    benchmark::Initialize(&argc, argv);
-    QApplication app(argc, argv);
-    mgbench::useUnitedStates();
-    benchmark::RegisterBenchmark("export/fake", exportSchedule, false)
-        ->Unit(benchmark::kMillisecond);
-    // Each run adds a workbook to the office and takes seconds: a few suffice.
-    benchmark::RegisterBenchmark("export/office", exportSchedule, true)
-        ->Iterations(1)
-        ->Repetitions(3)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return mgbench::runWindowBenchmarks(argc, argv, [] {
+        benchmark::RegisterBenchmark("export/fake", exportSchedule, false)
+            ->Unit(benchmark::kMillisecond);
+        // Each run adds a workbook to the office and takes seconds: a few suffice.
+        benchmark::RegisterBenchmark("export/office", exportSchedule, true)
+            ->Iterations(1)
+            ->Repetitions(3)
+            ->Unit(benchmark::kMillisecond);
+    });
 }

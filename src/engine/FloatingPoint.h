@@ -12,7 +12,7 @@ namespace mg::fp {
 
 inline double checked(double result) {
     if (!std::isfinite(result))
-        throw Failure(16, QStringLiteral("Marrowgate"), QStringLiteral("Floating-point error"));
+        throw Failure(16, failures::runtimeSource(), QStringLiteral("Floating-point error"));
     return result;
 }
 

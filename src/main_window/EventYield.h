@@ -1,7 +1,7 @@
 // The yield of the long output commands: lets the window handle the events
 // that are waiting, then comes back. Handing control to the event loop costs
 // far more than building a cell of text, so the events are processed at most
-// once per interval; a yield in between only reads the clock.
+// once per interval; a yield in between counts, and every 32nd reads the clock.
 #pragma once
 
 #include "Clock.h"

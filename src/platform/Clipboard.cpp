@@ -12,7 +12,7 @@ QClipboard& clipboard() {
                         ? QGuiApplication::clipboard()
                         : nullptr;
     if (!c)
-        throw Failure(521, QStringLiteral("Marrowgate"), QStringLiteral("Can't open Clipboard"));
+        throw Failure(521, failures::runtimeSource(), QStringLiteral("Can't open Clipboard"));
     return *c;
 }
 } // namespace

@@ -14,7 +14,7 @@ constexpr qint32 kStoreFailure = 75; // path/file access error
 
 Failure storeFailure(const QSettings& settings, const QString& what) {
     return {
-        kStoreFailure, QStringLiteral("Marrowgate"),
+        kStoreFailure, failures::runtimeSource(),
         QStringLiteral("The settings store %1 could not be %2.").arg(settings.fileName(), what)};
 }
 

@@ -14,7 +14,7 @@ constexpr qint32 kPermissionDenied = 70;
 Failure fileFailure(qint32 number, const QString& detail) {
     const QString what = number == kPermissionDenied ? QStringLiteral("Permission denied")
                                                      : QStringLiteral("Path/File access error");
-    return {number, QStringLiteral("Marrowgate"),
+    return {number, failures::runtimeSource(),
             what + QStringLiteral(" (") + detail + QLatin1Char(')')};
 }
 

@@ -7,30 +7,6 @@
 namespace mg {
 namespace {
 
-// Yields, then makes sure the list is still the one the text was started on.
-class Reader {
-public:
-    Reader(const ListViewData& list, const Yield& yield)
-        : m_list(list), m_yield(yield), m_generation(list.generation()) {}
-
-    void yield() const {
-        if (!m_yield)
-            return;
-        m_yield();
-        if (m_list.generation() != m_generation)
-            throw listChangedFailure();
-    }
-
-    QString cell(int item, int column) const {
-        return column == 1 ? m_list.itemText(item) : m_list.subItemText(item, column - 1);
-    }
-
-private:
-    const ListViewData& m_list;
-    const Yield& m_yield;
-    quint64 m_generation;
-};
-
 qint16 width16(qsizetype length) {
     if (length > std::numeric_limits<qint16>::max())
         throw failures::overflow();
@@ -48,13 +24,13 @@ void appendPadded(QString& text, const QString& cell, qint16 width) {
 
 Failure listChangedFailure() {
     return {
-        35601, QStringLiteral("Marrowgate"),
+        35601, failures::runtimeSource(),
         QStringLiteral("The results changed while they were being read; nothing was delivered.")};
 }
 
 std::vector<qint16> listTextWidths(const ListViewData& list, ListTextLayout layout,
                                    const Yield& yield) {
-    const Reader reader(list, yield);
+    const ListReader reader(list, yield);
     std::vector<qint16> widths;
     const int columns = list.columnHeaderCount();
     widths.reserve(static_cast<std::size_t>(columns));
@@ -78,7 +54,7 @@ std::optional<QString> listText(const ListViewData& list, ListTextLayout layout,
     if (!file && list.itemCount() <= 0)
         return std::nullopt;
 
-    const Reader reader(list, yield);
+    const ListReader reader(list, yield);
     const std::vector<qint16> widths = listTextWidths(list, layout, yield);
     const auto widthOf = [&](int k) {
         return k <= static_cast<int>(widths.size()) ? widths[static_cast<std::size_t>(k - 1)]

@@ -37,4 +37,29 @@ std::optional<QString> listText(const ListViewData& list, ListTextLayout layout,
 // The failure raised when the list changes while its text is being built.
 Failure listChangedFailure();
 
+// Reads a list across yields to the window's events: after every yield the
+// list must still be the one reading started on (listChangedFailure otherwise).
+class ListReader {
+public:
+    ListReader(const ListViewData& list, const Yield& yield)
+        : m_list(list), m_yield(yield), m_generation(list.generation()) {}
+
+    void yield() const {
+        if (m_yield)
+            m_yield();
+        if (m_list.generation() != m_generation)
+            throw listChangedFailure();
+    }
+
+    // Column 1 is the item's text, the others its sub-items.
+    QString cell(int item, int column) const {
+        return column == 1 ? m_list.itemText(item) : m_list.subItemText(item, column - 1);
+    }
+
+private:
+    const ListViewData& m_list;
+    const Yield& m_yield;
+    quint64 m_generation;
+};
+
 } // namespace mg

@@ -26,13 +26,7 @@ void exportToSpreadsheet(QWidget* window, const ListViewData& grid,
     CommandTrap trap(window, QStringLiteral("PushButton13_Click"));
     // A grid that changes during a yield (Clear or Calculate ran meanwhile)
     // ends the export with one report, so no sheet mixes two schedules.
-    const quint64 generation = grid.generation();
-    const auto yieldToEvents = [&] {
-        if (yield)
-            yield();
-        if (grid.generation() != generation)
-            throw listChangedFailure();
-    };
+    const ListReader reader(grid, yield);
     AutomationRef app;
     AutomationRef book;
     qint32 sheetColumn = 0;
@@ -55,7 +49,7 @@ void exportToSpreadsheet(QWidget* window, const ListViewData& grid,
     qint32 columns = 0;
     trap.run(116, [&] { columns = grid.columnHeaderCount(); });
     for (qint32 c = 1; c <= columns; ++c) {
-        if (!trap.run(118, [&] { yieldToEvents(); }))
+        if (!trap.run(118, [&] { reader.yield(); }))
             return;
         // 120: the first column and the others take separate, identical branches.
         const int titleLine = c == 1 ? 122 : 126;
@@ -76,7 +70,7 @@ void exportToSpreadsheet(QWidget* window, const ListViewData& grid,
     qint32 rows = 0;
     trap.run(136, [&] { rows = grid.itemCount(); });
     for (qint32 r = 1; r <= rows; ++r) {
-        if (!trap.run(138, [&] { yieldToEvents(); }))
+        if (!trap.run(138, [&] { reader.yield(); }))
             return;
         // A check that fails (the row went away meanwhile) counts as checked:
         // the trap goes on with the step after the test, inside its branch.
@@ -87,23 +81,18 @@ void exportToSpreadsheet(QWidget* window, const ListViewData& grid,
             qint32 rowColumns = 0;
             trap.run(144, [&] { rowColumns = grid.columnHeaderCount(); });
             for (qint32 c = 1; c <= rowColumns; ++c) {
-                if (!trap.run(146, [&] { yieldToEvents(); }))
+                if (!trap.run(146, [&] { reader.yield(); }))
                     return;
-                if (c == 1) { // 148
-                    trap.run(150, [&] {
-                        const AutomationRef target =
-                            cell(book, QVariant::fromValue(sheetRow), sheetColumn);
-                        target->set(kValue, grid.itemText(r));
-                    });
-                    trap.run(152, [&] { ++sheetColumn; });
-                } else {
-                    trap.run(154, [&] {
-                        const AutomationRef target =
-                            cell(book, QVariant::fromValue(sheetRow), sheetColumn);
-                        target->set(kValue, grid.subItemText(r, c - 1).remove(QLatin1Char('=')));
-                    });
-                    trap.run(156, [&] { ++sheetColumn; });
-                }
+                // 148: the first column is written as it stands, the others
+                // without "=", so no amount turns into a formula.
+                const int cellLine = c == 1 ? 150 : 154;
+                trap.run(cellLine, [&] {
+                    const AutomationRef target =
+                        cell(book, QVariant::fromValue(sheetRow), sheetColumn);
+                    QString text = reader.cell(r, c);
+                    target->set(kValue, c == 1 ? text : text.remove(QLatin1Char('=')));
+                });
+                trap.run(cellLine + 2, [&] { ++sheetColumn; });
             }
         }
         trap.run(160, [&] { ++sheetRow; });

@@ -19,20 +19,8 @@ AutomationFactory::Creator& creator() {
     return c;
 }
 
-} // namespace
-
-AutomationRef AutomationFactory::create(const QString& programId) {
-    AutomationRef object = creator() ? creator()(programId) : createFromPlatform(programId);
-    if (!object)
-        throw failures::cannotCreateObject();
-    return object;
-}
-
-void AutomationFactory::setCreator(Creator c) {
-    creator() = std::move(c);
-}
-
-AutomationRef AutomationFactory::createFromPlatform(const QString& programId) {
+// The platform's own creator.
+AutomationRef createFromPlatform(const QString& programId) {
     if (programId.compare(QStringLiteral("Excel.Application"), Qt::CaseInsensitive) != 0) {
         qCWarning(lcAutomation) << "no application is registered as" << programId;
         throw failures::cannotCreateObject();
@@ -44,6 +32,19 @@ AutomationRef AutomationFactory::createFromPlatform(const QString& programId) {
                                "LibreOffice's SDK";
     throw failures::cannotCreateObject();
 #endif
+}
+
+} // namespace
+
+AutomationRef AutomationFactory::create(const QString& programId) {
+    AutomationRef object = creator() ? creator()(programId) : createFromPlatform(programId);
+    if (!object)
+        throw failures::cannotCreateObject();
+    return object;
+}
+
+void AutomationFactory::setCreator(Creator c) {
+    creator() = std::move(c);
 }
 
 } // namespace mg

@@ -22,9 +22,6 @@ public:
 
     // Replaces the platform's creator (tests); an empty creator restores it.
     static void setCreator(Creator creator);
-
-    // The platform's own creator.
-    static AutomationRef createFromPlatform(const QString& programId);
 };
 
 } // namespace mg

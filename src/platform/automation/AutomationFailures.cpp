@@ -1,22 +1,16 @@
 #include "AutomationFailures.h"
 
 namespace mg::failures {
-namespace {
-QString runtime() {
-    return QStringLiteral("Marrowgate");
-}
-} // namespace
-
 Failure cannotCreateObject() {
-    return {kAutomation, runtime(), QStringLiteral("ActiveX component can't create object")};
+    return {kAutomation, runtimeSource(), QStringLiteral("ActiveX component can't create object")};
 }
 
 Failure objectRequired() {
-    return {kObjectRequired, runtime(), QStringLiteral("Object required")};
+    return {kObjectRequired, runtimeSource(), QStringLiteral("Object required")};
 }
 
 Failure unknownMember() {
-    return {kUnknownMember, runtime(),
+    return {kUnknownMember, runtimeSource(),
             QStringLiteral("Object doesn't support this property or method")};
 }
 
@@ -28,7 +22,7 @@ Failure automationError(const QString& source, const QString& message) {
 }
 
 Failure serverUnavailable() {
-    return {kServerUnavailable, runtime(),
+    return {kServerUnavailable, runtimeSource(),
             QStringLiteral("The remote server machine does not exist or is unavailable")};
 }
 

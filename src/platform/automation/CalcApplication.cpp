@@ -315,8 +315,8 @@ void CalcSession::open(const OfficeSettings& settings) {
             office.setStandardErrorFile(QProcess::nullDevice());
             if (!office.startDetached())
                 cannotCreate(QStringLiteral("%1 could not be started").arg(settings.program));
-            qCInfo(lcCalc).noquote() << "started" << settings.program
-                                     << settings.startArguments().join(QLatin1Char(' '));
+            qCInfo(lcCalc).noquote()
+                << "started" << settings.program << office.arguments().join(QLatin1Char(' '));
             const QDeadlineTimer deadline(kStartTimeoutMs);
             while (!tryConnect()) {
                 if (deadline.hasExpired())

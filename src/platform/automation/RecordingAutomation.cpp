@@ -73,15 +73,19 @@ QString argumentList(const QVariantList& args) {
 }
 } // namespace
 
+// A get or call as written: the member, then its arguments, which a get
+// without any leaves out.
+QString RecordingAutomation::Call::memberText() const {
+    return member + (kind == Kind::Get && args.isEmpty() ? QString() : argumentList(args));
+}
+
 QString RecordingAutomation::Call::resultName() const {
     switch (kind) {
     case Kind::Create:
         return member;
     case Kind::Get:
-        return target + QLatin1Char('.') + member +
-               (args.isEmpty() ? QString() : argumentList(args));
     case Kind::Call:
-        return target + QLatin1Char('.') + member + argumentList(args);
+        return target + QLatin1Char('.') + memberText();
     case Kind::Set:
         break;
     }
@@ -95,11 +99,10 @@ QString RecordingAutomation::Call::toString() const {
         line = QStringLiteral("create ") + member;
         break;
     case Kind::Get:
-        line = target + QStringLiteral(": get ") + member +
-               (args.isEmpty() ? QString() : argumentList(args));
+        line = target + QStringLiteral(": get ") + memberText();
         break;
     case Kind::Call:
-        line = target + QStringLiteral(": call ") + member + argumentList(args);
+        line = target + QStringLiteral(": call ") + memberText();
         break;
     case Kind::Set:
         line = target + QStringLiteral(": set ") +
@@ -121,10 +124,6 @@ RecordingAutomation::RecordingAutomation() : m_state(std::make_shared<State>()) 
 
 RecordingAutomation::~RecordingAutomation() {
     AutomationFactory::setCreator({});
-}
-
-const QList<RecordingAutomation::Call>& RecordingAutomation::calls() const {
-    return m_state->calls;
 }
 
 QStringList RecordingAutomation::transcript() const {

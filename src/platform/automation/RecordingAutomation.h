@@ -42,6 +42,9 @@ public:
         QString toString() const;
         // The name of the object the call gave.
         QString resultName() const;
+
+    private:
+        QString memberText() const;
     };
 
     // Installs itself as the factory's creator; the destructor restores the platform's.
@@ -50,7 +53,6 @@ public:
     RecordingAutomation(const RecordingAutomation&) = delete;
     RecordingAutomation& operator=(const RecordingAutomation&) = delete;
 
-    const QList<Call>& calls() const;
     QStringList transcript() const;
     void clear();
 

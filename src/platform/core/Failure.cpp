@@ -9,27 +9,28 @@ Failure::Failure(qint32 number, QString source, QString description)
       m_what(m_description.toUtf8()) {}
 
 namespace failures {
-namespace {
-const QString kRuntime = QStringLiteral("Marrowgate");
+
+QString runtimeSource() {
+    return QStringLiteral("Marrowgate");
 }
 Failure invalidCall() {
-    return {kInvalidCall, kRuntime, QStringLiteral("Invalid procedure call or argument")};
+    return {kInvalidCall, runtimeSource(), QStringLiteral("Invalid procedure call or argument")};
 }
 Failure overflow() {
-    return {kOverflow, kRuntime, QStringLiteral("Overflow")};
+    return {kOverflow, runtimeSource(), QStringLiteral("Overflow")};
 }
 Failure divisionByZero() {
-    return {kDivisionByZero, kRuntime, QStringLiteral("Division by zero")};
+    return {kDivisionByZero, runtimeSource(), QStringLiteral("Division by zero")};
 }
 Failure typeMismatch() {
-    return {kTypeMismatch, kRuntime, QStringLiteral("Type mismatch")};
+    return {kTypeMismatch, runtimeSource(), QStringLiteral("Type mismatch")};
 }
 Failure objectNotSet() {
-    return {kObjectNotSet, kRuntime,
+    return {kObjectNotSet, runtimeSource(),
             QStringLiteral("Object variable or With block variable not set")};
 }
 Failure indexOutOfBounds() {
-    return {kIndexOutOfBounds, kRuntime, QStringLiteral("Index out of bounds")};
+    return {kIndexOutOfBounds, runtimeSource(), QStringLiteral("Index out of bounds")};
 }
 } // namespace failures
 

@@ -33,7 +33,11 @@ inline constexpr qint32 kDivisionByZero = 11;
 inline constexpr qint32 kTypeMismatch = 13;
 inline constexpr qint32 kObjectNotSet = 91;
 inline constexpr qint32 kIndexOutOfBounds = 35600;
+inline constexpr qint32 kFileNotFound = 53;
 inline constexpr qint32 kAutomation = 429; // object cannot be created
+
+// The source of the failures the program raises itself: its name.
+QString runtimeSource();
 
 Failure invalidCall();      // "Invalid procedure call or argument"
 Failure overflow();         // "Overflow"

@@ -22,7 +22,7 @@ namespace mg {
 class ListCell {
 public:
     ListCell() = default;
-    ListCell(QString text) : m_content(std::move(text)) {} // NOLINT(google-explicit-constructor)
+    ListCell(QString text) : m_content(std::move(text)) {} // implicit: a text is a cell
     static ListCell number(double value);
     // Raises the invalid-call failure for a value that is no valid date, as
     // making its text would.

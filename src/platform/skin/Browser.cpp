@@ -8,8 +8,6 @@
 namespace mg {
 namespace {
 
-constexpr qint32 kFileNotFound = 53;
-
 Browser::Handler& handler() {
     static Browser::Handler h;
     return h;
@@ -34,7 +32,7 @@ void Browser::open(const QUrl& url) {
     }
     if (!launch(url))
         throw Failure(
-            kFileNotFound, QStringLiteral("Marrowgate"),
+            failures::kFileNotFound, failures::runtimeSource(),
             QStringLiteral("No web browser could be started for %1.").arg(url.toDisplayString()));
 }
 

@@ -11,7 +11,6 @@
 namespace mg {
 namespace {
 
-constexpr qint32 kFileNotFound = 53;
 constexpr qint32 kNotSupported = 438;
 constexpr qint32 kWrongArguments = 450;
 
@@ -116,7 +115,7 @@ void SkinFramework::LoadSkin(const QString& path, const QString& variant) {
                       QStringLiteral("The skin has no variant \"%1\".").arg(variant));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw Failure(kFileNotFound, kSource,
+        throw Failure(failures::kFileNotFound, kSource,
                       QStringLiteral("The skin file %1 could not be read.").arg(path));
     m_skin = QString::fromUtf8(file.readAll());
     m_loaded = true;
@@ -146,14 +145,14 @@ void SkinFramework::setKeepFonts(bool keep) {
 }
 
 QString SkinFramework::styleSheet() const {
-    if (!m_loaded || !m_keepFonts)
-        return m_skin;
+    if (!m_keepFonts)
+        return m_skin; // empty until a skin is loaded
     QString sheet = m_skin;
     return sheet.remove(fontDeclaration());
 }
 
 void SkinFramework::refresh() {
-    const QString sheet = m_loaded ? styleSheet() : QString();
+    const QString sheet = styleSheet();
     const bool windows = m_loaded && (m_applyOptions & kApplyWindows);
     for (const QPointer<QWidget>& window : std::as_const(m_windows))
         if (window)
@@ -166,7 +165,7 @@ void SkinFramework::refresh() {
         qApp->setStyleSheet(application ? sheet : QString());
         m_applicationSkinned = application;
     }
-    if (m_loaded && (windows || application))
+    if (windows || application)
         qApp->installEventFilter(this); // once: a second install only moves it to the front
 }
 

@@ -3,6 +3,7 @@
 // the export's tests rely on.
 #include "AutomationFactory.h"
 #include "AutomationFailures.h"
+#include "FailureOf.h"
 #include "RecordingAutomation.h"
 
 #include <QTemporaryDir>
@@ -13,13 +14,10 @@ class TestAutomationFactory : public QObject {
 
     static void verifyFailure(const std::function<void()>& action, qint32 number,
                               const QString& description) {
-        try {
-            action();
-            QFAIL("no failure raised");
-        } catch (const mg::Failure& f) {
-            QCOMPARE(f.number(), number);
-            QCOMPARE(f.description(), description);
-        }
+        const std::optional<mg::Failure> f = mgtest::failureOf(action);
+        QVERIFY2(f, "no failure raised");
+        QCOMPARE(f->number(), number);
+        QCOMPARE(f->description(), description);
     }
 
 private Q_SLOTS:

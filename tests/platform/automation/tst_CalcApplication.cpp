@@ -2,6 +2,7 @@
 // the office is reached, members called by name, and what stays behind.
 #include "AutomationFactory.h"
 #include "AutomationFailures.h"
+#include "FailureOf.h"
 #include "TestOffice.h"
 
 #include <QTest>
@@ -12,12 +13,7 @@ class TestCalcApplication : public QObject {
     mgtest::TestOffice m_office{QStringLiteral("automation_libreoffice")};
 
     static void verifyFailure(const std::function<void()>& action, qint32 number) {
-        try {
-            action();
-            QFAIL("no failure raised");
-        } catch (const mg::Failure& f) {
-            QCOMPARE(f.number(), number);
-        }
+        QCOMPARE(mgtest::failureNumberOf(action), number);
     }
     int spreadsheetCount() {
         const auto docs = m_office.spreadsheets(0, 0);

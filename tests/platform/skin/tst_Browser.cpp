@@ -3,6 +3,7 @@
 // desktop without one raises a failure.
 #include "Browser.h"
 #include "Failure.h"
+#include "FailureOf.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -80,13 +81,11 @@ void TestBrowser::noOpenerRaises() {
     QTemporaryDir empty;
     QVERIFY(empty.isValid());
     qputenv("PATH", QFile::encodeName(empty.path()));
-    try {
-        Browser::open(QUrl(u"https://marrowgate.example.org/"_s));
-        QFAIL("no failure raised");
-    } catch (const mg::Failure& failure) {
-        QCOMPARE(failure.number(), 53);
-        QVERIFY(failure.description().contains(u"https://marrowgate.example.org/"_s));
-    }
+    const auto failure =
+        mgtest::failureOf([] { Browser::open(QUrl(u"https://marrowgate.example.org/"_s)); });
+    QVERIFY2(failure, "no failure raised");
+    QCOMPARE(failure->number(), 53);
+    QVERIFY(failure->description().contains(u"https://marrowgate.example.org/"_s));
 }
 
 QTEST_GUILESS_MAIN(TestBrowser)
