@@ -14,6 +14,7 @@
 #include "Conversions.h"
 #include "DateValue.h"
 #include "Failure.h"
+#include "InputTests.h"
 #include "ListText.h"
 #include "ListViewData.h"
 #include "ScheduleRows.h"
@@ -27,7 +28,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <vector>
 
 namespace {
 
@@ -79,14 +79,6 @@ Inputs parse(const std::uint8_t* data, std::size_t size) {
     std::abort();
 }
 
-// The window's test: nothing but spaces counts as empty.
-bool isBlank(const QString& text) {
-    for (const QChar c : text)
-        if (c != u' ')
-            return false;
-    return true;
-}
-
 void useConventions(bool german) {
     static int current = -1;
     if (current == static_cast<int>(german))
@@ -98,12 +90,8 @@ void useConventions(bool german) {
 
 void calculate(const Inputs& in) {
     useConventions(in.german);
-    for (const QString* text : {&in.principal, &in.months, &in.rate})
-        if (isBlank(*text))
-            return;
-    for (const QString* text : {&in.principal, &in.months, &in.rate})
-        if (!mg::isNumeric(*text))
-            return;
+    if (mg::firstFailedInputTest(in.principal, in.months, in.rate))
+        return; // the window stops with its message
 
     // The numbered steps; a failure is recorded and the next step follows.
     QList<int> failedLines;
@@ -125,10 +113,8 @@ void calculate(const Inputs& in) {
     step(138,
          [&] {
              mg::clsLoanDetails& details = calculator->getLoanDetails();
-             details.setPrincipleAmount(mg::textToNumber(in.principal));
-             details.setTenure(tenure = mg::textToInteger16(in.months));
-             details.setInterestRate(mg::textToNumber(in.rate));
-             details.setStartDate(startDate);
+             mg::setLoanInputs(details, in.principal, in.months, in.rate, startDate);
+             tenure = details.Tenure();
          },
          {failures::kOverflow});
     step(140,
@@ -155,20 +141,12 @@ void calculate(const Inputs& in) {
 
     const mg::ScheduleCollectionRef schedule = calculator->getScheduleData();
     mg::ListViewData grid;
-    for (const mg::ResultsColumn& column : mg::kResultsColumns)
-        grid.addColumnHeader(QString::fromLatin1(column.title));
+    mg::addResultsColumns(grid);
     step(146,
          [&] {
              if (!schedule)
                  throw failures::objectNotSet();
-             mg::ListRows rows = mg::scheduleRows();
-             try {
-                 mg::appendScheduleRows(*schedule, rows);
-             } catch (...) {
-                 grid.appendRows(std::move(rows));
-                 throw;
-             }
-             grid.appendRows(std::move(rows));
+             mg::fillScheduleRows(*schedule, grid);
          },
          {failures::kObjectNotSet, failures::kOverflow});
 

@@ -31,13 +31,9 @@ std::optional<QDate> isoDay(const QString& text) {
 ScheduleCommand::ScheduleCommand(Inputs inputs) : m_inputs(std::move(inputs)) {}
 
 std::optional<QString> ScheduleCommand::failedInputTest() const {
-    for (const InputTest& test : kInputTests) {
-        const QString& text = test.input == LoanInput::Principal ? m_inputs.principal
-                              : test.input == LoanInput::Months  ? m_inputs.months
-                                                                 : m_inputs.rate;
-        if (test.fails(text))
-            return QString::fromLatin1(test.message);
-    }
+    if (const InputTest* test =
+            firstFailedInputTest(m_inputs.principal, m_inputs.months, m_inputs.rate))
+        return QString::fromLatin1(test->message);
     return std::nullopt;
 }
 
@@ -55,11 +51,8 @@ int ScheduleCommand::run(ScheduleReport::Format format, QTextStream& out, QTextS
     clsLoanCalculator calculator;
     try {
         // As the window hands its inputs over; the months can overflow 16 bits.
-        clsLoanDetails& loan = calculator.getLoanDetails();
-        loan.setPrincipleAmount(textToNumber(m_inputs.principal));
-        loan.setTenure(textToInteger16(m_inputs.months));
-        loan.setInterestRate(textToNumber(m_inputs.rate));
-        loan.setStartDate(date::fromQDate(*start));
+        setLoanInputs(calculator.getLoanDetails(), m_inputs.principal, m_inputs.months,
+                      m_inputs.rate, date::fromQDate(*start));
     } catch (const Failure& failure) {
         err << failure.description() << u'\n';
         return kBadInput;

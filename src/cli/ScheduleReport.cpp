@@ -12,7 +12,6 @@
 #include <QJsonObject>
 #include <QLocale>
 #include <QStringList>
-#include <vector>
 
 namespace mg {
 namespace {
@@ -66,11 +65,8 @@ QString ScheduleReport::text() const {
     // The same grid rows and the same layout as the saved file, so what the
     // terminal shows lines up exactly as the file would.
     ListViewData grid;
-    for (const ResultsColumn& column : kResultsColumns)
-        grid.addColumnHeader(QString::fromLatin1(column.title));
-    ListRows rows = scheduleRows();
-    appendScheduleRows(scheduleOf(m_calculator), rows);
-    grid.appendRows(std::move(rows));
+    addResultsColumns(grid);
+    fillScheduleRows(scheduleOf(m_calculator), grid);
     QString table = listText(grid, ListTextLayout::File).value_or(QString());
     table.replace(u"\r\n"_s, u"\n"_s);
 

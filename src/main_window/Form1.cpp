@@ -235,8 +235,7 @@ void Form1::Form_Load(const StartupProcedures& procedures) {
 }
 
 void Form1::createColumns() {
-    for (const ResultsColumn& column : kResultsColumns)
-        ListView2->addColumnHeader(QString::fromLatin1(column.title));
+    addResultsColumns(ListView2->items());
     int k = 1;
     for (const ResultsColumn& column : kResultsColumns)
         ListView2->setColumnHeaderWidth(k++, column.widthTwips);
@@ -383,11 +382,8 @@ void Form1::PushButton1_Click() {
 void Form1::setLoanDetails() {
     if (!objLoanCalculator)
         throw failures::objectNotSet();
-    clsLoanDetails& details = objLoanCalculator->getLoanDetails();
-    details.setPrincipleAmount(textToNumber(Text1->text()));
-    details.setTenure(textToInteger16(Text2->text()));
-    details.setInterestRate(textToNumber(Text3->text()));
-    details.setStartDate(DateTimePicker1->Value());
+    setLoanInputs(objLoanCalculator->getLoanDetails(), Text1->text(), Text2->text(), Text3->text(),
+                  DateTimePicker1->Value());
 }
 
 void Form1::fillScheduleList() {
@@ -401,16 +397,7 @@ void Form1::fillScheduleList() {
     const ScheduleCollectionRef schedule = objLoanCalculator->getScheduleData();
     if (!schedule)
         throw failures::objectNotSet();
-    // Rows are made first and handed to the grid in one insertion; rows made
-    // before a failure still reach the grid, as if added one by one.
-    ListRows rows = scheduleRows();
-    try {
-        appendScheduleRows(*schedule, rows);
-    } catch (...) {
-        grid.appendRows(std::move(rows));
-        throw;
-    }
-    grid.appendRows(std::move(rows));
+    fillScheduleRows(*schedule, grid);
 }
 
 // ---------------------------------------------------------------- output commands

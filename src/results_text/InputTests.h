@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Conversions.h"
+#include "clsLoanDetails.h"
 
 #include <QString>
 #include <array>
@@ -40,5 +41,28 @@ inline constexpr std::array<InputTest, 6> kInputTests{{
     {LoanInput::Months, isNotNumericInput, "Tenure months must be numeric entry."},
     {LoanInput::Rate, isNotNumericInput, "Interest rate must be numeric entry."},
 }};
+
+// The first test the three typed texts fail, or none.
+inline const InputTest* firstFailedInputTest(const QString& principal, const QString& months,
+                                             const QString& rate) {
+    for (const InputTest& test : kInputTests) {
+        const QString& text = test.input == LoanInput::Principal ? principal
+                              : test.input == LoanInput::Months  ? months
+                                                                 : rate;
+        if (test.fails(text))
+            return &test;
+    }
+    return nullptr;
+}
+
+// Hands the typed inputs over to the loan, converted in this order; the
+// months raise the overflow failure beyond 16 bits.
+inline void setLoanInputs(clsLoanDetails& loan, const QString& principal, const QString& months,
+                          const QString& rate, double startDate) {
+    loan.setPrincipleAmount(textToNumber(principal));
+    loan.setTenure(textToInteger16(months));
+    loan.setInterestRate(textToNumber(rate));
+    loan.setStartDate(startDate);
+}
 
 } // namespace mg

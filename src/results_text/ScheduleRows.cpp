@@ -23,4 +23,20 @@ void appendScheduleRows(const ScheduleCollection& schedule, ListRows& rows) {
     }
 }
 
+void addResultsColumns(ListViewData& grid) {
+    for (const ResultsColumn& column : kResultsColumns)
+        grid.addColumnHeader(QString::fromLatin1(column.title));
+}
+
+void fillScheduleRows(const ScheduleCollection& schedule, ListViewData& grid) {
+    ListRows rows = scheduleRows();
+    try {
+        appendScheduleRows(schedule, rows);
+    } catch (...) {
+        grid.appendRows(std::move(rows));
+        throw;
+    }
+    grid.appendRows(std::move(rows));
+}
+
 } // namespace mg

@@ -33,4 +33,12 @@ inline ListRows scheduleRows() {
     return ListRows(static_cast<int>(kResultsColumns.size()));
 }
 
+// Adds the results grid's column headers.
+void addResultsColumns(ListViewData& grid);
+
+// Appends the schedule's rows to the grid in one insertion. On a failure the
+// rows made before it still reach the grid, as if added one by one, and the
+// failure goes on.
+void fillScheduleRows(const ScheduleCollection& schedule, ListViewData& grid);
+
 } // namespace mg

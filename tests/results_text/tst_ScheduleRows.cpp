@@ -19,12 +19,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-void fillResultsGrid(ListViewData& list, mg::ListRows rows) {
-    for (const mg::ResultsColumn& column : mg::kResultsColumns)
-        list.addColumnHeader(QString::fromLatin1(column.title));
-    list.appendRows(std::move(rows));
-}
-
 QList<int> widthsOf(const std::vector<qint16>& widths) {
     return QList<int>(widths.begin(), widths.end());
 }
@@ -153,7 +147,7 @@ void TestScheduleRows::userConventions() {
 
 void TestScheduleRows::clipboardText() {
     ListViewData list;
-    fillResultsGrid(list, workedExampleRows());
+    mgtest::fillScheduleGrid(list);
 
     // Widths from the cells alone: "12", "12/31/2024", "92115.12", "100000.01", ...
     QCOMPARE(widthsOf(mg::listTextWidths(list, mg::ListTextLayout::Clipboard)),
@@ -176,7 +170,7 @@ void TestScheduleRows::clipboardText() {
 
 void TestScheduleRows::fileText() {
     ListViewData list;
-    fillResultsGrid(list, workedExampleRows());
+    mgtest::fillScheduleGrid(list);
 
     // Widths covering the titles too.
     QCOMPARE(widthsOf(mg::listTextWidths(list, mg::ListTextLayout::File)),

@@ -2,10 +2,14 @@
 // 31 January 2024, computed by the real engine.
 #pragma once
 
+#include "Conversions.h"
 #include "DateValue.h"
 #include "ListViewData.h"
 #include "ScheduleRows.h"
 #include "clsLoanCalculator.h"
+
+#include <QDate>
+#include <QLocale>
 
 namespace mgtest {
 
@@ -20,6 +24,15 @@ inline mg::ListRows workedExampleRows() {
     mg::ListRows rows = mg::scheduleRows();
     mg::appendScheduleRows(*calculator.getScheduleData(), rows);
     return rows;
+}
+
+// The results grid as the window fills it after calculating the worked example
+// under United States conventions: six columns, twelve instalments and the
+// totals row, every row checked.
+inline void fillScheduleGrid(mg::ListViewData& grid) {
+    mg::RegionalSettings::setCurrent(QLocale(QLocale::English, QLocale::UnitedStates));
+    mg::addResultsColumns(grid);
+    grid.appendRows(workedExampleRows());
 }
 
 } // namespace mgtest

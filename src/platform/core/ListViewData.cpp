@@ -5,8 +5,31 @@
 #include "Failure.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace mg {
+namespace {
+
+// Appends a row `width` cells wide: the given cells, as many as fit, then blanks.
+template <typename It>
+void appendRow(std::vector<ListCell>& cells, It first, std::size_t given, std::size_t width) {
+    const std::size_t kept = std::min(given, width);
+    cells.insert(cells.end(), first, std::next(first, static_cast<std::ptrdiff_t>(kept)));
+    cells.resize(cells.size() + width - kept);
+}
+
+// Moves `rows` rows laid out `fromWidth` cells wide onto the end of `to`, each
+// made `width` cells wide.
+void relayRows(std::vector<ListCell>& to, std::vector<ListCell>& from, std::size_t fromWidth,
+               std::size_t rows, std::size_t width) {
+    to.reserve(to.size() + rows * width);
+    for (std::size_t r = 0; r < rows; ++r)
+        appendRow(
+            to, std::make_move_iterator(from.begin() + static_cast<std::ptrdiff_t>(r * fromWidth)),
+            fromWidth, width);
+}
+
+} // namespace
 
 // ---------------------------------------------------------------- ListCell
 
@@ -43,9 +66,7 @@ void ListRows::reserve(int rows) {
 }
 
 void ListRows::addRow(std::initializer_list<ListCell> cells, bool checked) {
-    const auto given = std::min(cells.size(), static_cast<std::size_t>(m_columns));
-    m_cells.insert(m_cells.end(), cells.begin(), cells.begin() + given);
-    m_cells.resize(m_cells.size() + static_cast<std::size_t>(m_columns) - given);
+    appendRow(m_cells, cells.begin(), cells.size(), static_cast<std::size_t>(m_columns));
     m_checked.push_back(checked ? 1 : 0);
 }
 
@@ -77,17 +98,12 @@ void ListViewData::addColumnHeader(const QString& text) {
     const int at = columnHeaderCount();
     beginInsertColumns({}, at, at);
     m_headers.append(text);
-    const int stride = std::max(1, columnHeaderCount());
+    const int stride = columnHeaderCount();
     if (stride != m_stride) {
         // Rarely with rows present (headers come first): lay them out again.
         std::vector<ListCell> cells;
-        cells.reserve(m_checked.size() * static_cast<std::size_t>(stride));
-        for (std::size_t r = 0; r < m_checked.size(); ++r) {
-            for (int c = 0; c < m_stride; ++c)
-                cells.push_back(std::move(
-                    m_cells[r * static_cast<std::size_t>(m_stride) + static_cast<std::size_t>(c)]));
-            cells.resize(cells.size() + static_cast<std::size_t>(stride - m_stride));
-        }
+        relayRows(cells, m_cells, static_cast<std::size_t>(m_stride), m_checked.size(),
+                  static_cast<std::size_t>(stride));
         m_cells = std::move(cells);
         m_stride = stride;
     }
@@ -98,8 +114,8 @@ void ListViewData::addColumnHeader(const QString& text) {
 int ListViewData::addItem(const QString& text, bool checked) {
     const int at = itemCount();
     beginInsertRows({}, at, at);
-    m_cells.push_back(text);
-    m_cells.resize(m_cells.size() + static_cast<std::size_t>(m_stride) - 1);
+    const ListCell first(text);
+    appendRow(m_cells, &first, 1, static_cast<std::size_t>(m_stride));
     m_checked.push_back(checked ? 1 : 0);
     endInsertRows();
     changed();
@@ -154,16 +170,8 @@ void ListViewData::appendRows(ListRows rows) {
         m_cells = std::move(rows.m_cells);
         m_checked = std::move(rows.m_checked);
     } else {
-        const int kept = std::min(rows.m_columns, m_stride);
-        m_cells.reserve(m_cells.size() + static_cast<std::size_t>(rows.count()) *
-                                             static_cast<std::size_t>(m_stride));
-        for (int r = 0; r < rows.count(); ++r) {
-            const auto first =
-                rows.m_cells.begin() + static_cast<std::ptrdiff_t>(r) * rows.m_columns;
-            m_cells.insert(m_cells.end(), std::make_move_iterator(first),
-                           std::make_move_iterator(first + kept));
-            m_cells.resize(m_cells.size() + static_cast<std::size_t>(m_stride - kept));
-        }
+        relayRows(m_cells, rows.m_cells, static_cast<std::size_t>(rows.m_columns),
+                  rows.m_checked.size(), static_cast<std::size_t>(m_stride));
         m_checked.insert(m_checked.end(), rows.m_checked.begin(), rows.m_checked.end());
     }
     endInsertRows();

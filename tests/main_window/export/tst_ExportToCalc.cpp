@@ -2,9 +2,9 @@
 // read back cell by cell over a connection of the test's own.
 #include "DateValue.h"
 #include "MessageBox.h"
-#include "ScheduleGrid.h"
 #include "SpreadsheetExport.h"
 #include "TestOffice.h"
+#include "WorkedExample.h"
 
 #include <QTest>
 

@@ -6,8 +6,8 @@
 #include "ListText.h"
 #include "MessageBox.h"
 #include "RecordingAutomation.h"
-#include "ScheduleGrid.h"
 #include "SpreadsheetExport.h"
+#include "WorkedExample.h"
 
 #include <QTemporaryDir>
 #include <QTest>
