@@ -1,5 +1,4 @@
-// What the benchmarks share: the loan they calculate, the main() that starts
-// Qt before Google Benchmark runs, and a few helpers. Every figure of the
+// What the benchmarks share: the loan they calculate and a few helpers. Every figure of the
 // budget is measured beside its limit in the same process and run, so the
 // ratio holds on a noisy machine; bench/run.sh turns the figures into a table.
 #pragma once
@@ -7,6 +6,7 @@
 #include "BenchClock.h"
 #include "Conversions.h"
 #include "DateValue.h"
+#include "clsLoanCalculator.h"
 
 #include <QDate>
 #include <QStringList>
@@ -26,6 +26,13 @@ inline QDate startDay() {
 }
 inline double startDate() {
     return mg::date::fromQDate(startDay());
+}
+inline void enterLoan(mg::clsLoanCalculator& calculator, int months) {
+    mg::clsLoanDetails& details = calculator.getLoanDetails();
+    details.setPrincipleAmount(kPrincipal);
+    details.setTenure(static_cast<qint16>(months));
+    details.setInterestRate(kRatePercent);
+    details.setStartDate(startDate());
 }
 
 // The largest schedules: the engine takes a 16-bit tenure (32767 months);

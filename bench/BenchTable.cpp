@@ -14,6 +14,7 @@
 #include <QMap>
 #include <QTextStream>
 #include <cmath>
+#include <initializer_list>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -105,6 +106,21 @@ struct Row {
     QString what, size, measured, limit, ratio, budget, verdict;
 };
 
+// The verdict of a row whose results are not all there: the first error any
+// of them gave, else "not measured". Nothing when all are there.
+std::optional<QString> missing(std::initializer_list<const Result*> results) {
+    bool absent = false;
+    QString why;
+    for (const Result* r : results) {
+        absent = absent || !r || r->entry.isEmpty();
+        if (why.isEmpty() && r)
+            why = r->error;
+    }
+    if (!absent)
+        return std::nullopt;
+    return "**MISSING** ("_L1 + (why.isEmpty() ? u"not measured"_s : why) + u')';
+}
+
 // A figure against its limit; an empty budget reports the ratio alone.
 Row paired(const QMap<QString, Result>& results, const QString& what, const QString& size,
            const QString& figure, const QString& limit, const QString& limitName, Clock clock,
@@ -113,11 +129,8 @@ Row paired(const QMap<QString, Result>& results, const QString& what, const QStr
     row.budget = budget ? u"≤ %1×"_s.arg(*budget) : u"—"_s;
     const Result* f = lookup(results, figure);
     const Result* l = lookup(results, limit);
-    if (!f || !l || f->entry.isEmpty() || l->entry.isEmpty()) {
-        const QString why = f && !f->error.isEmpty()   ? f->error
-                            : l && !l->error.isEmpty() ? l->error
-                                                       : u"not measured"_s;
-        row.verdict = "**MISSING** ("_L1 + why + u')';
+    if (std::optional<QString> verdict = missing({f, l})) {
+        row.verdict = *verdict;
         return row;
     }
     const double fv = clock == Clock::Cpu ? f->cpuNs : f->realNs;
@@ -136,9 +149,8 @@ Row perCell(const QMap<QString, Result>& results, const QString& what, const QSt
             const QString& name, Clock clock) {
     Row row{what, size, {}, u"—"_s, {}, u"report per-cell cost"_s, {}};
     const Result* r = lookup(results, name);
-    if (!r || r->entry.isEmpty()) {
-        row.verdict =
-            "**MISSING** ("_L1 + (r && !r->error.isEmpty() ? r->error : u"not measured"_s) + u')';
+    if (std::optional<QString> verdict = missing({r})) {
+        row.verdict = *verdict;
         return row;
     }
     const double total = clock == Clock::Cpu ? r->cpuNs : r->realNs;
@@ -160,9 +172,8 @@ Row memory(const QMap<QString, Result>& results, double budgetMb) {
             u"≤ +%1 MB"_s.arg(budgetMb),
             {}};
     const Result* r = lookup(results, u"memory/calculate"_s);
-    if (!r || r->entry.isEmpty()) {
-        row.verdict =
-            "**MISSING** ("_L1 + (r && !r->error.isEmpty() ? r->error : u"not measured"_s) + u')';
+    if (std::optional<QString> verdict = missing({r})) {
+        row.verdict = *verdict;
         return row;
     }
     const double before = r->entry["hwm_before_kb"_L1].toDouble();

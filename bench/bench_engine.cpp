@@ -82,19 +82,11 @@ void bareSchedule(int months, double startDate, std::vector<BareRow>& rows) {
     rows[static_cast<std::size_t>(months)] = {0, 0.0, 0.0, 0.0, ti, tp, tp + ti};
 }
 
-void enterLoan(mg::clsLoanCalculator& calculator, int months) {
-    mg::clsLoanDetails& details = calculator.getLoanDetails();
-    details.setPrincipleAmount(kPrincipal);
-    details.setTenure(static_cast<qint16>(months));
-    details.setInterestRate(kRatePercent);
-    details.setStartDate(mgbench::startDate());
-}
-
 // True when the bare loop gives the engine's schedule to the last bit, so the
 // limit does the very same work.
 bool sameAsEngine(int months, const std::vector<BareRow>& bare) {
     mg::clsLoanCalculator calculator;
-    enterLoan(calculator, months);
+    mgbench::enterLoan(calculator, months);
     calculator.CalculateEMI();
     const mg::ScheduleCollection& schedule = *calculator.getScheduleData();
     if (schedule.Count() != months + 1)
@@ -115,7 +107,7 @@ bool sameAsEngine(int months, const std::vector<BareRow>& bare) {
 void calculateEMI(benchmark::State& state) {
     const auto months = static_cast<int>(state.range(0));
     mg::clsLoanCalculator calculator;
-    enterLoan(calculator, months);
+    mgbench::enterLoan(calculator, months);
     for (auto _ : state) {
         calculator.CalculateEMI();
         benchmark::DoNotOptimize(calculator.getScheduleData().get());

@@ -37,11 +37,7 @@ void calculateCommand(benchmark::State& state) {
 // shows them.
 std::vector<QStringList> scheduleTexts(int months) {
     mg::clsLoanCalculator calculator;
-    mg::clsLoanDetails& details = calculator.getLoanDetails();
-    details.setPrincipleAmount(mgbench::kPrincipal);
-    details.setTenure(static_cast<qint16>(months));
-    details.setInterestRate(mgbench::kRatePercent);
-    details.setStartDate(mgbench::startDate());
+    mgbench::enterLoan(calculator, months);
     calculator.CalculateEMI();
     mg::ListRows rows = mg::scheduleRows();
     mg::appendScheduleRows(*calculator.getScheduleData(), rows);

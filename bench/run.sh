@@ -71,25 +71,23 @@ stop_office() {
 }
 trap stop_office EXIT
 
-if [[ -x "$bin/bench_export" ]]; then
-  if command -v soffice > /dev/null; then
-    office_profile="$(mktemp -d)"
-    pipe="marrowgate-bench-$$"
-    visibility=()
-    [[ -z "${DISPLAY:-}" ]] && visibility=(--headless)
-    setsid soffice "${visibility[@]}" --norestore --nologo --nodefault \
-      "--accept=pipe,name=$pipe;urp;" "-env:UserInstallation=file://$office_profile" \
-      < /dev/null > "$results/office.log" 2>&1 &
-    office_group=$!
-    # The export connects to this office alone: it waits for it to accept and
-    # never starts one of its own ("true" in place of the office program).
-    MARROWGATE_OFFICE="$(command -v true)" MARROWGATE_OFFICE_PIPE="$pipe" \
-      MARROWGATE_OFFICE_PROFILE="$office_profile" QT_QPA_PLATFORM=offscreen run bench_export
-    stop_office
-  else
-    echo "no soffice: the export through a real office is not measured" >&2
-    QT_QPA_PLATFORM=offscreen run bench_export
-  fi
+if command -v soffice > /dev/null; then
+  office_profile="$(mktemp -d)"
+  pipe="marrowgate-bench-$$"
+  visibility=()
+  [[ -z "${DISPLAY:-}" ]] && visibility=(--headless)
+  setsid soffice "${visibility[@]}" --norestore --nologo --nodefault \
+    "--accept=pipe,name=$pipe;urp;" "-env:UserInstallation=file://$office_profile" \
+    < /dev/null > "$results/office.log" 2>&1 &
+  office_group=$!
+  # The export connects to this office alone: it waits for it to accept and
+  # never starts one of its own ("true" in place of the office program).
+  MARROWGATE_OFFICE="$(command -v true)" MARROWGATE_OFFICE_PIPE="$pipe" \
+    MARROWGATE_OFFICE_PROFILE="$office_profile" QT_QPA_PLATFORM=offscreen run bench_export
+  stop_office
+else
+  echo "no soffice: the export through a real office is not measured" >&2
+  QT_QPA_PLATFORM=offscreen run bench_export
 fi
 
 "$bin/bench_table" --date "$(date -u '+%Y-%m-%d %H:%M UTC')" --cores "$(nproc)" "$results"/*.json

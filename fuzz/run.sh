@@ -20,8 +20,8 @@ cmake -S fuzz -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWit
 cmake --build "$build" -j2
 
 # Per target: longest input in bytes, seconds before an input counts as hung.
-# The calculation's slowest legitimate input, a tenure of 32767 months, takes
-# well under a second; the timeout leaves room for a slow machine.
+# The calculation's slowest legitimate input, a tenure of 32766 months, takes
+# about 1.5 s under the sanitizers; the timeout leaves room for a slow machine.
 declare -A max_len=([text_to_number]=512 [calculate]=256)
 declare -A timeout=([text_to_number]=10 [calculate]=30)
 

@@ -245,8 +245,9 @@ void Form1::createColumns() {
 
 QString Form1::readSetting(const char* key, const QString& defaultValue) {
     try {
-        return SettingsStore::GetSetting(QLatin1String(kApplication), QLatin1String(kSection),
-                                         QLatin1String(key), defaultValue);
+        return SettingsStore::GetSetting(SettingsStore::kProgramApplication,
+                                         SettingsStore::kProgramSection, QLatin1String(key),
+                                         defaultValue);
     } catch (const std::exception& failure) {
         reportStoreFailure(failure);
         return defaultValue;
@@ -255,8 +256,8 @@ QString Form1::readSetting(const char* key, const QString& defaultValue) {
 
 void Form1::saveSetting(const char* key, const QString& value) {
     try {
-        SettingsStore::SaveSetting(QLatin1String(kApplication), QLatin1String(kSection),
-                                   QLatin1String(key), value);
+        SettingsStore::SaveSetting(SettingsStore::kProgramApplication,
+                                   SettingsStore::kProgramSection, QLatin1String(key), value);
     } catch (const std::exception& failure) {
         reportStoreFailure(failure);
     }

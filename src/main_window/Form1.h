@@ -40,9 +40,6 @@ public:
         std::function<void(Form1&)> loadHoverCursor;
     };
 
-    static constexpr const char* kApplication = "Varnholt";
-    static constexpr const char* kSection = "Marrowgate";
-
     // The pointer codes of the window.
     static constexpr int kDefaultPointer = 0;
     static constexpr int kBusyPointer = 11;

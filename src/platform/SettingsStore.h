@@ -11,6 +11,10 @@ namespace mg {
 
 class SettingsStore {
 public:
+    // Where the program keeps what it remembers.
+    static constexpr QLatin1String kProgramApplication{"Varnholt"};
+    static constexpr QLatin1String kProgramSection{"Marrowgate"};
+
     // The stored text, or defaultValue when the key is absent. Raises a
     // failure when the store cannot be read.
     static QString GetSetting(const QString& application, const QString& section,

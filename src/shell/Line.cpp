@@ -6,11 +6,6 @@
 #include <algorithm>
 
 namespace mg {
-namespace {
-int pixels(int twips) {
-    return twips / Main0::kTwipsPerPixel;
-}
-} // namespace
 
 Line::Line(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -40,10 +35,10 @@ void Line::setY2(int twips) {
 // The widget is the line's bounding box, one pixel wider and taller than the
 // distance between the end points' pixels.
 void Line::place() {
-    const int left = pixels(std::min(m_x1, m_x2));
-    const int top = pixels(std::min(m_y1, m_y2));
-    setGeometry(left, top, pixels(std::max(m_x1, m_x2)) - left + 1,
-                pixels(std::max(m_y1, m_y2)) - top + 1);
+    const int left = Main0::pixels(std::min(m_x1, m_x2));
+    const int top = Main0::pixels(std::min(m_y1, m_y2));
+    setGeometry(left, top, Main0::pixels(std::max(m_x1, m_x2)) - left + 1,
+                Main0::pixels(std::max(m_y1, m_y2)) - top + 1);
 }
 
 void Line::paintEvent(QPaintEvent*) {
@@ -51,8 +46,8 @@ void Line::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setPen(QPen(palette().color(QPalette::WindowText), 0));
     const QPoint origin = geometry().topLeft();
-    painter.drawLine(QPoint(pixels(m_x1), pixels(m_y1)) - origin,
-                     QPoint(pixels(m_x2), pixels(m_y2)) - origin);
+    painter.drawLine(QPoint(Main0::pixels(m_x1), Main0::pixels(m_y1)) - origin,
+                     QPoint(Main0::pixels(m_x2), Main0::pixels(m_y2)) - origin);
 }
 
 } // namespace mg

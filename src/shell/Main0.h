@@ -26,6 +26,8 @@ class SkinFramework;
 class Main0 {
 public:
     static constexpr int kTwipsPerPixel = 15;
+    // A layout measure in whole pixels, rounded down.
+    static constexpr int pixels(int twips) { return twips / kTwipsPerPixel; }
 
     // Paths below the program folder; each begins with its own separator and
     // is appended to the folder unchanged.

@@ -16,8 +16,6 @@
 namespace mg {
 namespace {
 
-const QString kApplication = QStringLiteral("Varnholt");
-const QString kSection = QStringLiteral("Marrowgate");
 const QString kShowAgain = QStringLiteral("ShowAgain");
 
 // Every plain file of the folder, whether or not its name has a dot.
@@ -37,10 +35,6 @@ constexpr int kLineInset = 10;
 
 // How often the wait looks at the clock between the window events.
 constexpr int kWaitTickMs = 10;
-
-int pixels(int twips) {
-    return twips / Main0::kTwipsPerPixel;
-}
 
 void setEnds(Line& line, int x1, int y1, int x2, int y2) {
     line.setX1(x1);
@@ -74,7 +68,8 @@ Splash::Splash(QWidget* parent)
     checkPalette.setColor(QPalette::Window, Qt::white);
     Check1->setPalette(checkPalette);
     Check1->setAutoFillBackground(true);
-    Check1->setGeometry(pixels(kCheck1Left), 0, pixels(kCheck1Width), pixels(kCheck1Height));
+    Check1->setGeometry(Main0::pixels(kCheck1Left), 0, Main0::pixels(kCheck1Width),
+                        Main0::pixels(kCheck1Height));
     connect(Check1, &QCheckBox::clicked, this, &Splash::Check1_Click);
 
     for (std::size_t i = 0; i < m_lines.size(); ++i) {
@@ -94,8 +89,9 @@ void Splash::SplashShow() {
     //    number is taken the same way, so the program still starts.
     QString showAgain;
     try {
-        showAgain =
-            SettingsStore::GetSetting(kApplication, kSection, kShowAgain, QStringLiteral("0"));
+        showAgain = SettingsStore::GetSetting(SettingsStore::kProgramApplication,
+                                              SettingsStore::kProgramSection, kShowAgain,
+                                              QStringLiteral("0"));
     } catch (const std::exception&) {
         return; // a store that cannot be read: the main window reports it, once
     }
@@ -120,12 +116,12 @@ void Splash::SplashShow() {
     const int h = picture.height() * Main0::kTwipsPerPixel;
     // 6. A white band of 300 twips below the picture.
     const int imageHeight = h + kBand;
-    Image1->setGeometry(0, 0, pixels(w), pixels(imageHeight));
+    Image1->setGeometry(0, 0, Main0::pixels(w), Main0::pixels(imageHeight));
     // 7. The window, the size of Image1.
-    resize(pixels(w), pixels(imageHeight));
+    resize(Main0::pixels(w), Main0::pixels(imageHeight));
     // 8. Check1 near the bottom of the band.
     m_check1Top = imageHeight - kCheck1Height - kCheck1Margin;
-    Check1->move(pixels(kCheck1Left), pixels(m_check1Top));
+    Check1->move(Main0::pixels(kCheck1Left), Main0::pixels(m_check1Top));
     // 9. The frame: left, top, right and bottom edges.
     const int W = w;
     const int H = imageHeight;
@@ -166,7 +162,8 @@ void Splash::WaitSeconds(double seconds) {
 void Splash::Check1_Click() {
     const QString value = Check1->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
     try {
-        SettingsStore::SaveSetting(kApplication, kSection, kShowAgain, value);
+        SettingsStore::SaveSetting(SettingsStore::kProgramApplication,
+                                   SettingsStore::kProgramSection, kShowAgain, value);
     } catch (const std::exception& failure) {
         // The splash is no place to end the program: say so and go on.
         MessageBox::show(this, QString::fromUtf8(failure.what()) +
