@@ -3,6 +3,7 @@
 // instalments published for common loans, and the bookkeeping that must hold
 // on any schedule.
 #include "EngineTestSupport.h"
+#include "Loan.h"
 #include "clsLoanDetails.h"
 
 #include <QFile>
@@ -95,10 +96,7 @@ std::vector<ReferenceLoan> readReference(QString* error) {
 }
 
 void calculate(clsLoanDetails& loan, double principal, qint16 tenure, double rate, double start) {
-    loan.setPrincipleAmount(principal);
-    loan.setTenure(tenure);
-    loan.setInterestRate(rate);
-    loan.setStartDate(start);
+    mgtest::setLoan(loan, principal, tenure, rate, start);
     loan.CalculateEMI();
 }
 

@@ -2,6 +2,7 @@
 // objects it hands out, and what a caller sees after a failing calculation.
 #include "Conversions.h"
 #include "EngineTestSupport.h"
+#include "Loan.h"
 #include "clsLoanCalculator.h"
 
 #include <QLocale>
@@ -17,11 +18,7 @@ constexpr double k31Jan2024 = 45322.0;
 
 void assign(clsLoanCalculator& calculator, double principal, qint16 tenure, double rate,
             double start) {
-    clsLoanDetails& loan = calculator.getLoanDetails();
-    loan.setPrincipleAmount(principal);
-    loan.setTenure(tenure);
-    loan.setInterestRate(rate);
-    loan.setStartDate(start);
+    mgtest::setLoan(calculator.getLoanDetails(), principal, tenure, rate, start);
 }
 
 } // namespace

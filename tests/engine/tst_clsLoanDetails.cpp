@@ -2,6 +2,7 @@
 // builds, and what a failing calculation leaves behind. Expected figures come
 // from data/amortization_reference.py, which computes them independently.
 #include "EngineTestSupport.h"
+#include "Loan.h"
 #include "clsLoanDetails.h"
 
 #include <QTest>
@@ -25,12 +26,7 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kMax = std::numeric_limits<double>::max();
 
-void assign(clsLoanDetails& loan, double principal, qint16 tenure, double rate, double start) {
-    loan.setPrincipleAmount(principal);
-    loan.setTenure(tenure);
-    loan.setInterestRate(rate);
-    loan.setStartDate(start);
-}
+using mgtest::setLoan;
 
 // An earlier, successful calculation whose results a failure must not disturb:
 // 50000 over 24 months at 9 % from 10 May 2020.
@@ -38,7 +34,7 @@ constexpr double kEarlierEmi = 2284.237113958638;
 constexpr int kEarlierRows = 25;
 
 void calculateEarlier(clsLoanDetails& loan) {
-    assign(loan, 50000.0, 24, 9.0, k10May2020);
+    setLoan(loan, 50000.0, 24, 9.0, k10May2020);
     loan.CalculateEMI();
 }
 
@@ -138,7 +134,7 @@ void TestClsLoanDetails::monthlyRate() {
     QFETCH(double, expected);
 
     clsLoanDetails loan;
-    assign(loan, 1.0, 12, annualRate, k31Jan2024);
+    setLoan(loan, 1.0, 12, annualRate, k31Jan2024);
     loan.CalculateEMI();
     MG_COMPARE_EXACT(loan.getScheduleData()->Item(1)->stored().interestAmount, expected);
 }
@@ -167,7 +163,7 @@ void TestClsLoanDetails::emi() {
     QFETCH(double, expected);
 
     clsLoanDetails loan;
-    assign(loan, principal, tenure, rate, k31Jan2024);
+    setLoan(loan, principal, tenure, rate, k31Jan2024);
     loan.CalculateEMI();
     MG_COMPARE_EXACT(loan.EMIAmount(), expected);
     // The inputs are read, never rewritten.
@@ -202,7 +198,7 @@ void TestClsLoanDetails::endDate() {
     QFETCH(double, expected);
 
     clsLoanDetails loan;
-    assign(loan, 100000.0, tenure, 12.0, start);
+    setLoan(loan, 100000.0, tenure, 12.0, start);
     loan.CalculateEMI();
     MG_COMPARE_EXACT(loan.EndDate(), expected);
     // The last instalment falls on the end date.
@@ -224,7 +220,7 @@ void TestClsLoanDetails::workedExample() {
     const WorkedRow& expected = kWorkedExample[position - 1];
 
     clsLoanDetails loan;
-    assign(loan, 100000.0, 12, 12.0, k31Jan2024);
+    setLoan(loan, 100000.0, 12, 12.0, k31Jan2024);
     loan.CalculateEMI();
     MG_COMPARE_EXACT(loan.EMIAmount(), 8884.878867834168);
     MG_COMPARE_EXACT(loan.EndDate(), k31Jan2025);
@@ -287,7 +283,7 @@ void TestClsLoanDetails::scheduleEnds() {
     QFETCH(double, totalRepaid);
 
     clsLoanDetails loan;
-    assign(loan, principal, tenure, rate, k31Jan2024);
+    setLoan(loan, principal, tenure, rate, k31Jan2024);
     loan.CalculateEMI();
     const auto& rows = *loan.getScheduleData();
     QCOMPARE(rows.Count(), tenure + 1);
@@ -327,7 +323,7 @@ void TestClsLoanDetails::negativeTenure() {
     QFETCH(double, endDate);
 
     clsLoanDetails loan;
-    assign(loan, 100000.0, tenure, 12.0, k31Mar2024);
+    setLoan(loan, 100000.0, tenure, 12.0, k31Mar2024);
     loan.CalculateEMI();
     MG_COMPARE_EXACT(loan.EMIAmount(), emi);
     MG_COMPARE_EXACT(loan.EndDate(), endDate);
@@ -350,7 +346,7 @@ void TestClsLoanDetails::negativeTenure() {
 // balance never falls until the last row forces it to zero.
 void TestClsLoanDetails::largestTenure() {
     clsLoanDetails loan;
-    assign(loan, 100000.0, 32767, 6.0, k1Jan2000);
+    setLoan(loan, 100000.0, 32767, 6.0, k1Jan2000);
     loan.CalculateEMI();
     MG_COMPARE_EXACT(loan.EMIAmount(), 500.0);
     MG_COMPARE_EXACT(loan.EndDate(), 1033850.0); // 1 August 4730
@@ -378,11 +374,11 @@ void TestClsLoanDetails::largestTenure() {
 
 void TestClsLoanDetails::secondCalculationReplacesFirst() {
     clsLoanDetails loan;
-    assign(loan, 100000.0, 12, 12.0, k31Jan2024);
+    setLoan(loan, 100000.0, 12, 12.0, k31Jan2024);
     loan.CalculateEMI();
     const ScheduleCollectionRef first = loan.getScheduleData();
 
-    assign(loan, 250000.0, 360, 6.5, 45366.5625); // 15 Mar 2024 13:30
+    setLoan(loan, 250000.0, 360, 6.5, 45366.5625); // 15 Mar 2024 13:30
     loan.CalculateEMI();
     MG_COMPARE_EXACT(loan.EMIAmount(), 1580.1700587324133);
     MG_COMPARE_EXACT(loan.EndDate(), 56323.5625); // 15 Mar 2054 13:30
@@ -450,7 +446,7 @@ void TestClsLoanDetails::failureKeepsResults() {
     const double endBefore = loan.EndDate();
     const ScheduleCollectionRef rowsBefore = loan.getScheduleData();
 
-    assign(loan, principal, tenure, rate, k31Jan2024);
+    setLoan(loan, principal, tenure, rate, k31Jan2024);
     MG_VERIFY_COMPONENT_FAILURE(mg::test::failureOf([&] { loan.CalculateEMI(); }));
 
     MG_COMPARE_EXACT(loan.EMIAmount(), calculatedBefore ? kEarlierEmi : 0.0);
@@ -497,7 +493,7 @@ void TestClsLoanDetails::failureInsideSchedule() {
     calculateEarlier(loan);
     const ScheduleCollectionRef earlier = loan.getScheduleData();
 
-    assign(loan, principal, tenure, 12.0, start);
+    setLoan(loan, principal, tenure, 12.0, start);
     MG_VERIFY_COMPONENT_FAILURE(mg::test::failureOf([&] { loan.CalculateEMI(); }));
 
     MG_COMPARE_EXACT(loan.EMIAmount(), emi);

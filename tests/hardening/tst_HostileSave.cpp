@@ -7,6 +7,7 @@
 #include "BuildConfig.h"
 #include "FileSnapshot.h"
 #include "Fixture.h"
+#include "TestFiles.h"
 #include "Unprivileged.h"
 
 #include <QFile>
@@ -29,17 +30,6 @@ enum class Target {
 
 const QByteArray kOldContent = "an older schedule\r\n";
 
-void write(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray read(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
 const auto kReadOnlyFolder = QFile::ReadOwner | QFile::ExeOwner;
 const auto kReadOnlyFile = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
 
@@ -60,22 +50,23 @@ class TestHostileSave : public QObject {
         case Target::MissingFolder:
             return dir.filePath(QStringLiteral("missing/schedule.txt"));
         case Target::ThroughAFile:
-            write(dir.filePath(QStringLiteral("plain.txt")), kOldContent);
+            mgtest::writeFile(dir.filePath(QStringLiteral("plain.txt")), kOldContent);
             return dir.filePath(QStringLiteral("plain.txt/schedule.txt"));
         case Target::ReadOnlyFolder:
             QFile::setPermissions(folder, kReadOnlyFolder);
             return dir.filePath(QStringLiteral("schedule.txt"));
         case Target::ReadOnlyFolderExistingFile:
-            write(dir.filePath(QStringLiteral("schedule.txt")), kOldContent);
+            mgtest::writeFile(dir.filePath(QStringLiteral("schedule.txt")), kOldContent);
             QFile::setPermissions(folder, kReadOnlyFolder);
             return dir.filePath(QStringLiteral("schedule.txt"));
         case Target::ReadOnlyFile:
-            write(dir.filePath(QStringLiteral("schedule.txt")), kOldContent);
+            mgtest::writeFile(dir.filePath(QStringLiteral("schedule.txt")), kOldContent);
             QFile::setPermissions(dir.filePath(QStringLiteral("schedule.txt")), kReadOnlyFile);
             return dir.filePath(QStringLiteral("schedule.txt"));
         case Target::Folder:
             dir.mkpath(QStringLiteral("schedule.txt/inner"));
-            write(dir.filePath(QStringLiteral("schedule.txt/inner/kept.txt")), kOldContent);
+            mgtest::writeFile(dir.filePath(QStringLiteral("schedule.txt/inner/kept.txt")),
+                              kOldContent);
             return dir.filePath(QStringLiteral("schedule.txt"));
         case Target::FullDisk:
             return QStringLiteral("/dev/full");
@@ -168,7 +159,7 @@ private Q_SLOTS:
         m_rec.savePaths = {good};
         click(*form, "PushButton9");
         QVERIFY2(m_rec.messages.isEmpty(), qPrintable(m_rec.prompts().join(u'|')));
-        QCOMPARE(read(good).count("\r\n"), 14);
+        QCOMPARE(mgtest::readFile(good).count("\r\n"), 14);
     }
 };
 

@@ -5,6 +5,7 @@
 // as they were. Runs as an unprivileged user, since root ignores file modes.
 #include "FileSnapshot.h"
 #include "Fixture.h"
+#include "TestFiles.h"
 #include "Unprivileged.h"
 
 #include <QFile>
@@ -36,12 +37,6 @@ QByteArray binaryGarbage() {
     return bytes;
 }
 
-void write(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(Store)
@@ -57,18 +52,19 @@ class TestHostileSettings : public QObject {
         const QString file = storeFile(m_folder);
         switch (store) {
         case Store::Garbage:
-            write(file, "[Marrowgate\nText1\n=\n[[]]]\n\\\\\\=\"\n[Marrowgate]\nText1=\"unclosed\n"
-                        "Text2=@Variant(\\0\\0\\0\\x7f\\0\\0)\nText3=@ByteArray(\n");
+            mgtest::writeFile(
+                file, "[Marrowgate\nText1\n=\n[[]]]\n\\\\\\=\"\n[Marrowgate]\nText1=\"unclosed\n"
+                      "Text2=@Variant(\\0\\0\\0\\x7f\\0\\0)\nText3=@ByteArray(\n");
             break;
         case Store::BinaryGarbage:
-            write(file, binaryGarbage());
+            mgtest::writeFile(file, binaryGarbage());
             break;
         case Store::Unreadable:
-            write(file, kRemembered);
+            mgtest::writeFile(file, kRemembered);
             QVERIFY(QFile::setPermissions(file, {}));
             break;
         case Store::ReadOnlyFile:
-            write(file, kRemembered);
+            mgtest::writeFile(file, kRemembered);
             QVERIFY(QFile::setPermissions(file,
                                           QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
             break;
@@ -76,7 +72,7 @@ class TestHostileSettings : public QObject {
             QVERIFY(QDir().mkpath(file));
             break;
         case Store::ReadOnlyFolderWithFile:
-            write(file, kRemembered);
+            mgtest::writeFile(file, kRemembered);
             [[fallthrough]];
         case Store::ReadOnlyFolder:
             QVERIFY(QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::ExeOwner));

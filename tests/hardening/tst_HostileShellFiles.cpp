@@ -36,6 +36,7 @@ enum class Spoil {
     GarbageStore,
 };
 
+// The example's bytes; nothing for a folder (the splash folder spoiled into a file).
 QByteArray example(const QString& relative) {
     QFile file(mg::test::exampleFile(relative));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();

@@ -11,6 +11,7 @@
 #include "Clipboard.h"
 #include "Fixture.h"
 #include "ListText.h"
+#include "TestFiles.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -158,11 +159,7 @@ private Q_SLOTS:
         const QList<QStringList> before = gridCells();
 
         const QString path = m_files.filePath(QStringLiteral("schedule.txt"));
-        {
-            QFile old(path);
-            QVERIFY(old.open(QIODevice::WriteOnly));
-            old.write("old content");
-        }
+        mgtest::writeFile(path, "old content");
         m_rec.savePaths = {path};
         m_rec.answers = {mg::MessageBox::kYes};
         auto sheet = std::make_shared<Sheet>();

@@ -10,6 +10,7 @@
 #include "ListViewData.h"
 #include "MessageBox.h"
 #include "SaveDialog.h"
+#include "StoredSettings.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -17,7 +18,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <deque>
@@ -63,24 +63,6 @@ inline QString expectedReport(const char* handler, const QString& description, i
            QLatin1String(handler) + QStringLiteral(" at line ") + QString::number(line) +
            QStringLiteral("\r\rPlease email screenshot of this message to ") +
            QString::fromUtf8(mg::build::kSupportAddress);
-}
-
-inline void useSettingsFolder(const QString& folder) {
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
-}
-
-inline QString storeFile(const QString& folder) {
-    return folder + QStringLiteral("/Varnholt.conf");
-}
-
-inline QString stored(const QString& key) {
-    QSettings s(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Varnholt"));
-    return s.value(QStringLiteral("Marrowgate/") + key).toString();
-}
-
-inline void store(const QString& key, const QString& value) {
-    QSettings s(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Varnholt"));
-    s.setValue(QStringLiteral("Marrowgate/") + key, value);
 }
 
 inline void setUnitedStates() {

@@ -2,6 +2,7 @@
 #include "BuildConfig.h"
 #include "Clipboard.h"
 #include "Fixture.h"
+#include "TestFiles.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -20,15 +21,6 @@ class TestOutputs : public QObject {
                   QDate(2024, 1, 31));
         click(*form, "PushButton1");
         return form;
-    }
-    static QByteArray read(const QString& path) {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-    }
-    static void write(const QString& path, const QByteArray& bytes) {
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
     }
 
 private Q_SLOTS:
@@ -86,7 +78,7 @@ private Q_SLOTS:
         QCOMPARE(m_rec.dialogs.first().nameFilters,
                  (QStringList{"Text Files (*.txt)", "All Files (*.*)"}));
         QCOMPARE(m_rec.dialogs.first().offeredName, QString());
-        const QByteArray file = read(path);
+        const QByteArray file = mgtest::readFile(path);
         QVERIFY(file.endsWith("\r\n"));
         const QList<QByteArray> lines = file.chopped(2).split('\n');
         QCOMPARE(lines.size(), 14);
@@ -112,7 +104,7 @@ private Q_SLOTS:
         m_rec.savePaths = {path};
         click(*form, "PushButton9");
         QCOMPARE(
-            read(path),
+            mgtest::readFile(path),
             QByteArray("#\tDate\tOpening Bal.\tPrinciple Amt.\tInterest Amt.\tClosing Bal.\t\r\n"));
     }
 
@@ -139,7 +131,7 @@ private Q_SLOTS:
         QFETCH(bool, replaced);
         auto form = calculated();
         const QString path = m_files.filePath(QStringLiteral("existing.txt"));
-        write(path, "old content");
+        mgtest::writeFile(path, "old content");
         m_rec.savePaths = {path, QString()};
         m_rec.answers = {answer};
         click(*form, "PushButton9");
@@ -148,7 +140,7 @@ private Q_SLOTS:
             m_rec.messages.first().prompt.contains(QStringLiteral("existing.txt already exists")));
         QCOMPARE(m_rec.messages.first().style, 4 + 48);
         QCOMPARE(m_rec.dialogs.size(), replaced ? 1 : 2);
-        QCOMPARE(read(path) == "old content", !replaced);
+        QCOMPARE(mgtest::readFile(path) == "old content", !replaced);
     }
 
     void failingWriteIsReportedAtLine120() {
@@ -170,12 +162,12 @@ private Q_SLOTS:
     void gridChangingDuringOutput() {
         auto form = calculated();
         const QString path = m_files.filePath(QStringLiteral("kept.txt"));
-        write(path, "old content");
+        mgtest::writeFile(path, "old content");
         m_rec.savePaths = {path};
         m_rec.answers = {mg::MessageBox::kYes};
         form->setYield([&] { click(*form, "PushButton10"); });
         click(*form, "PushButton9");
-        QCOMPARE(read(path), QByteArray("old content"));
+        QCOMPARE(mgtest::readFile(path), QByteArray("old content"));
         QCOMPARE(m_rec.messages.size(), 2);
         QVERIFY(
             m_rec.messages.at(1).prompt.contains(QStringLiteral("PushButton9_Click at line 120")));

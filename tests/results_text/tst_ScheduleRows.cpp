@@ -102,11 +102,8 @@ void TestScheduleRows::everyRowCheckedAndComplete() {
 
 void TestScheduleRows::appendsAfterExistingRows() {
     mg::clsLoanCalculator calculator;
-    mg::clsLoanDetails& loan = calculator.getLoanDetails();
-    loan.setPrincipleAmount(1000.0);
-    loan.setTenure(1);
-    loan.setInterestRate(12.0);
-    loan.setStartDate(mg::date::fromQDate(QDate(2024, 1, 31)));
+    mgtest::setLoan(calculator.getLoanDetails(), 1000.0, 1, 12.0,
+                    mg::date::fromQDate(QDate(2024, 1, 31)));
     calculator.CalculateEMI();
 
     mg::ListRows rows = mg::scheduleRows();

@@ -6,11 +6,11 @@
 
 #include "Clock.h"
 #include "Main0.h"
+#include "StoredSettings.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -22,6 +22,12 @@ inline QString examplesDir() {
 }
 inline QString exampleFile(const QString& relative) {
     return examplesDir() + relative;
+}
+inline QByteArray exampleBytes(const QString& relative) {
+    QFile in(exampleFile(relative));
+    if (!in.open(QIODevice::ReadOnly))
+        qFatal("missing example %s", qPrintable(relative));
+    return in.readAll();
 }
 
 class ProgramFolder {
@@ -48,10 +54,7 @@ public:
     }
     // Copies one of the example files to the same place below the folder.
     QString copyExample(const QString& relative) const {
-        QFile in(exampleFile(relative));
-        if (!in.open(QIODevice::ReadOnly))
-            qFatal("missing example %s", qPrintable(relative));
-        return write(relative, in.readAll());
+        return write(relative, exampleBytes(relative));
     }
     // A picture of the given size in pixels, one colour.
     QString picture(const QString& relative, QSize size, QColor colour = Qt::darkCyan) const {
@@ -91,24 +94,5 @@ private:
     qint64 m_step;
     qint64 m_now = 0;
 };
-
-// The program's section of the settings store.
-inline QString storedSetting(const QString& key) {
-    QSettings store(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Varnholt"));
-    return store.value(QStringLiteral("Marrowgate/") + key).toString();
-}
-inline bool hasSetting(const QString& key) {
-    QSettings store(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Varnholt"));
-    return store.contains(QStringLiteral("Marrowgate/") + key);
-}
-inline void storeSetting(const QString& key, const QString& value) {
-    QSettings store(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Varnholt"));
-    store.setValue(QStringLiteral("Marrowgate/") + key, value);
-}
-inline void clearSettings() {
-    QSettings store(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Varnholt"));
-    store.clear();
-    store.sync();
-}
 
 } // namespace mg::test

@@ -27,10 +27,7 @@ QByteArray header(quint16 reserved, quint16 type, quint16 count, quint16 x, quin
 }
 
 QByteArray exampleCursor() {
-    QFile file(mg::test::exampleFile(u"/HAND-M.CUR"_s));
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("missing example cursor");
-    return file.readAll();
+    return mg::test::exampleBytes(u"/HAND-M.CUR"_s);
 }
 
 // The example cursor with another hotspot written into its header.

@@ -108,14 +108,10 @@ private Q_SLOTS:
     void randomHomePageVisitSeedsWithTheTimeOfDay();
 
     void normalBuildIsNoDevelopmentRun();
-
-private:
-    QPalette m_palette;
 };
 
 void TestMain0::initTestCase() {
-    m_palette = QApplication::palette();
-    QPalette desktop = m_palette;
+    QPalette desktop = QApplication::palette();
     desktop.setColor(QPalette::Button, kFace);
     QApplication::setPalette(desktop);
 }

@@ -68,11 +68,8 @@ void TestPointer::mouseMoves_data() {
     QTest::newRow("custom, over the grid's header")
         << Form1::kCustomPointer << u"ListView2 header"_s << Form1::kDefaultPointer;
     // Labels, text boxes and the picker have no handler: the pointer stays.
-    for (const QString& control : {u"Label1"_s, u"Label2"_s, u"DateTimePicker1"_s}) {
-        QTest::addRow("custom, over %s", qPrintable(control))
-            << Form1::kCustomPointer << control << Form1::kCustomPointer;
-    }
-    for (const QString& control : {u"Text1"_s, u"Text3"_s}) {
+    for (const QString& control :
+         {u"Label1"_s, u"Label2"_s, u"DateTimePicker1"_s, u"Text1"_s, u"Text3"_s}) {
         QTest::addRow("custom, over %s", qPrintable(control))
             << Form1::kCustomPointer << control << Form1::kCustomPointer;
     }

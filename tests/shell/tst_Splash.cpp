@@ -102,7 +102,7 @@ private:
 };
 
 void TestSplash::init() {
-    mg::test::clearSettings();
+    mgtest::clearSettings();
     mg::test::useScreen();
     Main0::setDevelopmentRun(false);
     m_messages.clear();
@@ -230,7 +230,7 @@ void TestSplash::preference() {
     QFETCH(QString, stored);
     QFETCH(bool, shown);
     if (!stored.isNull())
-        mg::test::storeSetting(u"ShowAgain"_s, stored);
+        mgtest::store(u"ShowAgain"_s, stored);
     const ProgramFolder folder;
     folder.copyExample(u"/Splash/marrowgate-splash.png"_s);
     const SteppingClock clock(500);
@@ -245,7 +245,7 @@ void TestSplash::preference() {
 
     QCOMPARE(spy.shows, shown ? 1 : 0);
     QCOMPARE(listed, shown ? QStringList{folder.path(u"/Splash/"_s)} : QStringList{});
-    QCOMPARE(mg::test::hasSetting(u"ShowAgain"_s), !stored.isNull()); // only the check box writes
+    QCOMPARE(mgtest::hasSetting(u"ShowAgain"_s), !stored.isNull()); // only the check box writes
 }
 
 void TestSplash::pictureOfTheFolder_data() {
@@ -297,13 +297,13 @@ void TestSplash::tickingStoresAtOnce() {
         QCheckBox* box = check1(splash);
         const QPoint onBox(6, box->height() / 2);
         QTest::mouseClick(box, Qt::LeftButton, {}, onBox);
-        stored.append(mg::test::storedSetting(u"ShowAgain"_s));
+        stored.append(mgtest::stored(u"ShowAgain"_s));
         visible.append(splash.isVisible());
         QTest::mouseClick(box, Qt::LeftButton, {}, onBox);
-        stored.append(mg::test::storedSetting(u"ShowAgain"_s));
+        stored.append(mgtest::stored(u"ShowAgain"_s));
         visible.append(splash.isVisible());
         QTest::mouseClick(box, Qt::LeftButton, {}, onBox);
-        stored.append(mg::test::storedSetting(u"ShowAgain"_s));
+        stored.append(mgtest::stored(u"ShowAgain"_s));
     });
     splash.SplashShow();
 

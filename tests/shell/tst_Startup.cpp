@@ -123,18 +123,16 @@ private Q_SLOTS:
 
 private:
     QStringList m_opened;
-    QPalette m_palette;
 };
 
 void TestStartup::initTestCase() {
-    m_palette = QApplication::palette();
-    QPalette desktop = m_palette;
+    QPalette desktop = QApplication::palette();
     desktop.setColor(QPalette::Button, QColor(0xc8, 0xd0, 0xd8));
     QApplication::setPalette(desktop);
 }
 
 void TestStartup::init() {
-    mg::test::clearSettings();
+    mgtest::clearSettings();
     mg::test::useScreen();
     Main0::setDevelopmentRun(false);
     m_opened.clear();

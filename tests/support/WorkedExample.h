@@ -5,6 +5,7 @@
 #include "Conversions.h"
 #include "DateValue.h"
 #include "ListViewData.h"
+#include "Loan.h"
 #include "ScheduleRows.h"
 #include "clsLoanCalculator.h"
 
@@ -15,11 +16,8 @@ namespace mgtest {
 
 inline mg::ListRows workedExampleRows() {
     mg::clsLoanCalculator calculator;
-    mg::clsLoanDetails& loan = calculator.getLoanDetails();
-    loan.setPrincipleAmount(100000.0);
-    loan.setTenure(12);
-    loan.setInterestRate(12.0);
-    loan.setStartDate(mg::date::fromQDate(QDate(2024, 1, 31)));
+    setLoan(calculator.getLoanDetails(), 100000.0, 12, 12.0,
+            mg::date::fromQDate(QDate(2024, 1, 31)));
     calculator.CalculateEMI();
     mg::ListRows rows = mg::scheduleRows();
     mg::appendScheduleRows(*calculator.getScheduleData(), rows);
