@@ -96,8 +96,12 @@ TestOffice::~TestOffice() {
     stop();
 }
 
+QString TestOffice::logPath() const {
+    return QDir::current().filePath(m_name + QStringLiteral(".office.log"));
+}
+
 QString TestOffice::log() const {
-    QFile f(QDir::current().filePath(m_name + QStringLiteral(".office.log")));
+    QFile f(logPath());
     return f.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(f.readAll()) : QString();
 }
 
@@ -108,10 +112,9 @@ bool TestOffice::start() {
         m_error = QStringLiteral("no temporary folder for the profile");
         return false;
     }
-    const QString logPath = QDir::current().filePath(m_name + QStringLiteral(".office.log"));
     const auto mode = m_starts++ == 0 ? QIODevice::Truncate : QIODevice::Append;
-    m_process.setStandardOutputFile(logPath, mode);
-    m_process.setStandardErrorFile(logPath, QIODevice::Append);
+    m_process.setStandardOutputFile(logPath(), mode);
+    m_process.setStandardErrorFile(logPath(), QIODevice::Append);
     m_process.setStandardInputFile(QProcess::nullDevice());
     // Its own process group, so that stop() reaches the office behind the launcher.
     m_process.setChildProcessModifier([] { ::setpgid(0, 0); });
@@ -131,7 +134,7 @@ bool TestOffice::start() {
     }
     watch();
     m_watchingLog = true;
-    m_logWatch = std::thread(&TestOffice::watchLog, this, logPath, QFileInfo(logPath).size(),
+    m_logWatch = std::thread(&TestOffice::watchLog, this, logPath(), QFileInfo(logPath()).size(),
                              static_cast<pid_t>(m_process.processId()));
     return connect();
 }

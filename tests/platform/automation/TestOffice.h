@@ -73,6 +73,7 @@ public:
     std::optional<QList<Document>> spreadsheets(int rows, int columns);
 
 private:
+    QString logPath() const; // the office's output, in the test's working folder
     struct Connection;
 
     bool connect();
