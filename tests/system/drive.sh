@@ -1,6 +1,8 @@
 # Shared steps for driving the program in a real window with xdotool.
 # Source it, then: start_program PROGRAM; type_loan; calculate; copy_results FILE; quit_program.
-# Expects: work (a temporary folder), fail() defined by the caller.
+# Expects: work (a temporary folder).
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
 
 start_program() {
   export HOME=$work XDG_CONFIG_HOME=$work/config LC_ALL=C.UTF-8 LANG=C.UTF-8

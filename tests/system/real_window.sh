@@ -13,8 +13,6 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
 source "$(dirname "$0")/drive.sh"
 start_program "$program"
 type_loan
