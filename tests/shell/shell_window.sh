@@ -14,7 +14,7 @@ if [ -z "${MG_INSIDE_XVFB:-}" ]; then
   for tool in xvfb-run xdotool; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
   done
-  MG_INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+  MG_INSIDE_XVFB=1 exec "$(dirname "$0")/../system/on_display.sh" "$0" "$@"
 fi
 
 program=$1
