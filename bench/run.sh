@@ -17,7 +17,7 @@ cd "$root"
 
 if [[ -z "${DISPLAY:-}" && -z "${MG_BENCH_NO_XVFB:-}" ]] && command -v xvfb-run > /dev/null; then
   export MG_BENCH_NO_XVFB=1
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+  exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$0" "$@"
 fi
 
 results="$root/build/bench/results"

@@ -2,7 +2,14 @@
 # Source it, then: start_program PROGRAM; type_loan; calculate; copy_results FILE; quit_program.
 # Expects: work (a temporary folder).
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+fail() {
+  echo "FAIL: $*" >&2
+  if [ -s "${work:-}/program.log" ]; then
+    echo "--- the program's output:" >&2
+    cat "$work/program.log" >&2
+  fi
+  exit 1
+}
 
 start_program() {
   export HOME=$work XDG_CONFIG_HOME=$work/config LC_ALL=C.UTF-8 LANG=C.UTF-8

@@ -4,7 +4,7 @@
 # worked example and closes it, then removes it again.
 # As root under CI the package is really installed with apt-get and removed;
 # elsewhere it is unpacked into a scratch root.
-# Run: xvfb-run -a package.sh BUILD_DIR
+# Run: on_display.sh package.sh BUILD_DIR
 set -euo pipefail
 build=$1
 work=$(mktemp -d)

@@ -2,7 +2,7 @@
 # Drives the built program in a real window, as a user would: types a loan,
 # clicks "Calculate EMI", copies the results and reads the clipboard from
 # outside the program, then saves them through the real save dialog.
-# Run under a virtual display: xvfb-run -a real_window.sh PROGRAM [SCREENSHOT]
+# Run under a virtual display: on_display.sh real_window.sh PROGRAM [SCREENSHOT]
 set -euo pipefail
 program=$1
 screenshot=${2:-}
