@@ -14,9 +14,9 @@
 #include "Conversions.h"
 #include "DateValue.h"
 #include "Failure.h"
-#include "InputTests.h"
 #include "ListText.h"
 #include "ListViewData.h"
+#include "LoanInputRules.h"
 #include "ScheduleRows.h"
 #include "clsLoanCalculator.h"
 

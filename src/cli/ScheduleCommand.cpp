@@ -3,7 +3,7 @@
 #include "Conversions.h"
 #include "DateValue.h"
 #include "Failure.h"
-#include "InputTests.h"
+#include "LoanInputRules.h"
 #include "clsLoanCalculator.h"
 
 #include <QDate>

@@ -1,7 +1,8 @@
 // The six tests the loan's three typed inputs pass before anything is
 // calculated, in their order: all emptiness tests first, then the numeric
-// ones, each with the message the user sees. Shared by the window and the
-// command line so both judge and word bad input alike.
+// ones, each with the message the user sees, and the handover of the texts
+// to the loan. Shared by the window, the command line and the fuzzer, so all
+// judge and word bad input alike.
 #pragma once
 
 #include "Conversions.h"
