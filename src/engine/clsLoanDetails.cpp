@@ -39,25 +39,33 @@ const QString& clsLoanDetails::componentFailureDescription() {
     return text;
 }
 
-double clsLoanDetails::getMonthlyInterestRate() const {
+double clsLoanDetails::monthlyInterestRate(double interestRate) {
     // Two divisions, not one by 1200: the last bit differs (7.5 % gives
     // 0.0062499999999999995, not 0.00625).
-    return checked(checked(m_interestRate / 100.0) / 12.0);
+    return checked(checked(interestRate / 100.0) / 12.0);
+}
+
+double clsLoanDetails::getMonthlyInterestRate() const {
+    return monthlyInterestRate(m_interestRate);
 }
 
 void clsLoanDetails::calculateEndDate() {
     m_endDate = date::addMonths(m_startDate, Tenure());
 }
 
+double clsLoanDetails::emiFor(double principleAmount, qint16 tenure, double interestRate) {
+    /* 100 */ const double a = checked(monthlyInterestRate(interestRate) * principleAmount);
+    /* 102 */ const double r = monthlyInterestRate(interestRate);
+    const auto n = static_cast<double>(tenure);
+    const double b = checked(std::pow(checked(r + 1.0), n));
+    /* 104 */ const double c = checked(b - 1.0);
+    /* 106 */ const double d = checked(b / c);
+    /* 108 */ return checked(a * d);
+}
+
 void clsLoanDetails::CalculateEMI() {
     asComponent("CalculateEMI", [this] {
-        /* 100 */ const double a = checked(getMonthlyInterestRate() * PrincipleAmount());
-        /* 102 */ const double r = getMonthlyInterestRate();
-        const auto n = static_cast<double>(Tenure());
-        const double b = checked(std::pow(checked(r + 1.0), n));
-        /* 104 */ const double c = checked(b - 1.0);
-        /* 106 */ const double d = checked(b / c);
-        /* 108 */ setEMIAmount(checked(a * d));
+        /* 100-108 */ setEMIAmount(emiFor(PrincipleAmount(), Tenure(), InterestRate()));
         /* 110 */ generateSchedule();
     });
 }

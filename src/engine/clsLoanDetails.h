@@ -36,6 +36,13 @@ public:
     // The current schedule collection itself (null before the first calculation).
     ScheduleCollectionRef getScheduleData() const { return m_scheduleCollections; }
 
+    // The monthly rate and the unrounded EMI of the given inputs, computed as
+    // CalculateEMI computes them but without building a schedule, for callers
+    // that weigh many loans. A fault raises the platform's floating-point
+    // failure itself, not the component failure.
+    static double monthlyInterestRate(double interestRate);
+    static double emiFor(double principleAmount, qint16 tenure, double interestRate);
+
 private:
     double getMonthlyInterestRate() const;
     void calculateEndDate();

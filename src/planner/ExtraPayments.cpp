@@ -1,0 +1,123 @@
+#include "ExtraPayments.h"
+
+#include "Conversions.h"
+#include "Failure.h"
+#include "clsSchedule.h"
+
+#include <limits>
+
+namespace mg::planner {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// An instalment number written in ASCII digits; numbers beyond int read as
+// the largest int, which no loan reaches.
+std::optional<int> instalmentNumber(QStringView text) {
+    const QStringView digits = text.trimmed();
+    if (digits.isEmpty())
+        return std::nullopt;
+    for (const QChar c : digits)
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+    bool ok = false;
+    const int value = digits.toInt(&ok);
+    return ok ? value : std::numeric_limits<int>::max();
+}
+
+QString named(const ExtraPayment& extra, const RegionalSettings& rs) {
+    return u"Extra payment \"%1\""_s.arg(extra.text.isEmpty() ? extra.written(rs) : extra.text);
+}
+
+ExtraProblem problem(const ExtraPayment& extra, const RegionalSettings& rs, const QString& why) {
+    return {named(extra, rs) + u": "_s + why};
+}
+
+} // namespace
+
+QString ExtraPayment::written(const RegionalSettings& rs) const {
+    QString text = numberToText(amount, rs) + u'@' + QString::number(first);
+    if (last != first)
+        text += u'-' + QString::number(last);
+    return text;
+}
+
+std::variant<ExtraPayment, ExtraProblem> readExtraPayment(const QString& text,
+                                                          const RegionalSettings& rs) {
+    ExtraPayment extra;
+    extra.text = text;
+    const qsizetype at = text.lastIndexOf(u'@');
+    const auto shape = [&] {
+        return ExtraProblem{named(extra, rs) + u" must be written AMOUNT@K or AMOUNT@K-L."_s};
+    };
+    if (at < 0)
+        return shape();
+    const QString amount = text.left(at);
+    const QStringView range = QStringView(text).mid(at + 1);
+    const qsizetype dash = range.indexOf(u'-');
+    const std::optional<int> first = instalmentNumber(dash < 0 ? range : range.left(dash));
+    const std::optional<int> last = dash < 0 ? first : instalmentNumber(range.mid(dash + 1));
+    if (!first || !last)
+        return shape();
+    extra.first = *first;
+    extra.last = *last;
+    if (!isNumeric(amount, rs))
+        return problem(extra, rs, u"the amount must be numeric entry."_s);
+    try {
+        extra.amount = roundToCents(textToNumber(amount, rs));
+    } catch (const Failure&) {
+        return problem(extra, rs, u"the amount is too large."_s);
+    }
+    if (!(extra.amount > 0.0))
+        return problem(extra, rs, u"the amount must be more than 0."_s);
+    if (extra.first < 1)
+        return problem(extra, rs, u"instalments are counted from 1."_s);
+    if (extra.first > extra.last)
+        return problem(extra, rs, u"its first instalment comes after its last."_s);
+    return extra;
+}
+
+std::optional<ExtraProblem> extraProblem(const ExtraPayment& extra, const LoanTerms& terms,
+                                         const RegionalSettings& rs) {
+    if (!(extra.amount > 0.0) || roundToCents(extra.amount) != extra.amount)
+        return problem(extra, rs, u"the amount must be more than 0, in whole cents."_s);
+    if (extra.first < 1)
+        return problem(extra, rs, u"instalments are counted from 1."_s);
+    if (extra.first > extra.last)
+        return problem(extra, rs, u"its first instalment comes after its last."_s);
+    if (extra.last > terms.months)
+        return problem(extra, rs,
+                       terms.months < 1 ? u"the loan has no instalments."_s
+                                        : u"the loan has only %1 instalments."_s.arg(terms.months));
+    if (!(terms.principal > 0.0))
+        return problem(extra, rs, u"extra payments need a principal amount above 0."_s);
+    return std::nullopt;
+}
+
+std::optional<ExtraProblem> firstExtraProblem(const ExtraPayments& extras, const LoanTerms& terms,
+                                              const RegionalSettings& rs) {
+    for (const ExtraPayment& extra : extras)
+        if (std::optional<ExtraProblem> found = extraProblem(extra, terms, rs))
+            return found;
+    return std::nullopt;
+}
+
+std::vector<double> extraPerInstalment(const ExtraPayments& extras, int months) {
+    std::vector<double> perInstalment(static_cast<std::size_t>(std::max(months, 0)) + 1, 0.0);
+    bool any = false;
+    for (const ExtraPayment& extra : extras) {
+        if (extra.first < 1 || extra.last > months || extra.first > extra.last)
+            throw failures::invalidCall();
+        for (int k = extra.first; k <= extra.last; ++k)
+            perInstalment[static_cast<std::size_t>(k)] += extra.amount;
+        any = true;
+    }
+    // Sums of cents carry binary noise; each instalment's extra is an amount
+    // in cents again, as if typed as one.
+    if (any)
+        for (double& amount : perInstalment)
+            amount = roundToCents(amount);
+    return perInstalment;
+}
+
+} // namespace mg::planner

@@ -1,0 +1,108 @@
+#include "LoanPlanner.h"
+
+#include "DateValue.h"
+#include "Failure.h"
+#include "FloatingPoint.h"
+#include "clsLoanCalculator.h"
+
+namespace mg::planner {
+namespace {
+
+using namespace Qt::StringLiterals;
+using fp::checked;
+
+double sumRounded(const std::vector<PlanRow>& rows, double PlanRow::*cell) {
+    double total = 0.0;
+    for (const PlanRow& row : rows)
+        total = checked(total + row.*cell);
+    return roundToCents(total);
+}
+
+} // namespace
+
+QString keepName(Keep keep) {
+    return keep == Keep::Term ? u"term"_s : u"emi"_s;
+}
+
+std::optional<Keep> keepNamed(const QString& name) {
+    if (name == u"emi")
+        return Keep::Emi;
+    if (name == u"term")
+        return Keep::Term;
+    return std::nullopt;
+}
+
+LoanPlanner::LoanPlanner(const LoanTerms& terms) : m_terms(terms) {
+    clsLoanCalculator calculator;
+    clsLoanDetails& loan = calculator.getLoanDetails();
+    loan.setPrincipleAmount(terms.principal);
+    loan.setTenure(terms.months);
+    loan.setInterestRate(terms.rate);
+    loan.setStartDate(terms.startDate);
+    calculator.CalculateEMI();
+
+    m_baseline.schedule = calculator.getScheduleData();
+    const clsSchedule& totals = *m_baseline.schedule->Item(m_baseline.schedule->Count());
+    m_baseline.emi = calculator.getEMIAmount();
+    m_baseline.emiUnrounded = loan.EMIAmount();
+    m_baseline.endDate = loan.EndDate();
+    m_baseline.totalPrincipal = totals.PrincipleAmount();
+    m_baseline.totalInterest = totals.InterestAmount();
+    m_baseline.totalPaid = totals.ClosingBalance();
+    m_baseline.instalments = m_baseline.schedule->Count() - 1;
+}
+
+Plan LoanPlanner::plan(const ExtraPayments& extras, Keep keep) const {
+    if (!extras.empty() && firstExtraProblem(extras, m_terms))
+        throw failures::invalidCall();
+    const int n = m_terms.months;
+    const std::vector<double> extraAt = extraPerInstalment(extras, n);
+    const double r = clsLoanDetails::monthlyInterestRate(m_terms.rate);
+    const date::Civil start = date::toCivil(m_terms.startDate);
+
+    Plan plan;
+    plan.keep = keep;
+    plan.rows.reserve(static_cast<std::size_t>(std::max(n, 0)));
+    double emi = m_baseline.emiUnrounded;
+    double balance = m_terms.principal;
+    for (int k = 1; k <= n; ++k) {
+        const double opening = balance;
+        const double interest = checked(r * balance);
+        double principal = checked(emi - interest);
+        double extra = extraAt[static_cast<std::size_t>(k)];
+        double closing = 0.0;
+        bool paidOff = true;
+        if (k == n) {
+            extra = 0.0; // the engine's own last row
+        } else if (roundToCents(principal) >= opening) {
+            principal = opening; // a final instalment smaller than the EMI
+            extra = 0.0;
+        } else if (checked(roundToCents(principal) + extra) >= opening) {
+            extra = checked(opening - roundToCents(principal)); // the extra pays it off
+        } else {
+            balance = checked(checked(opening - roundToCents(principal)) - extra);
+            closing = balance;
+            paidOff = false;
+            if (keep == Keep::Term && extra > 0.0)
+                emi = clsLoanDetails::emiFor(balance, static_cast<qint16>(n - k), m_terms.rate);
+        }
+        plan.rows.push_back({k, date::addMonths(start, k), roundToCents(opening),
+                             roundToCents(principal), roundToCents(interest), roundToCents(extra),
+                             roundToCents(closing)});
+        if (paidOff)
+            break;
+    }
+
+    plan.totals.principal = sumRounded(plan.rows, &PlanRow::principal);
+    plan.totals.interest = sumRounded(plan.rows, &PlanRow::interest);
+    plan.totals.extra = sumRounded(plan.rows, &PlanRow::extra);
+    plan.totals.paid = roundToCents(
+        checked(checked(plan.totals.principal + plan.totals.interest) + plan.totals.extra));
+    plan.interestSaved = roundToCents(checked(m_baseline.totalInterest - plan.totals.interest));
+    plan.monthsSaved = m_baseline.instalments - static_cast<int>(plan.rows.size());
+    plan.endDate = plan.rows.empty() ? m_baseline.endDate : plan.rows.back().date;
+    plan.lastEmi = roundToCents(emi);
+    return plan;
+}
+
+} // namespace mg::planner

@@ -1,0 +1,148 @@
+#include "Solve.h"
+
+#include "Conversions.h"
+#include "Failure.h"
+#include "clsLoanDetails.h"
+#include "clsSchedule.h"
+
+#include <cmath>
+
+namespace mg::planner {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+std::optional<double> emiOf(double principal, qint16 months, double rate) {
+    try {
+        return clsLoanDetails::emiFor(principal, months, rate);
+    } catch (const Failure&) {
+        return std::nullopt;
+    }
+}
+
+// Whole cents as far as a double holds them exactly.
+constexpr double kMostCents = 9007199254740992.0; // 2^53
+
+} // namespace
+
+QString unknownName(Unknown unknown) {
+    switch (unknown) {
+    case Unknown::Principal:
+        return u"principal"_s;
+    case Unknown::Months:
+        return u"months"_s;
+    case Unknown::Rate:
+        return u"rate"_s;
+    }
+    return {};
+}
+
+Solution solveMonths(double principal, double rate, double emi, const RegionalSettings& rs) {
+    // The rounded EMI falls as the months grow, but not strictly and not in
+    // every floating-point corner: the smallest qualifying month is found by
+    // trying each in turn, which the bench keeps well inside its budget.
+    for (int n = 1; n <= kMostMonths; ++n) {
+        const std::optional<double> e = emiOf(principal, static_cast<qint16>(n), rate);
+        if (e && roundToCents(*e) <= emi)
+            return {static_cast<double>(n), {}};
+    }
+    QString interest;
+    try {
+        interest =
+            numberToText(roundToCents(clsLoanDetails::monthlyInterestRate(rate) * principal), rs);
+    } catch (const Failure&) {
+        interest = u"beyond reckoning"_s;
+    }
+    return {std::nullopt, u"An instalment of %1 never repays the loan within %2 months: the "
+                          u"first month's interest alone is %3."_s.arg(numberToText(emi, rs))
+                              .arg(kMostMonths)
+                              .arg(interest)};
+}
+
+Solution solvePrincipal(qint16 months, double rate, double emi, const RegionalSettings& rs) {
+    const auto fits = [&](double cents) {
+        const std::optional<double> e = emiOf(cents / 100.0, months, rate);
+        return e && roundToCents(*e) <= emi;
+    };
+    const Solution none{
+        std::nullopt,
+        u"No principal amount gives an instalment of %1 over %2 months at %3 %."_s.arg(
+            numberToText(emi, rs), QString::number(months), numberToText(rate, rs))};
+
+    // The EMI is the principal times a factor of the months and the rate;
+    // with a positive factor it grows with the principal, so the answer is
+    // the edge of one run of whole cents, found by bisection.
+    const std::optional<double> perUnit = emiOf(1.0, months, rate);
+    if (!perUnit || !(*perUnit > 0.0) || !std::isfinite(emi / *perUnit))
+        return none;
+    double guess = std::floor(emi / *perUnit * 100.0);
+    if (!(std::fabs(guess) < kMostCents))
+        return none;
+    // A bracket: lo fits, hi does not.
+    double lo = guess;
+    double hi = guess;
+    double step = 1.0;
+    if (fits(guess)) {
+        do {
+            lo = hi;
+            hi = std::min(lo + step, kMostCents);
+            step *= 2.0;
+        } while (fits(hi) && hi < kMostCents);
+        if (fits(hi))
+            return none; // every principal fits: no largest one
+    } else {
+        do {
+            hi = lo;
+            lo = std::max(hi - step, -kMostCents);
+            step *= 2.0;
+        } while (!fits(lo) && lo > -kMostCents);
+        if (!fits(lo))
+            return none;
+    }
+    while (hi - lo > 1.0) {
+        const double mid = std::floor(lo + (hi - lo) / 2.0);
+        (fits(mid) ? lo : hi) = mid;
+    }
+    return {lo / 100.0, {}};
+}
+
+Solution solveRate(double principal, qint16 months, double emi, const RegionalSettings& rs) {
+    const QString amount = numberToText(emi, rs);
+    if (!(emi * months > principal))
+        return {std::nullopt, u"An instalment of %1 over %2 months repays no more than the "
+                              u"principal of %3: no interest rate gives it."_s.arg(
+                                  amount, QString::number(months), numberToText(principal, rs))};
+    const Solution none{
+        std::nullopt,
+        u"No interest rate up to %1 % gives an instalment of %2 over %3 months."_s.arg(
+            numberToText(kHighestRate, rs), amount, QString::number(months))};
+
+    // Above the answer the EMI is too high, or its calculation fails (the
+    // power overflows at high rates over long terms).
+    const auto above = [&](double rate) {
+        const std::optional<double> e = emiOf(principal, months, rate);
+        return !e || *e > emi;
+    };
+    const auto within = [&](double rate) {
+        const std::optional<double> e = emiOf(principal, months, rate);
+        return e && std::fabs(*e - emi) <= kRateTolerance * std::fabs(emi);
+    };
+    if (within(kHighestRate))
+        return {kHighestRate, {}};
+    if (!above(kHighestRate))
+        return none;
+    double lo = 0.0; // never tried: the EMI has no value at 0 %
+    double hi = kHighestRate;
+    for (;;) {
+        const double mid = lo + (hi - lo) / 2.0;
+        if (mid <= lo || mid >= hi)
+            break;
+        (above(mid) ? hi : lo) = mid;
+    }
+    for (const double rate : {lo, hi})
+        if (rate > 0.0 && within(rate))
+            return {rate, {}};
+    return none;
+}
+
+} // namespace mg::planner
