@@ -351,4 +351,36 @@ std::optional<QList<TestOffice::Document>> TestOffice::spreadsheets(int rows, in
     }
 }
 
+std::optional<QList<double>> TestOffice::evaluate(const QStringList& formulas) {
+    if (!m_connection) {
+        m_error = QStringLiteral("not connected");
+        return std::nullopt;
+    }
+    try {
+        css::uno::Sequence<css::beans::PropertyValue> hidden(1);
+        hidden[0].Name = OUString("Hidden");
+        hidden[0].Value <<= true;
+        const Reference<css::sheet::XSpreadsheetDocument> document(
+            m_connection->desktop->loadComponentFromURL(OUString("private:factory/scalc"),
+                                                        OUString("_blank"), 0, hidden),
+            UNO_QUERY_THROW);
+        const Reference<css::container::XIndexAccess> sheets(document->getSheets(),
+                                                             UNO_QUERY_THROW);
+        const Reference<css::sheet::XSpreadsheet> sheet(sheets->getByIndex(0), UNO_QUERY_THROW);
+        QList<double> values;
+        for (int i = 0; i < formulas.size(); ++i)
+            sheet->getCellByPosition(0, i)->setFormula(toOUString(formulas.at(i)));
+        for (int i = 0; i < formulas.size(); ++i) {
+            const auto cell = sheet->getCellByPosition(0, i);
+            values << (cell->getError() != 0 ? std::nan("") : cell->getValue());
+        }
+        Reference<css::util::XModifiable>(document, UNO_QUERY_THROW)->setModified(false);
+        Reference<css::lang::XComponent>(document, UNO_QUERY_THROW)->dispose();
+        return values;
+    } catch (const css::uno::Exception& e) {
+        m_error = toQString(e.Message);
+        return std::nullopt;
+    }
+}
+
 } // namespace mgtest

@@ -72,6 +72,12 @@ public:
     // reading also fits those columns afresh, to compare with the widths found.
     std::optional<QList<Document>> spreadsheets(int rows, int columns);
 
+    // The values of formulas in the office's own English syntax (";" between
+    // arguments, "." decimals), each in a cell of a new hidden spreadsheet that
+    // is closed afterwards; NaN for a formula that gives an error. Nothing
+    // (and error()) when the office fails.
+    std::optional<QList<double>> evaluate(const QStringList& formulas);
+
 private:
     QString logPath() const; // the office's output, in the test's working folder
     struct Connection;
