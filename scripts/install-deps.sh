@@ -16,6 +16,8 @@ packages=(
   # benchmarks, fuzzing, static checks, packaging
   libbenchmark-dev clang libclang-rt-14-dev clang-format clang-tidy
   dpkg-dev file desktop-file-utils appstream
+  # the PDF report's tests read it back
+  poppler-utils
 )
 
 missing=()

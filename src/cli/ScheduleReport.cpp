@@ -5,6 +5,9 @@
 #include "Failure.h"
 #include "ListText.h"
 #include "ListViewData.h"
+#include "PdfReport.h"
+#include "PlanRows.h"
+#include "ReportData.h"
 #include "ScheduleRows.h"
 
 #include <QJsonArray>
@@ -35,6 +38,22 @@ const RegionalSettings& plainNumbers() {
     return settings;
 }
 
+QString solvedLabel(planner::Unknown unknown) {
+    switch (unknown) {
+    case planner::Unknown::Principal:
+        return u"Solved Principal: "_s;
+    case planner::Unknown::Months:
+        return u"Solved Months: "_s;
+    case planner::Unknown::Rate:
+        return u"Solved Rate: "_s;
+    }
+    return {};
+}
+
+QString plain(double value) {
+    return numberToText(value, plainNumbers());
+}
+
 } // namespace
 
 std::optional<ScheduleReport::Format> ScheduleReport::formatNamed(const QString& name) {
@@ -44,19 +63,27 @@ std::optional<ScheduleReport::Format> ScheduleReport::formatNamed(const QString&
         return Format::Csv;
     if (name == u"json")
         return Format::Json;
+    if (name == u"pdf")
+        return Format::Pdf;
     return std::nullopt;
 }
 
-ScheduleReport::ScheduleReport(const clsLoanCalculator& calculator) : m_calculator(calculator) {}
+ScheduleReport::ScheduleReport(const clsLoanCalculator& calculator,
+                               const planner::LoanPlanner* planner, const planner::Plan* plan,
+                               planner::ExtraPayments extras, std::optional<planner::Solved> solved)
+    : m_calculator(calculator), m_planner(planner), m_plan(plan), m_extras(std::move(extras)),
+      m_solved(solved) {}
 
-QString ScheduleReport::render(Format format) const {
+QByteArray ScheduleReport::render(Format format) const {
     switch (format) {
     case Format::Text:
-        return text();
+        return text().toUtf8();
     case Format::Csv:
-        return csv();
+        return csv().toUtf8();
     case Format::Json:
-        return json();
+        return json().toUtf8();
+    case Format::Pdf:
+        return pdf();
     }
     return {};
 }
@@ -65,55 +92,110 @@ QString ScheduleReport::text() const {
     // The same grid rows and the same layout as the saved file, so what the
     // terminal shows lines up exactly as the file would.
     ListViewData grid;
-    addResultsColumns(grid);
-    fillScheduleRows(scheduleOf(m_calculator), grid);
+    if (m_plan) {
+        addPlanColumns(grid);
+        fillPlanRows(*m_plan, grid);
+    } else {
+        addResultsColumns(grid);
+        fillScheduleRows(scheduleOf(m_calculator), grid);
+    }
     QString table = listText(grid, ListTextLayout::File).value_or(QString());
     table.replace(u"\r\n"_s, u"\n"_s);
 
-    return u"EMI Amount: "_s + numberToText(m_calculator.getEMIAmount()) + u"\nLoan End Date: "_s +
-           m_calculator.getEndDate() + u"\n\n"_s + table;
+    QString labels = u"EMI Amount: "_s + numberToText(m_calculator.getEMIAmount()) +
+                     u"\nLoan End Date: "_s + m_calculator.getEndDate() + u'\n';
+    if (m_plan)
+        labels += u"Interest Saved: "_s + numberToText(m_plan->interestSaved) +
+                  u"\nMonths Saved: "_s + QString::number(m_plan->monthsSaved) +
+                  u"\nPlan End Date: "_s + dateToText(m_plan->endDate) + u'\n';
+    if (m_solved)
+        labels += solvedLabel(m_solved->input) + numberToText(m_solved->value) + u'\n';
+    return labels + u'\n' + table;
 }
 
 QString ScheduleReport::csv() const {
+    // No field can hold a comma, a quote or a line break, so none is quoted.
+    QStringList lines;
+    if (m_plan) {
+        QStringList titles;
+        for (const char* title : kPlanColumnTitles)
+            titles << QString::fromLatin1(title);
+        lines << titles.join(u',');
+        for (const planner::PlanRow& row : m_plan->rows)
+            lines << QStringList{QString::number(row.number), isoDate(row.date),
+                                 plain(row.opening),          plain(row.principal),
+                                 plain(row.interest),         plain(row.extra),
+                                 plain(row.closing)}
+                         .join(u',');
+        lines << QStringList{QString(),
+                             QString(),
+                             plain(0.0),
+                             plain(m_plan->totals.principal),
+                             plain(m_plan->totals.interest),
+                             plain(m_plan->totals.extra),
+                             plain(m_plan->totals.paid)}
+                     .join(u',');
+        return lines.join(u'\n') + u'\n';
+    }
+
     QStringList titles;
     for (const ResultsColumn& column : kResultsColumns)
         titles.append(QString::fromLatin1(column.title));
-    QString out = titles.join(u',') + u'\n';
-
-    // No field can hold a comma, a quote or a line break, so none is quoted.
+    lines << titles.join(u',');
     const ScheduleCollection& schedule = scheduleOf(m_calculator);
-    const RegionalSettings& plain = plainNumbers();
     for (int i = 1; i <= schedule.Count(); ++i) {
         const clsSchedule& entry = *schedule.Item(i);
         const bool totals = i == schedule.Count();
-        const QStringList fields{totals ? QString() : QString::number(i),
-                                 totals ? QString() : isoDate(entry.InstallmentDate()),
-                                 numberToText(entry.OpeningBalance(), plain),
-                                 numberToText(entry.PrincipleAmount(), plain),
-                                 numberToText(entry.InterestAmount(), plain),
-                                 numberToText(entry.ClosingBalance(), plain)};
-        out += fields.join(u',') + u'\n';
+        lines << QStringList{totals ? QString() : QString::number(i),
+                             totals ? QString() : isoDate(entry.InstallmentDate()),
+                             plain(entry.OpeningBalance()),
+                             plain(entry.PrincipleAmount()),
+                             plain(entry.InterestAmount()),
+                             plain(entry.ClosingBalance())}
+                     .join(u',');
     }
-    return out;
+    return lines.join(u'\n') + u'\n';
 }
 
 QString ScheduleReport::json() const {
     const clsLoanDetails& loan = m_calculator.getLoanDetails();
-    const ScheduleCollection& schedule = scheduleOf(m_calculator);
 
     QJsonArray rows;
-    for (int i = 1; i <= schedule.Count(); ++i) {
-        const clsSchedule& entry = *schedule.Item(i);
-        const bool totals = i == schedule.Count();
+    if (m_plan) {
+        for (const planner::PlanRow& row : m_plan->rows)
+            rows.append(QJsonObject{
+                {u"number"_s, row.number},
+                {u"date"_s, isoDate(row.date)},
+                {u"openingBalance"_s, row.opening},
+                {u"principalAmount"_s, row.principal},
+                {u"interestAmount"_s, row.interest},
+                {u"extraPayment"_s, row.extra},
+                {u"closingBalance"_s, row.closing},
+            });
         rows.append(QJsonObject{
-            {u"number"_s, totals ? QJsonValue(QJsonValue::Null) : QJsonValue(i)},
-            {u"date"_s,
-             totals ? QJsonValue(QJsonValue::Null) : QJsonValue(isoDate(entry.InstallmentDate()))},
-            {u"openingBalance"_s, entry.OpeningBalance()},
-            {u"principalAmount"_s, entry.PrincipleAmount()},
-            {u"interestAmount"_s, entry.InterestAmount()},
-            {u"closingBalance"_s, entry.ClosingBalance()},
+            {u"number"_s, QJsonValue(QJsonValue::Null)},
+            {u"date"_s, QJsonValue(QJsonValue::Null)},
+            {u"openingBalance"_s, 0.0},
+            {u"principalAmount"_s, m_plan->totals.principal},
+            {u"interestAmount"_s, m_plan->totals.interest},
+            {u"extraPayment"_s, m_plan->totals.extra},
+            {u"closingBalance"_s, m_plan->totals.paid},
         });
+    } else {
+        const ScheduleCollection& schedule = scheduleOf(m_calculator);
+        for (int i = 1; i <= schedule.Count(); ++i) {
+            const clsSchedule& entry = *schedule.Item(i);
+            const bool totals = i == schedule.Count();
+            rows.append(QJsonObject{
+                {u"number"_s, totals ? QJsonValue(QJsonValue::Null) : QJsonValue(i)},
+                {u"date"_s, totals ? QJsonValue(QJsonValue::Null)
+                                   : QJsonValue(isoDate(entry.InstallmentDate()))},
+                {u"openingBalance"_s, entry.OpeningBalance()},
+                {u"principalAmount"_s, entry.PrincipleAmount()},
+                {u"interestAmount"_s, entry.InterestAmount()},
+                {u"closingBalance"_s, entry.ClosingBalance()},
+            });
+        }
     }
     const QJsonObject inputs{
         {u"principal"_s, loan.PrincipleAmount()},
@@ -121,13 +203,40 @@ QString ScheduleReport::json() const {
         {u"rate"_s, loan.InterestRate()},
         {u"startDate"_s, isoDate(loan.StartDate())},
     };
-    const QJsonObject root{
+    QJsonObject root{
         {u"inputs"_s, inputs},
         {u"emi"_s, m_calculator.getEMIAmount()},
         {u"endDate"_s, isoDate(loan.EndDate())},
         {u"rows"_s, rows},
     };
-    return QString::fromUtf8(QJsonDocument(root).toJson(QJsonDocument::Indented));
+    if (m_plan && m_planner) {
+        const planner::Baseline& baseline = m_planner->baseline();
+        root.insert(u"plan"_s,
+                    QJsonObject{
+                        {u"keep"_s, planner::keepName(m_plan->keep)},
+                        {u"interestSaved"_s, m_plan->interestSaved},
+                        {u"monthsSaved"_s, m_plan->monthsSaved},
+                        {u"endDate"_s, isoDate(m_plan->endDate)},
+                        {u"lastEmi"_s, m_plan->lastEmi},
+                        {u"baseline"_s, QJsonObject{{u"totalInterest"_s, baseline.totalInterest},
+                                                    {u"endDate"_s, isoDate(baseline.endDate)},
+                                                    {u"totalPaid"_s, baseline.totalPaid}}},
+                    });
+    }
+    if (m_solved)
+        root.insert(u"solved"_s, QJsonObject{{u"input"_s, planner::unknownName(m_solved->input)},
+                                             {u"value"_s, m_solved->value}});
+    QString text = QString::fromUtf8(QJsonDocument(root).toJson(QJsonDocument::Indented));
+    if (!text.endsWith(u'\n'))
+        text += u'\n';
+    return text;
+}
+
+QByteArray ScheduleReport::pdf() const {
+    const report::ReportData data =
+        m_plan && m_planner ? report::reportOfPlan(*m_planner, *m_plan, m_extras, m_solved)
+                            : report::reportOfSchedule(m_calculator, m_solved);
+    return report::pdfReport(data);
 }
 
 } // namespace mg

@@ -6,11 +6,17 @@
 //          decimals and ISO dates whatever the locale, the totals row's
 //          number and date left empty;
 //   json - the inputs, the EMI, the end date and the rows, amounts as JSON
-//          numbers, dates ISO, the totals row's number and date null.
+//          numbers, dates ISO, the totals row's number and date null;
+//   pdf  - the printable report (inputs, results, chart, schedule).
+// A plan adds its "Extra Pmt." column and its summary against the plain
+// schedule; a solve adds the solved value.
 #pragma once
 
+#include "LoanPlanner.h"
+#include "Solve.h"
 #include "clsLoanCalculator.h"
 
+#include <QByteArray>
 #include <QString>
 #include <optional>
 
@@ -18,24 +24,34 @@ namespace mg {
 
 class ScheduleReport {
 public:
-    enum class Format { Text, Csv, Json };
+    enum class Format { Text, Csv, Json, Pdf };
 
-    // The format of a --format value ("text", "csv", "json"), if it is one.
+    // The format of a --format value ("text", "csv", "json", "pdf"), if it is one.
     static std::optional<Format> formatNamed(const QString& name);
 
-    // The calculator must hold a successful calculation.
-    explicit ScheduleReport(const clsLoanCalculator& calculator);
+    // The calculator must hold a successful calculation; a plan comes with
+    // the planner that made it and the extras it was made with.
+    explicit ScheduleReport(const clsLoanCalculator& calculator,
+                            const planner::LoanPlanner* planner = nullptr,
+                            const planner::Plan* plan = nullptr, planner::ExtraPayments extras = {},
+                            std::optional<planner::Solved> solved = std::nullopt);
 
     // Raises what the conversions raise (the overflow failure when the
-    // schedule has more rows than the grid's 16-bit count allows, for text).
-    QString render(Format format) const;
+    // schedule has more rows than the grid's 16-bit count allows, for text),
+    // and the report's failure when the PDF cannot be made.
+    QByteArray render(Format format) const;
 
 private:
     QString text() const;
     QString csv() const;
     QString json() const;
+    QByteArray pdf() const;
 
     const clsLoanCalculator& m_calculator;
+    const planner::LoanPlanner* m_planner;
+    const planner::Plan* m_plan;
+    planner::ExtraPayments m_extras;
+    std::optional<planner::Solved> m_solved;
 };
 
 } // namespace mg

@@ -1,40 +1,25 @@
 // marrowgate-schedule: the loan calculation of the window on the command line,
-// with the same engine, input tests, conversions and aligned layout.
+// with the same engine, input tests, conversions and aligned layout, and the
+// loan planner's extra payments, solves and printable report.
 #include "BuildConfig.h"
+#include "CommandLine.h"
 #include "ScheduleCommand.h"
 #include "ScheduleReport.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
+#include <QGuiApplication>
 #include <QTextStream>
 #include <cstdio>
+#include <memory>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 using mg::ScheduleCommand;
 using mg::ScheduleReport;
 
 namespace {
-
-const QString kDescription = uR"(
-Prints the monthly instalment (EMI), the loan end date and the month-by-month
-repayment schedule of a loan, calculated as the Marrowgate window does.
-
-PRINCIPAL, MONTHS and RATE (annual, in percent) are read like the window's
-input boxes, under the user's regional settings (LC_ALL, LC_NUMERIC, LC_TIME,
-LANG; the C locale reads as United States English), with the window's checks
-and messages. START is the loan start date, written YYYY-MM-DD. Put "--"
-before the arguments when a value starts with a minus sign.
-
-Formats:
-  text  the EMI, the end date and the schedule aligned as in a saved results
-        file (cells padded, tab-separated), in the user's conventions
-  csv   a header line and one line per row, the totals row last with empty
-        "#" and "Date"; dot decimals and ISO dates whatever the locale
-  json  an object with the inputs, "emi", "endDate" and "rows"; amounts as
-        JSON numbers, dates ISO, the totals row's number and date null
-
-Exit status: 0 done; 1 the calculation failed; 2 bad input or usage. The
-reason goes to standard error.)"_s;
 
 int usageError(QTextStream& err, const QString& message) {
     err << message << u'\n'
@@ -46,41 +31,66 @@ int usageError(QTextStream& err, const QString& message) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    QCoreApplication app(argc, argv);
+    QStringList given;
+    for (int i = 0; i < argc; ++i)
+        given << QString::fromLocal8Bit(argv[i]);
+    // Read before any application object: whether the report needs Qt's
+    // painting, which runs on the offscreen platform so that no display is
+    // ever needed.
+    const QStringList arguments = mg::cli::withValuesLast(given);
+    const bool pdf = mg::cli::optionValue(arguments, u"format"_s) == u"pdf";
+    std::unique_ptr<QCoreApplication> app;
+    if (pdf) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
     QCoreApplication::setApplicationName(u"marrowgate-schedule"_s);
     QCoreApplication::setApplicationVersion(QString::fromLatin1(mg::build::kVersion));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(kDescription.trimmed());
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption version = parser.addVersionOption();
-    const QCommandLineOption format(u"format"_s, u"Output format: text (default), csv or json."_s,
-                                    u"format"_s, u"text"_s);
-    parser.addOption(format);
-    parser.addPositionalArgument(u"PRINCIPAL"_s, u"Principal amount, e.g. 100000."_s);
-    parser.addPositionalArgument(u"MONTHS"_s, u"Number of months to pay, e.g. 12."_s);
-    parser.addPositionalArgument(u"RATE"_s, u"Annual interest rate in percent, e.g. 12."_s);
-    parser.addPositionalArgument(u"START"_s, u"Loan start date, YYYY-MM-DD."_s);
+    mg::cli::setUpParser(parser);
 
-    QTextStream out(stdout);
     QTextStream err(stderr);
-    if (!parser.parse(QCoreApplication::arguments()))
+    if (!parser.parse(arguments))
         return usageError(err, parser.errorText());
-    if (parser.isSet(help))
+    if (parser.isSet(u"help"_s))
         parser.showHelp(ScheduleCommand::kSuccess);
-    if (parser.isSet(version))
+    if (parser.isSet(u"version"_s))
         parser.showVersion();
 
     const std::optional<ScheduleReport::Format> chosen =
-        ScheduleReport::formatNamed(parser.value(format));
+        ScheduleReport::formatNamed(parser.value(u"format"_s));
     if (!chosen)
-        return usageError(
-            err, u"Unknown format '%1': use text, csv or json."_s.arg(parser.value(format)));
-    const QStringList arguments = parser.positionalArguments();
-    if (arguments.size() != 4)
+        return usageError(err, u"Unknown format '%1': use text, csv, json or pdf."_s.arg(
+                                   parser.value(u"format"_s)));
+    const QStringList values = parser.positionalArguments();
+    if (values.size() != 4)
         return usageError(err, u"Expected 4 arguments (PRINCIPAL MONTHS RATE START), got %1."_s.arg(
-                                   arguments.size()));
+                                   values.size()));
+    if (*chosen == ScheduleReport::Format::Pdf && ::isatty(STDOUT_FILENO)) {
+        err << u"A PDF is not for the terminal: send standard output to a file or a program."_s
+            << u'\n';
+        return ScheduleCommand::kBadInput;
+    }
 
-    const ScheduleCommand command({arguments[0], arguments[1], arguments[2], arguments[3]});
-    return command.run(*chosen, out, err);
+    ScheduleCommand::Inputs inputs{values[0], values[1], values[2], values[3], {}, {}, {}};
+    inputs.extras = parser.values(u"extra"_s);
+    inputs.keep = parser.value(u"keep"_s);
+    if (parser.isSet(u"emi"_s))
+        inputs.emi = parser.value(u"emi"_s);
+
+    QByteArray output;
+    const int status = ScheduleCommand(std::move(inputs)).run(*chosen, output, err);
+    err.flush();
+    if (status == ScheduleCommand::kSuccess) {
+        QFile out;
+        if (!out.open(stdout, QIODevice::WriteOnly) || out.write(output) != output.size() ||
+            !out.flush()) {
+            err << u"Cannot write to standard output."_s << u'\n';
+            return ScheduleCommand::kCalculationFailed;
+        }
+    }
+    return status;
 }

@@ -22,6 +22,12 @@ enum class Unknown { Principal, Months, Rate };
 
 QString unknownName(Unknown unknown); // "principal", "months", "rate"
 
+// A solved input and its value, for the reports.
+struct Solved {
+    Unknown input = Unknown::Months;
+    double value = 0.0;
+};
+
 struct Solution {
     std::optional<double> value; // months a whole number, principal whole cents
     QString failure;             // why there is none

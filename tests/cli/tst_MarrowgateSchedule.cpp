@@ -5,73 +5,15 @@
 // The locale is chosen through LC_ALL in the child's environment. Qt reads the
 // variable itself, so a locale need not be installed in the C library for the
 // program to follow its conventions.
+#include "ScheduleRun.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QStringList>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-constexpr int kSuccess = 0;
-constexpr int kCalculationFailed = 1;
-constexpr int kBadInput = 2;
-
-struct Run {
-    bool finished = false;
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-Run runSchedule(const QStringList& arguments, const QString& locale = u"en_US.UTF-8"_s) {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const QString& name : environment.keys())
-        if (name == u"LANG" || name == u"LANGUAGE" || name.startsWith(u"LC_"))
-            environment.remove(name);
-    environment.insert(u"LC_ALL"_s, locale);
-
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(QString::fromUtf8(MG_SCHEDULE_EXECUTABLE), arguments);
-    Run run;
-    run.finished = process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit;
-    run.exitCode = process.exitCode();
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
-}
-
-const QStringList kWorkedExample{u"100000"_s, u"12"_s, u"12"_s, u"2024-01-31"_s};
-
-QStringList withFormat(const QString& format, const QStringList& arguments = kWorkedExample) {
-    return QStringList{u"--format"_s, format} + arguments;
-}
-
-// Output lines without the line end of the last one.
-QStringList linesOf(const QString& text) {
-    QStringList lines = text.split(u'\n');
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
-}
-
-// The cells of an aligned line, padding removed.
-QStringList cellsOf(const QString& line) {
-    QStringList cells = line.split(u'\t');
-    if (!cells.isEmpty() && cells.last().isEmpty())
-        cells.removeLast(); // after the tab that ends the last cell
-    for (QString& cell : cells)
-        cell = cell.trimmed();
-    return cells;
-}
-
-} // namespace
-
-#define MG_VERIFY_RUN(run) QVERIFY2((run).finished, qPrintable(u"did not finish: "_s + (run).err))
 
 class TestMarrowgateSchedule : public QObject {
     Q_OBJECT
@@ -90,7 +32,8 @@ private Q_SLOTS:
     void usageErrors_data();
     void usageErrors();
     void help();
-    void negativeValueAfterDoubleDash();
+    void negativeValues_data();
+    void negativeValues();
 };
 
 void TestMarrowgateSchedule::textFormat_data() {
@@ -199,6 +142,7 @@ void TestMarrowgateSchedule::jsonFormat() {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(run.out.toUtf8(), &error);
     QCOMPARE(error.error, QJsonParseError::NoError);
+    QVERIFY(run.out.endsWith(u"}\n"_s)); // a line like any other
     const QJsonObject root = document.object();
 
     const QJsonObject inputs = root.value(u"inputs"_s).toObject();
@@ -330,6 +274,19 @@ void TestMarrowgateSchedule::badInput_data() {
     QTest::newRow("bad number and bad date")
         << QStringList{u"100000"_s, u"x"_s, u"12"_s, u"never"_s}
         << u"Tenure months must be numeric entry."_s << kBadInput;
+    QTest::newRow("? without --emi")
+        << QStringList{u"100000"_s, u"?"_s, u"12"_s, u"2024-01-31"_s}
+        << u"Solving for the input given as \"?\" needs --emi AMOUNT."_s << kBadInput;
+    QTest::newRow("--emi without ?")
+        << QStringList{u"--emi"_s, u"500"_s, u"100000"_s, u"12"_s, u"12"_s, u"2024-01-31"_s}
+        << u"--emi needs \"?\" in place of one of PRINCIPAL, MONTHS or RATE."_s << kBadInput;
+    QTest::newRow("two unknowns") << QStringList{u"--emi"_s, u"500"_s, u"?"_s,
+                                                 u"?"_s,     u"12"_s,  u"2024-01-31"_s}
+                                  << u"Only one of PRINCIPAL, MONTHS and RATE can be \"?\"."_s
+                                  << kBadInput;
+    QTest::newRow("unknown keep rule")
+        << QStringList{u"--keep"_s, u"both"_s, u"100000"_s, u"12"_s, u"12"_s, u"2024-01-31"_s}
+        << u"Unknown keep rule 'both': use emi or term."_s << kBadInput;
 }
 
 void TestMarrowgateSchedule::badInput() {
@@ -354,8 +311,9 @@ void TestMarrowgateSchedule::usageErrors_data() {
         << kWorkedExample + QStringList{u"extra"_s} << u"Expected 4 arguments"_s;
     QTest::newRow("no arguments") << QStringList{} << u"Expected 4 arguments"_s;
     QTest::newRow("unknown format") << withFormat(u"xml"_s) << u"Unknown format 'xml'"_s;
-    QTest::newRow("negative value without --")
-        << QStringList{u"-100"_s, u"12"_s, u"12"_s, u"2024-01-31"_s} << u"Unknown option"_s;
+    // A dash before what reads as no number is still an option.
+    QTest::newRow("unknown option")
+        << QStringList{u"-x100"_s, u"12"_s, u"12"_s, u"2024-01-31"_s} << u"Unknown option"_s;
 }
 
 void TestMarrowgateSchedule::usageErrors() {
@@ -374,17 +332,55 @@ void TestMarrowgateSchedule::help() {
     const Run run = runSchedule({u"--help"_s});
     MG_VERIFY_RUN(run);
     QCOMPARE(run.exitCode, kSuccess);
-    for (const QString& part : {u"PRINCIPAL MONTHS RATE START"_s, u"--format"_s, u"csv"_s,
-                                u"json"_s, u"YYYY-MM-DD"_s, u"Exit status"_s})
+    for (const QString& part :
+         {u"PRINCIPAL MONTHS RATE START"_s, u"--format"_s, u"csv"_s, u"json"_s, u"pdf"_s,
+          u"--extra <A@K[-L]>"_s, u"--keep <rule>"_s, u"--emi <amount>"_s, u"YYYY-MM-DD"_s,
+          u"-1.5, -100000 and (500)"_s, u"--extra 500@12"_s, u"--keep term"_s,
+          u"--emi 1125.75 100000 ? 13.25"_s, u"--format pdf"_s, u"Exit status"_s})
         QVERIFY2(run.out.contains(part), qPrintable(part));
 }
 
-// After "--" a value may start with a minus sign; no range test is made.
-void TestMarrowgateSchedule::negativeValueAfterDoubleDash() {
-    const Run run = runSchedule({u"--"_s, u"-100"_s, u"1"_s, u"12"_s, u"2024-01-31"_s});
-    MG_VERIFY_RUN(run);
-    QCOMPARE(run.exitCode, kSuccess);
-    QVERIFY2(run.out.startsWith(u"EMI Amount: -101\n"_s), qPrintable(run.out));
+// What reads as a number under the user's conventions is a value, with or
+// without "--" before it; no range test is made.
+void TestMarrowgateSchedule::negativeValues_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("values");
+    QTest::addColumn<QString>("firstLine");
+
+    QTest::newRow("negative principal")
+        << u"en_US.UTF-8"_s << QStringList{u"-100"_s, u"1"_s, u"12"_s, u"2024-01-31"_s}
+        << u"EMI Amount: -101"_s;
+    QTest::newRow("-100000") << u"en_US.UTF-8"_s
+                             << QStringList{u"-100000"_s, u"12"_s, u"12"_s, u"2024-01-31"_s}
+                             << u"EMI Amount: -8884.88"_s;
+    QTest::newRow("parenthesised")
+        << u"en_US.UTF-8"_s << QStringList{u"(500)"_s, u"1"_s, u"12"_s, u"2024-01-31"_s}
+        << u"EMI Amount: -505"_s;
+    QTest::newRow("negative rate")
+        << u"en_US.UTF-8"_s << QStringList{u"150000"_s, u"180"_s, u"-1.5"_s, u"2024-06-30"_s}
+        << u"EMI Amount: 742.58"_s;
+    QTest::newRow("German negative rate")
+        << u"de_DE.UTF-8"_s << QStringList{u"150000"_s, u"180"_s, u"-1,5"_s, u"2024-06-30"_s}
+        << u"EMI Amount: 742,58"_s;
+    QTest::newRow("negative months")
+        << u"en_US.UTF-8"_s << QStringList{u"1000"_s, u"-3"_s, u"12"_s, u"2024-01-31"_s}
+        << u"EMI Amount: -330.02"_s;
+}
+
+void TestMarrowgateSchedule::negativeValues() {
+    QFETCH(QString, locale);
+    QFETCH(QStringList, values);
+    QFETCH(QString, firstLine);
+
+    for (const QStringList& arguments :
+         {values, QStringList{u"--"_s} + values, values + QStringList{u"--format"_s, u"text"_s},
+          QStringList{u"--format"_s, u"text"_s, u"--"_s} + values}) {
+        const Run run = runSchedule(arguments, locale);
+        MG_VERIFY_RUN(run);
+        QCOMPARE(run.err, QString());
+        QCOMPARE(run.exitCode, kSuccess);
+        QCOMPARE(linesOf(run.out).value(0), firstLine);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestMarrowgateSchedule)

@@ -1,0 +1,159 @@
+#include "CommandLine.h"
+
+#include "Conversions.h"
+
+namespace mg::cli {
+
+using namespace Qt::StringLiterals;
+
+const QList<OptionSpec>& optionSpecs() {
+    static const QList<OptionSpec> specs{
+        {"format", "format", "Output format: text (default), csv, json or pdf.", "text"},
+        {"keep", "rule",
+         "With extra payments, what stays: emi (default; the instalment stays and the term "
+         "shortens) or term (the term stays and the instalment is recomputed after each extra).",
+         nullptr},
+        {"extra", "A@K[-L]",
+         "An extra payment of amount A at instalment K, or at every instalment from K to L. May "
+         "be given more than once; amounts at the same instalment add up.",
+         nullptr},
+        {"emi", "amount",
+         "Solve for the one of PRINCIPAL, MONTHS or RATE that is given as \"?\", so that the "
+         "instalment is this amount.",
+         nullptr},
+    };
+    return specs;
+}
+
+const QList<PositionalSpec>& positionalSpecs() {
+    static const QList<PositionalSpec> specs{
+        {"PRINCIPAL", "Principal amount, e.g. 100000; \"?\" to solve for it."},
+        {"MONTHS", "Number of months to pay, e.g. 12; \"?\" to solve for it."},
+        {"RATE", "Annual interest rate in percent, e.g. 12; \"?\" to solve for it."},
+        {"START", "Loan start date, YYYY-MM-DD."},
+    };
+    return specs;
+}
+
+QString helpDescription() {
+    return uR"(Prints the monthly instalment (EMI), the loan end date and the month-by-month
+repayment schedule of a loan, calculated as the Marrowgate window does; plans
+extra payments beside that schedule, and solves for the one unknown input.
+
+PRINCIPAL, MONTHS and RATE (annual, in percent) are read like the window's
+input boxes, under the user's regional settings (LC_ALL, LC_NUMERIC, LC_TIME,
+LANG; the C locale reads as United States English), with the window's checks
+and messages. START is the loan start date, written YYYY-MM-DD. An argument
+that reads as a number is a value, never an option: -1.5, -100000 and (500)
+are values. After "--" every argument is a value.
+
+Extra payments (--extra A@K or A@K-L) make a plan: each instalment pays the
+EMI's interest and principal as the schedule does, then the extra; an extra
+that covers the rest pays the loan off. With --keep emi the instalment stays
+and the loan ends sooner; with --keep term the instalment is recomputed after
+each extra so that the loan still ends on time. A plan shows the column
+"Extra Pmt." and, against the plain schedule, the interest and months saved
+and the plan's end date. Amounts must be above 0, 1 <= K <= L <= MONTHS, and
+the principal above 0.
+
+Solving (--emi AMOUNT with "?" for one input):
+  months     the fewest months whose EMI, rounded to cents, is at most AMOUNT
+  principal  the largest whole-cent principal whose rounded EMI is at most
+             AMOUNT
+  rate       the annual rate, above 0 and up to 1000 %, whose EMI is AMOUNT
+The output is the usual one for the completed inputs, with the solved value.
+
+Formats:
+  text  the EMI, the end date and the schedule aligned as in a saved results
+        file (cells padded, tab-separated), in the user's conventions; a plan
+        adds "Interest Saved:", "Months Saved:" and "Plan End Date:", a solve
+        "Solved Principal:", "Solved Months:" or "Solved Rate:"
+  csv   a header line and one line per row, the totals row last with empty
+        "#" and "Date"; dot decimals and ISO dates whatever the locale
+  json  an object with the inputs, "emi", "endDate" and "rows"; amounts as
+        JSON numbers, dates ISO, the totals row's number and date null; a plan
+        adds "extraPayment" to every row and a "plan" object, a solve a
+        "solved" object
+  pdf   a printable report: the inputs, the EMI, the end date, the totals, a
+        plan's summary beside the plain schedule, a chart of the balance and
+        the cumulative interest, and the schedule over as many pages as it
+        needs; A4 or Letter paper as the user's measurement system has it.
+        Written to standard output, which must not be a terminal
+
+Examples:
+  marrowgate-schedule 200000 180 7.5 2024-01-31
+  marrowgate-schedule --extra 500@12 --extra 100@1-60 200000 180 7.5 2024-01-31
+  marrowgate-schedule --keep term --extra 10000@24 200000 180 7.5 2024-01-31
+  marrowgate-schedule --emi 1125.75 100000 ? 13.25 2024-01-31
+  marrowgate-schedule --emi 1854.02 ? 180 7.5 2024-01-31
+  marrowgate-schedule --emi 1854.02 200000 180 ? 2024-01-31
+  marrowgate-schedule --format pdf --extra 500@12 200000 180 7.5 2024-01-31 > plan.pdf
+
+Exit status: 0 done; 1 the calculation failed, or a solve has no answer; 2
+bad input or usage. The reason goes to standard error.)"_s;
+}
+
+void setUpParser(QCommandLineParser& parser) {
+    parser.setApplicationDescription(helpDescription());
+    parser.addHelpOption();
+    parser.addVersionOption();
+    for (const OptionSpec& spec : optionSpecs()) {
+        QCommandLineOption option(QString::fromLatin1(spec.name),
+                                  QString::fromLatin1(spec.description));
+        if (spec.valueName)
+            option.setValueName(QString::fromLatin1(spec.valueName));
+        if (spec.defaultValue)
+            option.setDefaultValue(QString::fromLatin1(spec.defaultValue));
+        parser.addOption(option);
+    }
+    for (const PositionalSpec& spec : positionalSpecs())
+        parser.addPositionalArgument(QString::fromLatin1(spec.name),
+                                     QString::fromLatin1(spec.description));
+}
+
+namespace {
+
+bool takesValue(QStringView name) {
+    for (const OptionSpec& spec : optionSpecs())
+        if (spec.valueName && name == QLatin1StringView(spec.name))
+            return true;
+    return false;
+}
+
+} // namespace
+
+QStringList withValuesLast(const QStringList& arguments, const RegionalSettings& rs) {
+    QStringList options;
+    QStringList values;
+    bool onlyValues = false;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& a = arguments[i];
+        if (onlyValues) {
+            values << a;
+        } else if (a == u"--") {
+            onlyValues = true;
+        } else if (a.size() > 1 && a.startsWith(u'-') && !isNumeric(a, rs)) {
+            options << a;
+            const QStringView name = QStringView(a).mid(a.startsWith(u"--") ? 2 : 1);
+            if (!name.contains(u'=') && takesValue(name) && i + 1 < arguments.size())
+                options << arguments[++i]; // an option's value, whatever it looks like
+        } else {
+            values << a;
+        }
+    }
+    return QStringList{arguments.value(0)} + options + QStringList{u"--"_s} + values;
+}
+
+QString optionValue(const QStringList& rearranged, const QString& name) {
+    QString value;
+    const QString dashed = u"--"_s + name;
+    for (qsizetype i = 1; i < rearranged.size() && rearranged[i] != u"--"; ++i) {
+        if (rearranged[i] == dashed && i + 1 < rearranged.size())
+            value = rearranged[++i];
+        else if (rearranged[i].startsWith(dashed + u'='))
+            value = rearranged[i].mid(dashed.size() + 1);
+    }
+    return value;
+}
+
+} // namespace mg::cli

@@ -1,0 +1,92 @@
+// What a printed report of a loan holds, as texts and numbers ready to lay
+// out: the title, the inputs and results, a plan's summary beside the plain
+// schedule, the chart's series and the schedule table. Made from a
+// calculation, from a plan, or from the results grid as it stands (only its
+// checked rows). Texts follow the user's regional settings.
+#pragma once
+
+#include "ListViewData.h"
+#include "LoanPlanner.h"
+#include "RegionalSettings.h"
+#include "Solve.h"
+#include "clsLoanCalculator.h"
+
+#include <QList>
+#include <QLocale>
+#include <QPointF>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace mg::report {
+
+struct LabelValue {
+    QString label;
+    QString value;
+};
+
+// One line of the summary: a figure of the plain schedule beside the plan's.
+struct SummaryLine {
+    QString label;
+    QString baseline;
+    QString plan;
+};
+
+struct ChartSeries {
+    enum class Kind { Balance, CumulativeInterest };
+    QString name;
+    Kind kind = Kind::Balance;
+    bool plan = false;     // a plan's series; otherwise the plain schedule's
+    QList<QPointF> points; // x: instalment number (0 is the start), y: amount
+};
+
+struct ChartData {
+    QList<ChartSeries> series;
+    QLocale locale; // for the axes' numbers
+};
+
+struct TableData {
+    QStringList titles;
+    QList<QStringList> rows; // the totals row last, when there is one
+    bool hasTotalsRow = false;
+    QList<bool> numeric; // per column: right-aligned
+};
+
+struct ReportData {
+    QString title;
+    QList<LabelValue> inputs;
+    QList<LabelValue> results;
+    QStringList summaryTitles; // empty without a plan
+    QList<SummaryLine> summary;
+    ChartData chart;
+    TableData table;
+    QLocale locale;
+};
+
+// An amount as the report shows it: two decimals and the user's grouping.
+QString amountText(double value, const RegionalSettings& rs = RegionalSettings::current());
+
+// The report of a successful calculation, with the solved input if any.
+ReportData reportOfSchedule(const clsLoanCalculator& calculator,
+                            std::optional<planner::Solved> solved = std::nullopt);
+
+// The report of a plan beside its planner's baseline.
+ReportData reportOfPlan(const planner::LoanPlanner& planner, const planner::Plan& plan,
+                        const planner::ExtraPayments& extras,
+                        std::optional<planner::Solved> solved = std::nullopt);
+
+// The report of the results grid as it stands: its columns, only its checked
+// rows (the totals row when it is the grid's last and checked), the chart
+// made from those rows' balances and interest, and the EMI and end date as
+// the window's labels show them. The inputs are the window's texts.
+struct GridInputs {
+    QString principal;
+    QString months;
+    QString rate;
+    QString startDate;
+    QString emi;
+    QString endDate;
+};
+ReportData reportOfGrid(const ListViewData& grid, const GridInputs& inputs);
+
+} // namespace mg::report
