@@ -22,7 +22,7 @@ cmake --build "$build" -j2
 # Per target: longest input in bytes, seconds before an input counts as hung.
 # The calculation's slowest legitimate input, a tenure of 32766 months, takes
 # about 1.5 s under the sanitizers; the timeout leaves room for a slow machine.
-declare -A max_len=([text_to_number]=512 [calculate]=256)
+declare -A max_len=([text_to_number]=512 [calculate]=512)
 declare -A timeout=([text_to_number]=10 [calculate]=30)
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-abort_on_error=1:detect_leaks=1:allocator_may_return_null=0}
