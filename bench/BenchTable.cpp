@@ -163,6 +163,17 @@ Row perCell(const QMap<QString, Result>& results, const QString& what, const QSt
     return row;
 }
 
+// A figure against an absolute budget, beside its limit for the ratio.
+Row withinBudget(const QMap<QString, Result>& results, const QString& what, const QString& size,
+                 const QString& figure, const QString& limit, const QString& limitName,
+                 double budgetNs) {
+    Row row = paired(results, what, size, figure, limit, limitName, Clock::Cpu, std::nullopt);
+    row.budget = u"≤ "_s + duration(budgetNs);
+    if (row.verdict.isEmpty())
+        row.verdict = lookup(results, figure)->cpuNs <= budgetNs ? u"ok"_s : u"**MISSED**"_s;
+    return row;
+}
+
 Row memory(const QMap<QString, Result>& results, double budgetMb) {
     Row row{u"Peak memory after a 32766-month calculation"_s,
             u"32767 rows"_s,
@@ -214,6 +225,15 @@ int main(int argc, char** argv) {
                Clock::Cpu, std::nullopt),
         paired(r, emi, u"32767 months"_s, u"calculate_emi/32767"_s, u"bare_loop/32767"_s,
                u"bare loop"_s, Clock::Cpu, 3.0),
+        paired(r, u"Plan, no extras, baseline included"_s, u"32767 months"_s,
+               u"planner/plan_no_extras/32767"_s, u"planner/calculate_emi/32767"_s,
+               u"`CalculateEMI`"_s, Clock::Cpu, 3.0),
+        paired(r, u"Plan, keep term, an extra every month, baseline included"_s, u"32767 months"_s,
+               u"planner/plan_keep_term_every_month/32767"_s, u"planner/calculate_emi/32767"_s,
+               u"`CalculateEMI`"_s, Clock::Cpu, 3.0),
+        withinBudget(r, u"Months solve, every month tried"_s, u"32767 months"_s,
+                     u"planner/solve_months/32767"_s, u"planner/emi_for/32767"_s, u"bare EMIs"_s,
+                     50e6),
         paired(r, command, u"360 months"_s, u"calculate_command/360"_s, u"bulk_insert/360"_s,
                u"bulk insert"_s, Clock::Cpu, std::nullopt),
         paired(r, command, u"32766 months"_s, u"calculate_command/32766"_s, u"bulk_insert/32766"_s,

@@ -41,6 +41,15 @@ int main(int argc, char* argv[]) {
     const bool pdf = mg::cli::optionValue(arguments, u"format"_s) == u"pdf";
     std::unique_ptr<QCoreApplication> app;
     if (pdf) {
+        // Qt's remarks about the surroundings of a desktop session (no
+        // runtime folder, say) mean nothing to a PDF on standard output;
+        // only its errors get through, unless the user asks for its log.
+        if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES"))
+            qInstallMessageHandler(
+                [](QtMsgType type, const QMessageLogContext&, const QString& text) {
+                    if (type == QtCriticalMsg || type == QtFatalMsg)
+                        std::fprintf(stderr, "%s\n", qUtf8Printable(text));
+                });
         qputenv("QT_QPA_PLATFORM", "offscreen");
         app = std::make_unique<QGuiApplication>(argc, argv);
     } else {

@@ -116,7 +116,8 @@ std::vector<double> extraPerInstalment(const ExtraPayments& extras, int months) 
     // in cents again, as if typed as one.
     if (any)
         for (double& amount : perInstalment)
-            amount = roundToCents(amount);
+            if (amount != 0.0)
+                amount = roundToCents(amount);
     return perInstalment;
 }
 

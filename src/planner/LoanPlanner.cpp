@@ -53,6 +53,12 @@ LoanPlanner::LoanPlanner(const LoanTerms& terms) : m_terms(terms) {
 }
 
 Plan LoanPlanner::plan(const ExtraPayments& extras, Keep keep) const {
+    Plan made;
+    plan(extras, keep, made);
+    return made;
+}
+
+void LoanPlanner::plan(const ExtraPayments& extras, Keep keep, Plan& into) const {
     if (!extras.empty() && firstExtraProblem(extras, m_terms))
         throw failures::invalidCall();
     const int n = m_terms.months;
@@ -60,35 +66,36 @@ Plan LoanPlanner::plan(const ExtraPayments& extras, Keep keep) const {
     const double r = clsLoanDetails::monthlyInterestRate(m_terms.rate);
     const date::Civil start = date::toCivil(m_terms.startDate);
 
-    Plan plan;
+    Plan& plan = into;
     plan.keep = keep;
+    plan.rows.clear();
     plan.rows.reserve(static_cast<std::size_t>(std::max(n, 0)));
     double emi = m_baseline.emiUnrounded;
     double balance = m_terms.principal;
     for (int k = 1; k <= n; ++k) {
         const double opening = balance;
         const double interest = checked(r * balance);
-        double principal = checked(emi - interest);
+        const double rounded = roundToCents(checked(emi - interest));
+        double principal = rounded; // as the row shows it
         double extra = extraAt[static_cast<std::size_t>(k)];
         double closing = 0.0;
         bool paidOff = true;
         if (k == n) {
             extra = 0.0; // the engine's own last row
-        } else if (roundToCents(principal) >= opening) {
-            principal = opening; // a final instalment smaller than the EMI
+        } else if (rounded >= opening) {
+            principal = roundToCents(opening); // a final instalment smaller than the EMI
             extra = 0.0;
-        } else if (checked(roundToCents(principal) + extra) >= opening) {
-            extra = checked(opening - roundToCents(principal)); // the extra pays it off
+        } else if (checked(rounded + extra) >= opening) {
+            extra = checked(opening - rounded); // the extra pays it off
         } else {
-            balance = checked(checked(opening - roundToCents(principal)) - extra);
+            balance = checked(checked(opening - rounded) - extra);
             closing = balance;
             paidOff = false;
             if (keep == Keep::Term && extra > 0.0)
                 emi = clsLoanDetails::emiFor(balance, static_cast<qint16>(n - k), m_terms.rate);
         }
-        plan.rows.push_back({k, date::addMonths(start, k), roundToCents(opening),
-                             roundToCents(principal), roundToCents(interest), roundToCents(extra),
-                             roundToCents(closing)});
+        plan.rows.push_back({k, date::addMonths(start, k), roundToCents(opening), principal,
+                             roundToCents(interest), roundToCents(extra), roundToCents(closing)});
         if (paidOff)
             break;
     }
@@ -102,7 +109,6 @@ Plan LoanPlanner::plan(const ExtraPayments& extras, Keep keep) const {
     plan.monthsSaved = m_baseline.instalments - static_cast<int>(plan.rows.size());
     plan.endDate = plan.rows.empty() ? m_baseline.endDate : plan.rows.back().date;
     plan.lastEmi = roundToCents(emi);
-    return plan;
 }
 
 } // namespace mg::planner

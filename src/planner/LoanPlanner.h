@@ -92,6 +92,9 @@ public:
     // (firstExtraProblem; the invalid-call failure otherwise); a
     // floating-point or date fault raises its failure.
     Plan plan(const ExtraPayments& extras, Keep keep) const;
+    // The same into a plan made before, reusing its room for the rows: a
+    // window that replans as the user types allocates nothing after the first.
+    void plan(const ExtraPayments& extras, Keep keep, Plan& into) const;
 
 private:
     LoanTerms m_terms;

@@ -4,6 +4,7 @@
 #include "PlanRows.h"
 #include "ScheduleRows.h"
 
+#include <tuple>
 #include <type_traits>
 
 namespace mg::report {
@@ -50,41 +51,49 @@ QList<bool> numericColumns(qsizetype count) {
     return numeric;
 }
 
-// The plain schedule's chart series and table, from the engine's rows.
-void addSchedule(ReportData& data, const ScheduleCollection& schedule, double principal,
-                 bool withTable) {
-    ChartSeries balance = series(u"Balance"_s, ChartSeries::Kind::Balance, false);
+// The balance after each instalment and the interest paid so far, from the
+// start (instalment 0) on.
+template <typename Rows, typename Row>
+void addSeries(ChartData& chart, const QString& suffix, bool plan, double principal,
+               const Rows& rows, Row row) {
+    ChartSeries balance = series(u"Balance"_s + suffix, ChartSeries::Kind::Balance, plan);
     ChartSeries interest =
-        series(u"Cumulative interest"_s, ChartSeries::Kind::CumulativeInterest, false);
-    balance.points.reserve(schedule.Count());
-    interest.points.reserve(schedule.Count());
+        series(u"Cumulative interest"_s + suffix, ChartSeries::Kind::CumulativeInterest, plan);
+    balance.points.reserve(static_cast<qsizetype>(rows.size()) + 1);
+    interest.points.reserve(static_cast<qsizetype>(rows.size()) + 1);
     balance.points << QPointF(0.0, principal);
     interest.points << QPointF(0.0, 0.0);
     double paidInterest = 0.0;
-    for (int i = 1; i < schedule.Count(); ++i) {
-        const clsSchedule& row = *schedule.Item(i);
-        paidInterest += row.InterestAmount();
-        balance.points << QPointF(i, row.ClosingBalance());
-        interest.points << QPointF(i, paidInterest);
-        if (withTable)
-            data.table.rows << QStringList{QString::number(i),
-                                           dateToText(row.InstallmentDate()),
-                                           amountText(row.OpeningBalance()),
-                                           amountText(row.PrincipleAmount()),
-                                           amountText(row.InterestAmount()),
-                                           amountText(row.ClosingBalance())};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const auto [number, closing, paid] = row(rows, i);
+        paidInterest += paid;
+        balance.points << QPointF(number, closing);
+        interest.points << QPointF(number, paidInterest);
     }
-    if (withTable) {
-        const clsSchedule& totals = *schedule.Item(schedule.Count());
-        data.table.rows << QStringList{QString(),
-                                       QString(),
-                                       QString(),
-                                       amountText(totals.PrincipleAmount()),
-                                       amountText(totals.InterestAmount()),
-                                       amountText(totals.ClosingBalance())};
-        data.table.hasTotalsRow = true;
-    }
-    data.chart.series << balance << interest;
+    chart.series << balance << interest;
+}
+
+struct EngineRows {
+    const ScheduleCollection& schedule;
+    std::size_t size() const { return static_cast<std::size_t>(schedule.Count() - 1); }
+};
+
+void addEngineSeries(ChartData& chart, const QString& suffix, const ScheduleCollection& schedule,
+                     double principal) {
+    addSeries(
+        chart, suffix, false, principal, EngineRows{schedule},
+        [](const EngineRows& rows, std::size_t i) {
+            const clsSchedule& r = *rows.schedule.Item(static_cast<int>(i) + 1);
+            return std::tuple{static_cast<double>(i + 1), r.ClosingBalance(), r.InterestAmount()};
+        });
+}
+
+void addPlanSeries(ChartData& chart, const planner::Plan& plan, double principal) {
+    addSeries(chart, u", plan"_s, true, principal, plan.rows,
+              [](const std::vector<planner::PlanRow>& rows, std::size_t i) {
+                  const planner::PlanRow& r = rows[i];
+                  return std::tuple{static_cast<double>(r.number), r.closing, r.interest};
+              });
 }
 
 } // namespace
@@ -113,7 +122,24 @@ ReportData reportOfSchedule(const clsLoanCalculator& calculator,
     };
     data.table.titles = titlesOf(kResultsColumns);
     data.table.numeric = numericColumns(data.table.titles.size());
-    addSchedule(data, schedule, loan.PrincipleAmount(), true);
+    data.table.rows.reserve(schedule.Count());
+    for (int i = 1; i < schedule.Count(); ++i) {
+        const clsSchedule& row = *schedule.Item(i);
+        data.table.rows << QStringList{QString::number(i),
+                                       dateToText(row.InstallmentDate()),
+                                       amountText(row.OpeningBalance()),
+                                       amountText(row.PrincipleAmount()),
+                                       amountText(row.InterestAmount()),
+                                       amountText(row.ClosingBalance())};
+    }
+    data.table.rows << QStringList{QString(),
+                                   QString(),
+                                   QString(),
+                                   amountText(totals.PrincipleAmount()),
+                                   amountText(totals.InterestAmount()),
+                                   amountText(totals.ClosingBalance())};
+    data.table.hasTotalsRow = true;
+    addEngineSeries(data.chart, QString(), schedule, loan.PrincipleAmount());
     return data;
 }
 
@@ -156,22 +182,12 @@ ReportData reportOfPlan(const planner::LoanPlanner& planner, const planner::Plan
         {u"Months saved"_s, QString(), QString::number(plan.monthsSaved)},
     };
 
-    addSchedule(data, *baseline.schedule, terms.principal, false);
-    data.chart.series[0].name = u"Balance, schedule"_s;
-    data.chart.series[1].name = u"Cumulative interest, schedule"_s;
-    ChartSeries balance = series(u"Balance, plan"_s, ChartSeries::Kind::Balance, true);
-    ChartSeries interest =
-        series(u"Cumulative interest, plan"_s, ChartSeries::Kind::CumulativeInterest, true);
-    balance.points << QPointF(0.0, terms.principal);
-    interest.points << QPointF(0.0, 0.0);
-    double paidInterest = 0.0;
+    data.chart = chartOf(planner, &plan);
+    data.chart.locale = data.locale;
     data.table.titles = titlesOf(kPlanColumnTitles);
     data.table.numeric = numericColumns(data.table.titles.size());
     data.table.rows.reserve(static_cast<qsizetype>(plan.rows.size()) + 1);
     for (const planner::PlanRow& row : plan.rows) {
-        paidInterest += row.interest;
-        balance.points << QPointF(row.number, row.closing);
-        interest.points << QPointF(row.number, paidInterest);
         data.table.rows << QStringList{QString::number(row.number), dateToText(row.date),
                                        amountText(row.opening),     amountText(row.principal),
                                        amountText(row.interest),    amountText(row.extra),
@@ -185,8 +201,17 @@ ReportData reportOfPlan(const planner::LoanPlanner& planner, const planner::Plan
                                    amountText(plan.totals.extra),
                                    amountText(plan.totals.paid)};
     data.table.hasTotalsRow = true;
-    data.chart.series << balance << interest;
     return data;
+}
+
+ChartData chartOf(const planner::LoanPlanner& planner, const planner::Plan* plan) {
+    ChartData chart;
+    chart.locale = RegionalSettings::current().locale();
+    addEngineSeries(chart, plan ? u", schedule"_s : QString(), *planner.baseline().schedule,
+                    planner.terms().principal);
+    if (plan)
+        addPlanSeries(chart, *plan, planner.terms().principal);
+    return chart;
 }
 
 ReportData reportOfGrid(const ListViewData& grid, const GridInputs& inputs) {

@@ -66,6 +66,11 @@ struct ReportData {
 // An amount as the report shows it: two decimals and the user's grouping.
 QString amountText(double value, const RegionalSettings& rs = RegionalSettings::current());
 
+// The chart alone, for a window that redraws it as the user types: the
+// plain schedule's balance and cumulative interest, and the plan's beside
+// them when there is a plan.
+ChartData chartOf(const planner::LoanPlanner& planner, const planner::Plan* plan = nullptr);
+
 // The report of a successful calculation, with the solved input if any.
 ReportData reportOfSchedule(const clsLoanCalculator& calculator,
                             std::optional<planner::Solved> solved = std::nullopt);
