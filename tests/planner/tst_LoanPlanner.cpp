@@ -233,6 +233,15 @@ void TestLoanPlanner::stepsOfTheRules() {
     MG_COMPARE_EXACT(term.rows[3].principal + term.rows[3].interest, mg::roundToCents(emi));
     MG_COMPARE_EXACT(term.rows.back().closing, 0.0);
 
+    // A plan made into one made before is the same as a fresh one.
+    Plan reused = term;
+    planner.plan({ExtraPayment::at(90000.0, 2)}, Keep::Emi, reused);
+    QCOMPARE(reused.rows.size(), off.rows.size());
+    MG_COMPARE_EXACT(reused.rows[1].extra, off.rows[1].extra);
+    MG_COMPARE_EXACT(reused.totals.paid, off.totals.paid);
+    QCOMPARE(reused.keep, Keep::Emi);
+    QCOMPARE(reused.monthsSaved, 10);
+
     // An extra at the last instalment is dropped: that row is the engine's.
     const Plan lastExtra = planner.plan({ExtraPayment::at(500.0, 12)}, Keep::Emi);
     QCOMPARE(differenceFromEngine(planner.terms(), lastExtra), QString());
