@@ -128,18 +128,18 @@ QStringList withValuesLast(const QStringList& arguments, const RegionalSettings&
     bool onlyValues = false;
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString& a = arguments[i];
-        if (onlyValues) {
-            values << a;
-        } else if (a == u"--") {
+        if (!onlyValues && a == u"--") {
             onlyValues = true;
-        } else if (a.size() > 1 && a.startsWith(u'-') && !isNumeric(a, rs)) {
-            options << a;
-            const QStringView name = QStringView(a).mid(a.startsWith(u"--") ? 2 : 1);
-            if (!name.contains(u'=') && takesValue(name) && i + 1 < arguments.size())
-                options << arguments[++i]; // an option's value, whatever it looks like
-        } else {
-            values << a;
+            continue;
         }
+        if (onlyValues || a.size() < 2 || !a.startsWith(u'-') || isNumeric(a, rs)) {
+            values << a;
+            continue;
+        }
+        options << a;
+        const QStringView name = QStringView(a).mid(a.startsWith(u"--") ? 2 : 1);
+        if (!name.contains(u'=') && takesValue(name) && i + 1 < arguments.size())
+            options << arguments[++i]; // an option's value, whatever it looks like
     }
     return QStringList{arguments.value(0)} + options + QStringList{u"--"_s} + values;
 }

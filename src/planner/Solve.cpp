@@ -64,10 +64,9 @@ Solution solvePrincipal(qint16 months, double rate, double emi, const RegionalSe
         const std::optional<double> e = emiOf(cents / 100.0, months, rate);
         return e && roundToCents(*e) <= emi;
     };
-    const Solution none{
-        std::nullopt,
-        u"No principal amount gives an instalment of %1 over %2 months at %3 %."_s.arg(
-            numberToText(emi, rs), QString::number(months), numberToText(rate, rs))};
+    Solution none{std::nullopt,
+                  u"No principal amount gives an instalment of %1 over %2 months at %3 %."_s.arg(
+                      numberToText(emi, rs), QString::number(months), numberToText(rate, rs))};
 
     // The EMI is the principal times a factor of the months and the rate;
     // with a positive factor it grows with the principal, so the answer is
@@ -112,10 +111,9 @@ Solution solveRate(double principal, qint16 months, double emi, const RegionalSe
         return {std::nullopt, u"An instalment of %1 over %2 months repays no more than the "
                               u"principal of %3: no interest rate gives it."_s.arg(
                                   amount, QString::number(months), numberToText(principal, rs))};
-    const Solution none{
-        std::nullopt,
-        u"No interest rate up to %1 % gives an instalment of %2 over %3 months."_s.arg(
-            numberToText(kHighestRate, rs), amount, QString::number(months))};
+    Solution none{std::nullopt,
+                  u"No interest rate up to %1 % gives an instalment of %2 over %3 months."_s.arg(
+                      numberToText(kHighestRate, rs), amount, QString::number(months))};
 
     // Above the answer the EMI is too high, or its calculation fails (the
     // power overflows at high rates over long terms).

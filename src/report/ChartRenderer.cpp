@@ -35,7 +35,7 @@ QPolygonF decimated(const QPolygonF& points) {
     if (points.size() < 2000)
         return points;
     QPolygonF out;
-    out.reserve(4 * 2000);
+    out.reserve(qsizetype{4} * 2000);
     qsizetype i = 0;
     while (i < points.size()) {
         const double column = std::floor(points[i].x());
@@ -169,8 +169,11 @@ void ChartRenderer::paint(QPainter& painter, const QRectF& area) const {
     const double half = area.width() / 2.0;
     for (qsizetype i = 0; i < m_data.series.size(); ++i) {
         const ChartSeries& series = m_data.series[i];
-        const double x = area.left() + (i % 2) * half + plot.left() - area.left();
-        const double y = area.top() + static_cast<double>(i / 2) * metrics.height() * 1.3;
+        const qsizetype column = i % 2;
+        const qsizetype row = i / 2;
+        const double x =
+            area.left() + static_cast<double>(column) * half + plot.left() - area.left();
+        const double y = area.top() + static_cast<double>(row) * metrics.height() * 1.3;
         QPen pen(colorOf(series), (series.plan ? 1.8 : 1.4) * u);
         if (!series.plan && m_data.series.size() > 2)
             pen.setStyle(Qt::DashLine);
