@@ -6,8 +6,8 @@ namespace mg::cli {
 
 using namespace Qt::StringLiterals;
 
-const QList<OptionSpec>& optionSpecs() {
-    static const QList<OptionSpec> specs{
+const QList<OptionEntry>& programOptions() {
+    static const QList<OptionEntry> entries{
         {"format", "format", "Output format: text (default), csv, json or pdf.", "text"},
         {"keep", "rule",
          "With extra payments, what stays: emi (default; the instalment stays and the term "
@@ -22,17 +22,17 @@ const QList<OptionSpec>& optionSpecs() {
          "instalment is this amount.",
          nullptr},
     };
-    return specs;
+    return entries;
 }
 
-const QList<PositionalSpec>& positionalSpecs() {
-    static const QList<PositionalSpec> specs{
+const QList<PositionalEntry>& positionalArguments() {
+    static const QList<PositionalEntry> entries{
         {"PRINCIPAL", "Principal amount, e.g. 100000; \"?\" to solve for it."},
         {"MONTHS", "Number of months to pay, e.g. 12; \"?\" to solve for it."},
         {"RATE", "Annual interest rate in percent, e.g. 12; \"?\" to solve for it."},
         {"START", "Loan start date, YYYY-MM-DD."},
     };
-    return specs;
+    return entries;
 }
 
 QString helpDescription() {
@@ -97,25 +97,25 @@ void setUpParser(QCommandLineParser& parser) {
     parser.setApplicationDescription(helpDescription());
     parser.addHelpOption();
     parser.addVersionOption();
-    for (const OptionSpec& spec : optionSpecs()) {
-        QCommandLineOption option(QString::fromLatin1(spec.name),
-                                  QString::fromLatin1(spec.description));
-        if (spec.valueName)
-            option.setValueName(QString::fromLatin1(spec.valueName));
-        if (spec.defaultValue)
-            option.setDefaultValue(QString::fromLatin1(spec.defaultValue));
+    for (const OptionEntry& entry : programOptions()) {
+        QCommandLineOption option(QString::fromLatin1(entry.name),
+                                  QString::fromLatin1(entry.description));
+        if (entry.valueName)
+            option.setValueName(QString::fromLatin1(entry.valueName));
+        if (entry.defaultValue)
+            option.setDefaultValue(QString::fromLatin1(entry.defaultValue));
         parser.addOption(option);
     }
-    for (const PositionalSpec& spec : positionalSpecs())
-        parser.addPositionalArgument(QString::fromLatin1(spec.name),
-                                     QString::fromLatin1(spec.description));
+    for (const PositionalEntry& entry : positionalArguments())
+        parser.addPositionalArgument(QString::fromLatin1(entry.name),
+                                     QString::fromLatin1(entry.description));
 }
 
 namespace {
 
 bool takesValue(QStringView name) {
-    for (const OptionSpec& spec : optionSpecs())
-        if (spec.valueName && name == QLatin1StringView(spec.name))
+    for (const OptionEntry& entry : programOptions())
+        if (entry.valueName && name == QLatin1StringView(entry.name))
             return true;
     return false;
 }

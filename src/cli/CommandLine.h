@@ -15,7 +15,7 @@
 
 namespace mg::cli {
 
-struct OptionSpec {
+struct OptionEntry {
     const char* name;
     const char* valueName; // null for a switch
     const char* description;
@@ -23,18 +23,18 @@ struct OptionSpec {
 };
 
 // The program's own options, in the order the help lists them.
-const QList<OptionSpec>& optionSpecs();
+const QList<OptionEntry>& programOptions();
 
 // The text above the options in --help: what the program does, how values
 // are read, the formats, examples and exit statuses.
 QString helpDescription();
 
 // The positional arguments with their help.
-struct PositionalSpec {
+struct PositionalEntry {
     const char* name;
     const char* description;
 };
-const QList<PositionalSpec>& positionalSpecs();
+const QList<PositionalEntry>& positionalArguments();
 
 // Sets the parser up with the description, the help and version options, the
 // program's options and its positional arguments.
