@@ -72,6 +72,12 @@ void LoanPlanner::plan(const ExtraPayments& extras, Keep keep, Plan& into) const
     plan.rows.reserve(static_cast<std::size_t>(std::max(n, 0)));
     double emi = m_baseline.emiUnrounded;
     double balance = m_terms.principal;
+    // Until an extra is paid the plan walks the engine's own rows, its last
+    // one included. Once an extra has lowered the balance while the
+    // instalment stayed, the last instalment would otherwise pay the full
+    // principal of an instalment on a balance smaller than that: it takes
+    // exactly what is owed instead, like any final instalment.
+    bool extraLoweredBalance = false;
     for (int k = 1; k <= n; ++k) {
         const double opening = balance;
         const double interest = checked(r * balance);
@@ -80,7 +86,8 @@ void LoanPlanner::plan(const ExtraPayments& extras, Keep keep, Plan& into) const
         double extra = extraAt[static_cast<std::size_t>(k)];
         double closing = 0.0;
         bool paidOff = true;
-        if (k == n) {
+        const bool finalOwed = keep == Keep::Emi && extraLoweredBalance && rounded >= opening;
+        if (k == n && !finalOwed) {
             extra = 0.0; // the engine's own last row
         } else if (rounded >= opening) {
             principal = roundToCents(opening); // a final instalment smaller than the EMI
@@ -91,6 +98,7 @@ void LoanPlanner::plan(const ExtraPayments& extras, Keep keep, Plan& into) const
             balance = checked(checked(opening - rounded) - extra);
             closing = balance;
             paidOff = false;
+            extraLoweredBalance = extraLoweredBalance || extra > 0.0;
             if (keep == Keep::Term && extra > 0.0)
                 emi = clsLoanDetails::emiFor(balance, static_cast<qint16>(n - k), m_terms.rate);
         }

@@ -5,6 +5,9 @@
 // principal = E − interest, with r and E the engine's monthly rate and
 // unrounded EMI; then, with x the extra at k:
 //   - the last instalment (k = n) is the engine's own: no extra, closing 0;
+//     but with the keep rule "emi", once an extra has lowered the balance,
+//     a last instalment whose principal covers the balance takes just that
+//     balance, so that nobody pays back more than is owed;
 //   - if the rounded principal covers the balance, it is the final, smaller
 //     instalment: principal = balance, no extra, closing 0;
 //   - if the rounded principal and the extra cover it, the extra pays the rest

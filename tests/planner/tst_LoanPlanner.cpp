@@ -245,6 +245,17 @@ void TestLoanPlanner::stepsOfTheRules() {
     // An extra at the last instalment is dropped: that row is the engine's.
     const Plan lastExtra = planner.plan({ExtraPayment::at(500.0, 12)}, Keep::Emi);
     QCOMPARE(differenceFromEngine(planner.terms(), lastExtra), QString());
+
+    // An extra too small to save an instalment: the instalment stays, so the
+    // twelfth meets a balance 500 and its interest short of the engine's. It
+    // takes what is owed, 8271.40, and principal and extra repay the loan to
+    // the cent, where the engine's last principal would repay it twice over.
+    const Plan small = planner.plan({ExtraPayment::at(500.0, 6)}, Keep::Emi);
+    QCOMPARE(small.rows.size(), std::size_t(12));
+    MG_COMPARE_EXACT(small.rows.back().opening, 8271.4);
+    MG_COMPARE_EXACT(small.rows.back().principal, 8271.4);
+    MG_COMPARE_EXACT(mg::roundToCents(small.totals.principal + small.totals.extra), 100000.0);
+    QVERIFY(small.totals.paid < 106618.54); // less than without the extra
 }
 
 void TestLoanPlanner::noExtrasIsTheEngineSchedule_data() {

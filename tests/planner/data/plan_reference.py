@@ -31,6 +31,10 @@ CASES = [
     ("keep term one extra", 100000.0, 12, 12.0, (2024, 1, 31), "term", [(20000.0, 3, 3)]),
     ("extra at the last instalment", 100000.0, 12, 12.0, (2024, 1, 31), "emi",
      [(1000.0, 12, 12)]),
+    ("extra short of an instalment keep emi", 100000.0, 12, 12.0, (2024, 1, 31), "emi",
+     [(500.0, 6, 6)]),
+    ("extra short of an instalment keep term", 100000.0, 12, 12.0, (2024, 1, 31), "term",
+     [(500.0, 6, 6)]),
     ("same instalment adds up", 100000.0, 12, 12.0, (2024, 1, 31), "emi",
      [(100.0, 5, 5), (250.5, 5, 5), (50.0, 3, 7), (0.1, 5, 5), (0.2, 5, 5)]),
     ("recurring keep emi", 250000.0, 360, 6.5, (2024, 1, 31), "emi", [(200.0, 1, 360)]),
@@ -101,13 +105,14 @@ def plan(principal, months, rate, start, keep, extras):
 
     rows = []
     b = principal
+    lowered = False  # an extra has lowered the balance
     for k in range(1, months + 1):
         opening = b
         interest = r * b
         part = emi - interest
         x = at[k]
         done = True
-        if k == months:
+        if k == months and not (keep == "emi" and lowered and cents(part) >= opening):
             closing, x = 0.0, 0.0
         elif cents(part) >= opening:
             part, x, closing = opening, 0.0, 0.0
@@ -117,6 +122,7 @@ def plan(principal, months, rate, start, keep, extras):
             b = opening - cents(part) - x
             closing = b
             done = False
+            lowered = lowered or x > 0
             if keep == "term" and x > 0:
                 emi = emi_of(b, months - k, rate)
         rows.append((k, serial(add_months(start, k)), cents(opening), cents(part),
