@@ -11,6 +11,8 @@ packages=(
   qt6-qpa-plugins fonts-liberation
   # tests in a real window, on a virtual display
   xvfb xauth xdotool xclip x11-utils imagemagick
+  # a real window manager for placement and closing, a frozen clock for the start-up draw
+  openbox faketime
   # spreadsheet export through LibreOffice Calc over UNO
   libreoffice-calc libreoffice-dev
   # benchmarks, fuzzing, static checks, packaging
