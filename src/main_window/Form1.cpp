@@ -12,6 +12,7 @@
 #include "ListText.h"
 #include "ListView.h"
 #include "MessageBox.h"
+#include "ProgramEnd.h"
 #include "SaveDialog.h"
 #include "ScheduleRows.h"
 #include "SpreadsheetExport.h"
@@ -48,9 +49,17 @@ void Form1::Form_Load(const StartupProcedures& procedures) {
     restoreInputs();
 }
 
+void Form1::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    ProgramEnd::begin(*this);
+}
+
 void Form1::yieldToEvents() {
     if (m_yield)
         m_yield();
+    // The window may have been closed among the events just handled: then the
+    // command stops here, and its trap reports nothing.
+    ProgramEnd::raiseIfEnding();
 }
 
 // ---------------------------------------------------------------- Calculate
