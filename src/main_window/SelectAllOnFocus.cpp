@@ -1,8 +1,9 @@
 #include "SelectAllOnFocus.h"
 
-#include <QEvent>
+#include <QFocusEvent>
+#include <QGuiApplication>
 #include <QLineEdit>
-#include <QTimer>
+#include <QMouseEvent>
 
 namespace mg {
 
@@ -11,16 +12,35 @@ void SelectAllOnFocus::watch(QLineEdit* box) {
 }
 
 bool SelectAllOnFocus::eventFilter(QObject* watched, QEvent* event) {
-    // After a click the selection is made once the click itself has been
-    // handled, since the click places the cursor.
-    if (event->type() == QEvent::FocusIn) {
-        if (auto* box = qobject_cast<QLineEdit*>(watched)) {
-            box->selectAll();
-            QTimer::singleShot(0, box, [box] {
-                if (box->hasFocus())
-                    box->selectAll();
-            });
+    auto* box = qobject_cast<QLineEdit*>(watched);
+    if (!box)
+        return QObject::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::FocusIn: {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::PopupFocusReason)
+            break;
+        // The focus comes before the press is handled, which then places the
+        // cursor or starts a selection: the whole text waits for the release.
+        if (reason == Qt::MouseFocusReason && QGuiApplication::mouseButtons() & Qt::LeftButton) {
+            m_clicked = box;
+            break;
         }
+        box->selectAll();
+        break;
+    }
+    case QEvent::FocusOut:
+        m_clicked = nullptr;
+        break;
+    case QEvent::MouseButtonRelease:
+        if (m_clicked == box && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            m_clicked = nullptr;
+            if (!box->hasSelectedText())
+                box->selectAll();
+        }
+        break;
+    default:
+        break;
     }
     return QObject::eventFilter(watched, event);
 }
