@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   # build
   build-essential cmake pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
-  libx11-dev
+  libx11-dev libxcb1-dev
   # run: platform plugins (xcb, offscreen) and a metric-compatible "Arial"
   qt6-qpa-plugins fonts-liberation
   # tests in a real window, on a virtual display
