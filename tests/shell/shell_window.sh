@@ -162,7 +162,10 @@ fi
 faketime=$(command -v faketime)
 start_frozen() {
   local path=$1
+  # The clock's library goes in front of the program's own: a sanitizer's
+  # runtime must be told that it does not come first.
   PATH=$path TZ=UTC FAKETIME_DONT_FAKE_MONOTONIC=1 \
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
     "$faketime" -f '2024-01-01 00:04:50' "$work/bare/marrowgate" 2>"$work/frozen.log" &
   pid=$!
 }
