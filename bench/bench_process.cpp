@@ -256,10 +256,14 @@ void closeWindow(benchmark::State& state, bool duringExport) {
         state.SetIterationTime(static_cast<double>(report.at("exited_ns") - report.at("close_ns")) *
                                1e-9);
     }
-    // Closed half way, and no cell written after the close.
+    if (!duringExport)
+        return;
+    // Closed half way, and no cell written after the close. (A counter that
+    // is always 0 would give the table's reader a coefficient of variation
+    // that is no number.)
     state.counters["cells"] = static_cast<double>(report["cells"]);
-    if (duringExport && (report["cells"] != report["cells_at_close"] ||
-                         report["cells"] >= 6LL * mgbench::kLongestGridRows))
+    if (report["cells"] != report["cells_at_close"] ||
+        report["cells"] >= 6LL * mgbench::kLongestGridRows)
         state.SkipWithError("the export went on after the close");
 }
 
