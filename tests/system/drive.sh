@@ -27,7 +27,7 @@ start_program() {
 
 # Starts openbox on the display and waits until it manages windows: it names
 # a window of its own on the root, which names itself in turn. Its output goes
-# to the program's log, shown on failure.
+# to openbox.log in the work folder.
 start_window_manager() {
   command -v openbox >/dev/null || fail "openbox is not installed"
   openbox --sm-disable >"$work/openbox.log" 2>&1 &
