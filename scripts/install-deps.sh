@@ -17,7 +17,7 @@ packages=(
   libreoffice-calc libreoffice-dev
   # benchmarks, fuzzing, static checks, packaging
   libbenchmark-dev clang libclang-rt-14-dev clang-format clang-tidy
-  dpkg-dev file desktop-file-utils appstream
+  dpkg-dev file desktop-file-utils appstream lintian man-db groff-base
   # the PDF report's tests read it back
   poppler-utils
 )

@@ -1,13 +1,83 @@
 // Marrowgate: starts the main window and runs until it is closed.
+#include "BuildConfig.h"
 #include "Form1.h"
 #include "Startup.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QTextStream>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+
+namespace {
+
+const char* const kDescription = R"(
+Opens the Marrowgate window. Type a loan's principal amount, the number of
+months to pay and the annual interest rate in percent, pick its start date and
+press "Calculate EMI": the window shows the monthly instalment (EMI), the date
+of the last instalment and the month-by-month repayment schedule, which can be
+copied, saved as text, opened in a spreadsheet or planned with extra payments.
+Numbers and dates follow the user's regional settings (LC_ALL, LC_NUMERIC,
+LC_TIME, LANG); the inputs are remembered between runs.
+
+The options every Qt program takes are accepted too (-platform, -display,
+-style, ...).
+
+Exit status: 0 the window was closed; 2 an option was not understood.)";
+
+void describe(QCommandLineParser& parser) {
+    QCoreApplication::setApplicationName(QStringLiteral("marrowgate"));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(mg::build::kVersion));
+    parser.setApplicationDescription(QString::fromUtf8(kDescription).trimmed());
+    parser.addHelpOption();
+    parser.addVersionOption();
+}
+
+// Help and version need no display: they are answered before the window
+// system is reached, so that they work on a terminal without one.
+bool asksForHelpOrVersion(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        for (const char* option : {"-h", "--help", "--help-all", "-v", "--version"})
+            if (std::strcmp(argv[i], option) == 0)
+                return true;
+    }
+    return false;
+}
+
+// The arguments left once Qt has taken its own; an exit status when they are
+// not understood.
+std::optional<int> refusedArguments() {
+    QCommandLineParser parser;
+    describe(parser);
+    if (parser.parse(QCoreApplication::arguments()) && parser.positionalArguments().isEmpty())
+        return std::nullopt;
+    QTextStream err(stderr);
+    err << (parser.errorText().isEmpty() ? QStringLiteral("Unexpected argument: %1")
+                                               .arg(parser.positionalArguments().join(u' '))
+                                         : parser.errorText())
+        << '\n'
+        << QStringLiteral("Try 'marrowgate --help' for more information.") << '\n';
+    return 2;
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
+    if (asksForHelpOrVersion(argc, argv)) {
+        QCoreApplication app(argc, argv);
+        QCommandLineParser parser;
+        describe(parser);
+        parser.process(app); // prints and exits
+        return 0;
+    }
+
     QApplication app(argc, argv);
+    if (const std::optional<int> status = refusedArguments())
+        return *status;
     QApplication::setApplicationName(QStringLiteral("Marrowgate"));
-    QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
+    QApplication::setApplicationVersion(QString::fromLatin1(mg::build::kVersion));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/marrowgate/icon.png")));
 
     mg::Form1 form;
