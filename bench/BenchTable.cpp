@@ -144,6 +144,29 @@ Row paired(const QMap<QString, Result>& results, const QString& what, const QStr
     return row;
 }
 
+// The end of the program after its window is closed half way through a long
+// export, against the same close with nothing running; the budget is a time.
+Row afterClose(const QMap<QString, Result>& results, double budgetMs) {
+    Row row{u"End of the program after a close during an export"_s,
+            u"32767 rows"_s,
+            {},
+            {},
+            {},
+            u"≤ %1 ms"_s.arg(budgetMs),
+            {}};
+    const Result* f = lookup(results, u"close/during_export"_s);
+    const Result* l = lookup(results, u"close/idle"_s);
+    if (std::optional<QString> verdict = missing({f, l})) {
+        row.verdict = *verdict;
+        return row;
+    }
+    row.measured = duration(f->realNs);
+    row.limit = "closed idle "_L1 + duration(l->realNs);
+    row.ratio = QString::number(f->realNs / l->realNs, 'f', 2) + u'×';
+    row.verdict = f->realNs <= budgetMs * 1e6 ? u"ok"_s : u"**MISSED**"_s;
+    return row;
+}
+
 // The total time of a run and its cost per cell written.
 Row perCell(const QMap<QString, Result>& results, const QString& what, const QString& size,
             const QString& name, Clock clock) {
@@ -250,6 +273,7 @@ int main(int argc, char** argv) {
                r.value(u"startup/form1"_s).entry["label"_L1].toString(), u"startup/form1"_s,
                u"startup/bare_window"_s, u"bare window"_s, Clock::Wall, 1.5),
         memory(r, 30.0),
+        afterClose(r, 500.0),
     };
 
     if (!date.isEmpty() || !cores.isEmpty())

@@ -7,13 +7,22 @@
 //                        executable of Qt Widgets alone (bare_window.cpp),
 //                        on the same platform;
 //   memory/calculate     the peak resident memory of the program started and
-//                        shown, before and after a 32766-month calculation.
+//                        shown, before and after a 32766-month calculation;
+//   close/during_export  from the close of the main window half way through
+//                        the export of a 32766-month schedule (into a stand-in
+//                        application that takes every call) to the end of the
+//                        process, with the program's own teardown ...
+//   close/idle           ... against the same window closed with no command
+//                        running.
 // The parent notes the monotonic clock just before it starts the child; the
 // child reports the clock once its window is exposed (Qt paints a widget
 // window and flushes it while handling the expose) and exits at once.
+#include "AutomationFactory.h"
+#include "AutomationObject.h"
 #include "BenchWindow.h"
 
 #include <QTemporaryDir>
+#include <QTimer>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -66,6 +75,84 @@ constexpr const char* kChild = "--child";
     finish(report);
 }
 
+// A spreadsheet application that takes every call and counts the cells
+// written; at the count given it has the window closed, as its user would:
+// the close arrives among the window's events at the export's next yield.
+struct CellCount {
+    long long cells = 0;
+    long long closeAt = -1;
+    QWidget* window = nullptr;
+};
+
+class CountingSheet : public mg::AutomationObject,
+                      public std::enable_shared_from_this<CountingSheet> {
+public:
+    explicit CountingSheet(CellCount& count) : m_count(count) {}
+    QVariant get(const QString&, const QVariantList&) override {
+        return toVariant(shared_from_this());
+    }
+    void set(const QString&, const QVariant&, const QVariantList&) override {
+        if (++m_count.cells == m_count.closeAt)
+            QTimer::singleShot(0, m_count.window, &QWidget::close);
+    }
+    QVariant call(const QString&, const QVariantList&) override {
+        return toVariant(shared_from_this());
+    }
+
+private:
+    CellCount& m_count;
+};
+
+// Notes when the window's close arrives, and the cells written by then, at
+// once, before the program ends.
+class CloseClock : public QObject {
+public:
+    explicit CloseClock(const CellCount& count) : m_count(count) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Close) {
+            std::printf("close_ns %lld\ncells_at_close %lld\n", mgbench::monotonicNs(),
+                        m_count.cells);
+            std::fflush(stdout);
+        }
+        return false;
+    }
+
+private:
+    const CellCount& m_count;
+};
+
+// The child of the close figures: the window closed during the export, or
+// with nothing running; the process then ends as the program does, its
+// window and application torn down.
+int closeChild(int argc, char** argv, bool duringExport) {
+    QApplication app(argc, argv);
+    mgbench::useUnitedStates();
+    mgbench::useTemporarySettings();
+    mgbench::takeMessages();
+    CellCount count;
+    mg::AutomationFactory::setCreator(
+        [&count](const QString&) { return std::make_shared<CountingSheet>(count); });
+    auto form = std::make_unique<mg::Form1>();
+    form->Form_Load();
+    form->show();
+    if (!mgbench::waitExposed(*form) || !mgbench::calculate(*form, mgbench::kLongestGridTenure))
+        return 1;
+    count.window = form.get();
+    count.closeAt = duringExport ? 6LL * mgbench::kLongestGridRows / 2 : -1;
+    CloseClock clock(count);
+    form->installEventFilter(&clock);
+    if (duringExport)
+        QTimer::singleShot(0, form.get(), [&form] { form->PushButton13_Click(); });
+    else
+        QTimer::singleShot(0, form.get(), &QWidget::close);
+    const int code = QApplication::exec();
+    std::printf("cells %lld\n", count.cells);
+    std::fflush(stdout);
+    return code;
+}
+
 // This executable, and the bare window's beside it.
 std::string thisProgram() {
     return std::filesystem::read_symlink("/proc/self/exe").string();
@@ -110,6 +197,8 @@ std::map<std::string, long long> runChild(const std::string& program,
         return {};
     int status = 0;
     waitpid(pid, &status, 0);
+    report["exited_ns"] = mgbench::monotonicNs();
+    report["status"] = status;
     std::istringstream lines(text);
     std::string key;
     long long value = 0;
@@ -156,6 +245,24 @@ void memory(benchmark::State& state) {
         state.counters[key] = static_cast<double>(report.at(key));
 }
 
+void closeWindow(benchmark::State& state, bool duringExport) {
+    std::map<std::string, long long> report;
+    for (auto _ : state) {
+        report = runChild(thisProgram(), {kChild, duringExport ? "close_export" : "close_idle"});
+        if (!report.count("close_ns") || report.at("status") != 0) {
+            state.SkipWithError("the child's window was not closed, or the child failed");
+            return;
+        }
+        state.SetIterationTime(static_cast<double>(report.at("exited_ns") - report.at("close_ns")) *
+                               1e-9);
+    }
+    // Closed half way, and no cell written after the close.
+    state.counters["cells"] = static_cast<double>(report["cells"]);
+    if (duringExport && (report["cells"] != report["cells_at_close"] ||
+                         report["cells"] >= 6LL * mgbench::kLongestGridRows))
+        state.SkipWithError("the export went on after the close");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -166,6 +273,8 @@ int main(int argc, char** argv) {
             startupChild(childArgc, argv);
         if (what == "memory")
             memoryChild(childArgc, argv);
+        if (what == "close_export" || what == "close_idle")
+            return closeChild(childArgc, argv, what == "close_export");
         return 2;
     }
     benchmark::Initialize(&argc, argv);
@@ -181,6 +290,12 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("memory/calculate", memory)
         ->Iterations(1)
         ->Unit(benchmark::kMillisecond);
+    for (const bool duringExport : {true, false})
+        benchmark::RegisterBenchmark(duringExport ? "close/during_export" : "close/idle",
+                                     closeWindow, duringExport)
+            ->UseManualTime()
+            ->Iterations(3)
+            ->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -6,11 +6,13 @@ set -euo pipefail
 packages=(
   # build
   build-essential cmake pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
-  libx11-dev
+  libx11-dev libxcb1-dev
   # run: platform plugins (xcb, offscreen) and a metric-compatible "Arial"
   qt6-qpa-plugins fonts-liberation
   # tests in a real window, on a virtual display
   xvfb xauth xdotool xclip x11-utils imagemagick
+  # a real window manager for placement and closing, a frozen clock for the start-up draw
+  openbox faketime
   # spreadsheet export through LibreOffice Calc over UNO
   libreoffice-calc libreoffice-dev
   # benchmarks, fuzzing, static checks, packaging

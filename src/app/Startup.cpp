@@ -1,11 +1,19 @@
 #include "Startup.h"
 
 #include "CursorFile.h"
+#include "Failure.h"
 #include "Main0.h"
 #include "SkinFramework.h"
 #include "Splash.h"
 
+#include <QLoggingCategory>
+
 namespace mg {
+namespace {
+
+Q_LOGGING_CATEGORY(lcStartup, "mg.startup")
+
+} // namespace
 
 Form1::StartupProcedures startupProcedures() {
     Form1::StartupProcedures procedures;
@@ -21,7 +29,19 @@ Form1::StartupProcedures startupProcedures() {
         } catch (const std::exception&) {
         }
     };
-    procedures.randomHomePageVisit = [](Form1&) { Main0::RandomHomePageVisit(); };
+    procedures.randomHomePageVisit = [](Form1&) {
+        // The visit is a courtesy: a desktop with no browser to start (no
+        // xdg-open on a minimal system) is noted in the log, and the program
+        // starts as usual.
+        try {
+            Main0::RandomHomePageVisit();
+        } catch (const Failure& failure) {
+            qCWarning(lcStartup).noquote()
+                << "the home page was not opened:" << failure.description();
+        } catch (const std::exception& failure) {
+            qCWarning(lcStartup).noquote() << "the home page was not opened:" << failure.what();
+        }
+    };
     procedures.splashShow = [](Form1& form) {
         // No child of the main window, so the window's skin stays off it; it
         // ends with the main window all the same.

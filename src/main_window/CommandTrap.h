@@ -1,8 +1,11 @@
 // The error trap every command handler of the main window arms. Each numbered
 // step runs through run(line, step): a failure is shown in the command error
 // report, naming the handler and the line, and the handler then goes on with
-// the step that follows, exactly as its table of steps says.
+// the step that follows, exactly as its table of steps says. Once the program
+// is ending (ProgramEnd.h) no step runs any more and nothing is reported.
 #pragma once
+
+#include "ProgramEnd.h"
 
 #include <QString>
 #include <exception>
@@ -20,13 +23,18 @@ public:
 
     CommandTrap(QWidget* window, QString handlerName);
 
-    // Runs one step; true when it finished, false when it failed and was reported.
+    // Runs one step; true when it finished, false when it failed and was
+    // reported, or when the program is ending (the step then runs not at all,
+    // or its failure goes unreported).
     template <typename Step> bool run(int line, Step&& step) noexcept {
+        if (ProgramEnd::ending())
+            return false;
         try {
             std::forward<Step>(step)();
-            return true;
+            return !ProgramEnd::ending();
         } catch (...) {
-            report(line, std::current_exception());
+            if (!ProgramEnd::ending())
+                report(line, std::current_exception());
             return false;
         }
     }

@@ -69,11 +69,14 @@ public:
     SaveDialog& commonDialog() { return *CommonDialog1; }
 
     // Test seam: what the output commands call while they yield to the window's
-    // events (processing them by default).
+    // events (processing them by default). A close among those events ends the
+    // command there.
     void setYield(std::function<void()> yield) { m_yield = std::move(yield); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Closing the window ends the program at once, also during a command.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildLayout();

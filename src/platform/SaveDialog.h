@@ -2,7 +2,8 @@
 // pairs ("Text Files (*.txt)|*.txt|All Files (*.*)|*.*|"). The dialog object
 // keeps its last file name between uses and adds no default extension.
 // Choosing a file that exists asks before replacing it; answering no goes
-// back to the dialog. Tests set the next answer instead of showing a dialog.
+// back to the dialog. "All Files (*.*)" lists every file, also those whose
+// names have no dot. Tests set the next answer instead of showing a dialog.
 #pragma once
 
 #include <QString>
@@ -33,6 +34,14 @@ public:
 
     // The name filters of Filter() in Qt's form ("Text Files (*.txt)", ...).
     QStringList nameFilters() const;
+
+    // One filter as the dialog shows it, and the file names it lists ("*.*"
+    // lists every file, whether or not its name has a dot).
+    struct NameFilter {
+        QString text;
+        QStringList listedNames;
+    };
+    QList<NameFilter> filterPairs() const;
 
     // Test seam: answers the next dialogs (the chosen path, or empty to cancel)
     // without showing one. The request gives the title, filters and offered name.

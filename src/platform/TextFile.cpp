@@ -39,9 +39,13 @@ void saveText(const QString& path, const QString& text) {
     }
 
     QSaveFile file(path);
+    file.setDirectWriteFallback(true); // for a writable file in a read-only folder
     if (!file.open(QIODevice::WriteOnly))
         throw fileFailure(kPathFileAccess, file.errorString());
-    if (file.write(bytes) != bytes.size()) {
+    // A write the disk takes only in part (full, or past the size a process
+    // may write) shows when the buffer is flushed, which commit() would not
+    // report: a shortened file would replace the old one.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         const QString reason = file.errorString();
         file.cancelWriting();
         throw fileFailure(kPathFileAccess, reason);

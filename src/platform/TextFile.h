@@ -1,7 +1,11 @@
 // Writes a text file in the system's 8-bit encoding (on Linux the locale's),
-// without a byte-order mark. The file is replaced only once the whole text is
+// without a byte-order mark. Where the folder allows it, the text goes to a
+// new file beside the target, which replaces it only once the whole text is
 // written: a write that fails half way leaves the old file as it was and no
-// partial file behind.
+// partial file behind. A folder that allows no new file (read-only, while the
+// file in it may be written) has the text written into the existing file
+// itself: a write that fails half way then leaves that file holding the part
+// written so far, its old content gone.
 #pragma once
 
 #include <QString>

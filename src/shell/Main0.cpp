@@ -6,6 +6,7 @@
 #include "Failure.h"
 #include "RandomDraw.h"
 #include "SkinFramework.h"
+#include "WindowFrame.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -94,15 +95,17 @@ void recolourControls(QWidget& container, const QColor& colour) {
 } // namespace
 
 void Main0::CenterForm(QWidget& form) {
-    // 1. The outer width, frame included, and the screen width.
+    // Where a program cannot place its windows (Wayland) the compositor does.
+    if (!WindowFrame::canPlaceWindows())
+        return;
     const QRect screen = screenPixels();
-    const float width = toTwips(form.frameGeometry().width());
-    // 2. The left edge. A window's position is that of its frame.
-    form.move(screen.x() + toPixels(centredEdge(toTwips(screen.width()), width)), form.y());
-    // 3. The outer height and the screen height.
-    const float height = toTwips(form.frameGeometry().height());
-    // 4. The top edge.
-    form.move(form.x(), screen.y() + toPixels(centredEdge(toTwips(screen.height()), height)));
+    WindowFrame::place(form, [screen](QSize outer) {
+        // 1. 2. The outer width, frame included, and the left edge.
+        const float left = centredEdge(toTwips(screen.width()), toTwips(outer.width()));
+        // 3. 4. The outer height and the top edge.
+        const float top = centredEdge(toTwips(screen.height()), toTwips(outer.height()));
+        return QPoint(screen.x() + toPixels(left), screen.y() + toPixels(top));
+    });
 }
 
 float Main0::centredEdge(float screenTwips, float windowTwips) {

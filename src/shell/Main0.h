@@ -42,7 +42,8 @@ public:
 
     // Places the window's outer rectangle (frame included) in the middle of
     // the whole primary screen; a window larger than the screen overhangs
-    // equally on both sides. Works on windows not shown yet.
+    // equally on both sides. Works on windows not shown yet (WindowFrame.h).
+    // Where the compositor places windows (Wayland) it does nothing.
     static void CenterForm(QWidget& form);
 
     // True when the path names something whose last-modified time can be

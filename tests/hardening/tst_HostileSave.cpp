@@ -2,8 +2,10 @@
 // read-only folder, onto a read-only file, onto a folder, onto a full disk,
 // through a broken link. Each is reported at line 120 of the Save command, the
 // pointer goes back to the default at line 122, nothing that existed before is
-// touched, and the next save to a good place works. Runs as an unprivileged
-// user, since root ignores file modes.
+// touched, and the next save to a good place works. A file that may be
+// written is replaced also in a read-only folder, in place; what a write that
+// fails half way leaves depends on which way the file was written. Runs as an
+// unprivileged user, since root ignores file modes.
 #include "BuildConfig.h"
 #include "FileSnapshot.h"
 #include "Fixture.h"
@@ -11,6 +13,8 @@
 #include "Unprivileged.h"
 
 #include <QFile>
+#include <csignal>
+#include <sys/resource.h>
 
 using namespace mgtest;
 
@@ -20,7 +24,6 @@ enum class Target {
     MissingFolder,
     ThroughAFile,
     ReadOnlyFolder,
-    ReadOnlyFolderExistingFile,
     ReadOnlyFile,
     Folder,
     FullDisk,
@@ -32,6 +35,34 @@ const QByteArray kOldContent = "an older schedule\r\n";
 
 const auto kReadOnlyFolder = QFile::ReadOwner | QFile::ExeOwner;
 const auto kReadOnlyFile = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+
+ino_t inode(const QString& path) {
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
+}
+
+// While it lives, no file of this process grows beyond the limit: a write past
+// it fails half way, as on a disk that fills up.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &m_before);
+        m_signal = std::signal(SIGXFSZ, SIG_IGN); // a failed write, not a dead process
+        const rlimit limit{bytes, m_before.rlim_max};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            qFatal("cannot limit the file size");
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &m_before);
+        std::signal(SIGXFSZ, m_signal);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit m_before{};
+    void (*m_signal)(int) = nullptr;
+};
 
 } // namespace
 
@@ -53,10 +84,6 @@ class TestHostileSave : public QObject {
             mgtest::writeFile(dir.filePath(QStringLiteral("plain.txt")), kOldContent);
             return dir.filePath(QStringLiteral("plain.txt/schedule.txt"));
         case Target::ReadOnlyFolder:
-            QFile::setPermissions(folder, kReadOnlyFolder);
-            return dir.filePath(QStringLiteral("schedule.txt"));
-        case Target::ReadOnlyFolderExistingFile:
-            mgtest::writeFile(dir.filePath(QStringLiteral("schedule.txt")), kOldContent);
             QFile::setPermissions(folder, kReadOnlyFolder);
             return dir.filePath(QStringLiteral("schedule.txt"));
         case Target::ReadOnlyFile:
@@ -102,10 +129,6 @@ private Q_SLOTS:
         QTest::newRow("missing folder") << Target::MissingFolder << false << false << access;
         QTest::newRow("folder that is a file") << Target::ThroughAFile << false << false << access;
         QTest::newRow("read-only folder") << Target::ReadOnlyFolder << true << false << access;
-        // The file itself may be written, but it is replaced only through a
-        // new file beside it, which the folder refuses: the old one stays whole.
-        QTest::newRow("read-only folder, existing file")
-            << Target::ReadOnlyFolderExistingFile << true << true << access;
         QTest::newRow("read-only file") << Target::ReadOnlyFile << true << true << denied;
         QTest::newRow("onto a folder") << Target::Folder << false << false << access;
         QTest::newRow("full disk") << Target::FullDisk << false << true << access;
@@ -160,6 +183,84 @@ private Q_SLOTS:
         click(*form, "PushButton9");
         QVERIFY2(m_rec.messages.isEmpty(), qPrintable(m_rec.prompts().join(u'|')));
         QCOMPARE(mgtest::readFile(good).count("\r\n"), 14);
+    }
+
+    // A file that may be written gets the new text wherever it lies: through
+    // a new file beside it where the folder allows one, so that a write that
+    // fails half way leaves the old file whole; in the file itself where the
+    // folder is read-only, so that such a failure leaves the part written.
+    void writableFile_data() {
+        QTest::addColumn<bool>("folderWritable");
+        QTest::addColumn<bool>("failsHalfWay");
+        QTest::newRow("writable folder") << true << false;
+        QTest::newRow("read-only folder") << false << false;
+        QTest::newRow("writable folder, fails half way") << true << true;
+        QTest::newRow("read-only folder, fails half way") << false << true;
+    }
+    void writableFile() {
+        QFETCH(bool, folderWritable);
+        QFETCH(bool, failsHalfWay);
+        if (!folderWritable && !modesApply())
+            QSKIP("file modes do not apply to root and no unprivileged user is available");
+        constexpr rlim_t kLimit = 300; // bytes: less than the header line and a row
+
+        QTemporaryDir work;
+        const QString folder = work.filePath(QStringLiteral("target"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = QDir(folder).filePath(QStringLiteral("schedule.txt"));
+        mgtest::writeFile(path, kOldContent);
+        const ino_t before = inode(path);
+        if (!folderWritable)
+            QVERIFY(QFile::setPermissions(folder, kReadOnlyFolder));
+
+        auto form = startWindow();
+        enterLoan(*form, QStringLiteral("100000"), QStringLiteral("12"), QStringLiteral("12"),
+                  QDate(2024, 1, 31));
+        click(*form, "PushButton1");
+        m_rec.savePaths = {path};
+        m_rec.answers = {mg::MessageBox::kYes};
+        {
+            const FileSizeLimit limit(failsHalfWay ? kLimit : RLIM_INFINITY);
+            click(*form, "PushButton9");
+        }
+        const QByteArray written = mgtest::readFile(path);
+        const QStringList left =
+            QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        const bool inPlace = inode(path) == before;
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+        QStringList prompts = m_rec.prompts();
+        QVERIFY(!prompts.isEmpty());
+        QVERIFY(prompts.takeFirst().contains(QStringLiteral("already exists")));
+        QCOMPARE(left, QStringList{QStringLiteral("schedule.txt")}); // nothing left beside it
+        // Replaced through a new file where the folder allows one, else in place;
+        // a new file that failed half way never replaced the old one.
+        QCOMPARE(inPlace, !folderWritable || failsHalfWay);
+        QCOMPARE(form->MousePointer(), mg::Form1::kDefaultPointer);
+
+        // The whole text, as a save to a good place writes it.
+        m_rec = Recorder();
+        m_rec.install();
+        const QString good = m_files.filePath(QStringLiteral("whole.txt"));
+        QFile::remove(good);
+        m_rec.savePaths = {good};
+        click(*form, "PushButton9");
+        const QByteArray whole = mgtest::readFile(good);
+        QCOMPARE(whole.count("\r\n"), 14);
+
+        if (!failsHalfWay) {
+            QVERIFY2(prompts.isEmpty(), qPrintable(prompts.join(u'|')));
+            QCOMPARE(written, whole);
+            return;
+        }
+        QCOMPARE(prompts.size(), 1);
+        QVERIFY2(prompts.first().startsWith(QStringLiteral("Path/File access error (")),
+                 qPrintable(prompts.first()));
+        QCOMPARE(prompts.first(), report(prompts.first().section(QStringLiteral("\r\n"), 0, 0)));
+        if (folderWritable)
+            QCOMPARE(written, kOldContent);
+        else
+            QCOMPARE(written, whole.left(kLimit));
     }
 };
 

@@ -4,8 +4,12 @@
 // moment, nothing may crash or read freed memory, and no delivery may mix two
 // schedules: a grid that changes under an output command makes it fail with
 // one report, and what it delivers (clipboard, file, sheet) holds nothing of
-// the changed grid.
+// the changed grid. Closing the window meanwhile ends the program there and
+// then: the program's event loop returns, and nothing more is delivered or
+// said, also when commands run inside one another or the export still waits
+// for its spreadsheet application.
 #include "AutomationFactory.h"
+#include "AutomationFailures.h"
 #include "AutomationObject.h"
 #include "BuildConfig.h"
 #include "Clipboard.h"
@@ -14,8 +18,10 @@
 #include "TestFiles.h"
 
 #include <QClipboard>
+#include <QEventLoop>
 #include <QFile>
 #include <QHash>
+#include <QTimer>
 
 using namespace mgtest;
 
@@ -23,6 +29,10 @@ namespace {
 
 enum class Output { Copy, Save, Export };
 enum class Interruption { Clear, Calculate };
+// Where the close arrives: at a yield of the command, at a yield of a Copy
+// started during the command's own yield, or while the export waits for its
+// spreadsheet application to start.
+enum class CloseAt { Yield, NestedCopy, ApplicationStart };
 
 // The longest grid: 32766 instalments and the totals row.
 constexpr int kLongestGrid = 32767;
@@ -75,10 +85,23 @@ const char* button(Output output) {
     return "";
 }
 
+// Runs body from the program's own event loop, as a click would be, and gives
+// what the loop returned when it ended. A guard turns a program that does not
+// end into a failure (1) rather than a hang.
+int runUntilTheProgramEnds(const std::function<void()>& body) {
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
+    guard.start(120000);
+    QTimer::singleShot(0, qApp, body);
+    return QApplication::exec();
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Output)
 Q_DECLARE_METATYPE(Interruption)
+Q_DECLARE_METATYPE(CloseAt)
 
 class TestReentrancy : public QObject {
     Q_OBJECT
@@ -218,6 +241,92 @@ private Q_SLOTS:
                 QCOMPARE(it.value(), expected);
             }
         }
+    }
+
+    void closeDuringOutput_data() {
+        QTest::addColumn<Output>("output");
+        QTest::addColumn<CloseAt>("closeAt");
+        QTest::addColumn<int>("atYield");
+
+        const int late = 200000;
+        QTest::newRow("copy, first yield") << Output::Copy << CloseAt::Yield << 1;
+        QTest::newRow("copy, late yield") << Output::Copy << CloseAt::Yield << late;
+        QTest::newRow("save, first yield") << Output::Save << CloseAt::Yield << 1;
+        QTest::newRow("save, late yield") << Output::Save << CloseAt::Yield << late;
+        QTest::newRow("export, first yield") << Output::Export << CloseAt::Yield << 1;
+        QTest::newRow("export, late yield") << Output::Export << CloseAt::Yield << late;
+        QTest::newRow("copy during a save") << Output::Save << CloseAt::NestedCopy << 1000;
+        QTest::newRow("copy during an export") << Output::Export << CloseAt::NestedCopy << 1000;
+        QTest::newRow("export, application starting")
+            << Output::Export << CloseAt::ApplicationStart << 0;
+    }
+    void closeDuringOutput() {
+        QFETCH(Output, output);
+        QFETCH(CloseAt, closeAt);
+        QFETCH(int, atYield);
+
+        // A window of its own: closing it ends what the test takes for the program.
+        auto form = startWindow();
+        enterLoan(*form, QStringLiteral("100000"), kLongestTenure, QStringLiteral("12"),
+                  QDate(2024, 1, 31));
+        click(*form, "PushButton1");
+        QCOMPARE(form->results().itemCount(), kLongestGrid);
+
+        const QString path = m_files.filePath(QStringLiteral("closed.txt"));
+        mgtest::writeFile(path, "old content");
+        m_rec.savePaths = {path};
+        m_rec.answers = {mg::MessageBox::kYes};
+        auto sheet = std::make_shared<Sheet>();
+        int writesAtClose = -1;
+        qsizetype messagesAtClose = -1;
+        const auto closeSoon = [&] {
+            // The close arrives among the window's events, as a window
+            // manager's would.
+            writesAtClose = sheet->writes;
+            messagesAtClose = m_rec.messages.size();
+            QTimer::singleShot(0, form.get(), &QWidget::close);
+        };
+        int startWait = -1;
+        mg::AutomationFactory::setCreator([&](const QString&) -> mg::AutomationRef {
+            if (closeAt != CloseAt::ApplicationStart)
+                return std::make_shared<SheetObject>(sheet);
+            // An application that takes its time to start: the wait handles
+            // the window's events, and the close ends it.
+            closeSoon();
+            QEventLoop wait;
+            QTimer::singleShot(60000, &wait, [&] { wait.exit(2); });
+            startWait = wait.exec();
+            throw mg::failures::cannotCreateObject();
+        });
+
+        int yields = 0;
+        int yieldsAtClose = -1;
+        form->setYield([&] {
+            ++yields;
+            if (closeAt == CloseAt::NestedCopy && yields == atYield / 2)
+                click(*form, "PushButton11"); // runs to the close below, inside this yield
+            if (closeAt != CloseAt::ApplicationStart && yields == atYield) {
+                yieldsAtClose = yields;
+                closeSoon();
+            }
+            QCoreApplication::processEvents();
+        });
+        const int exitCode = runUntilTheProgramEnds([&] { click(*form, button(output)); });
+        mg::AutomationFactory::setCreator({});
+
+        // The program's event loop ended at the close, not at the guard.
+        QCOMPARE(exitCode, 0);
+        QVERIFY(!form->isVisible());
+        if (closeAt == CloseAt::ApplicationStart)
+            QCOMPARE(startWait, 0); // the close ended the wait at once
+        else
+            QCOMPARE(yields, yieldsAtClose); // no command went on to another yield
+
+        // Nothing was delivered, and nothing was said after the close.
+        QVERIFY2(m_rec.messages.size() == messagesAtClose, qPrintable(m_rec.prompts().join(u'|')));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+        QCOMPARE(mgtest::readFile(path), QByteArray("old content"));
+        QCOMPARE(sheet->writes, writesAtClose);
     }
 };
 

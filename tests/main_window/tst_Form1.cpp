@@ -4,8 +4,11 @@
 #include "Fixture.h"
 
 #include <QAccessible>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDateEdit>
 #include <QFile>
+#include <QMenu>
 
 using namespace mgtest;
 
@@ -298,6 +301,135 @@ private Q_SLOTS:
 
         QTest::mouseClick(text3, Qt::LeftButton, {}, QPoint(5, text3->height() / 2));
         QTRY_COMPARE(text3->selectedText(), QStringLiteral("10.75"));
+    }
+
+    // Text2 holds 123456 with 56 selected; then the focus arrives in one way
+    // or another. Only the focus that comes back from a popup (the box's own
+    // context menu) never left, and keeps the user's selection.
+    void focusArrival_data() {
+        QTest::addColumn<QString>("arrival");
+        QTest::addColumn<QString>("selected");
+        QTest::newRow("Tab") << "tab"
+                             << "123456";
+        QTest::newRow("Backtab") << "backtab"
+                                 << "123456";
+        QTest::newRow("a click") << "click"
+                                 << "123456";
+        QTest::newRow("a shortcut") << "shortcut"
+                                    << "123456";
+        QTest::newRow("a command") << "command"
+                                   << "123456";
+        QTest::newRow("the window active again") << "window"
+                                                 << "123456";
+        QTest::newRow("back from the context menu") << "menu"
+                                                    << "56";
+    }
+    void focusArrival() {
+        QFETCH(QString, arrival);
+        QFETCH(QString, selected);
+        auto form = startWindow();
+        auto* text1 = child<QLineEdit>(*form, "Text1");
+        auto* text2 = child<QLineEdit>(*form, "Text2");
+        auto* text3 = child<QLineEdit>(*form, "Text3");
+        text2->setText(QStringLiteral("123456"));
+        text2->setFocus();
+        text2->setSelection(4, 2);
+        QCOMPARE(text2->selectedText(), QStringLiteral("56"));
+
+        if (arrival == "tab") {
+            text1->setFocus();
+            QTest::keyClick(text1, Qt::Key_Tab);
+        } else if (arrival == "backtab") {
+            text3->setFocus();
+            QTest::keyClick(text3, Qt::Key_Backtab, Qt::ShiftModifier);
+        } else if (arrival == "click") {
+            text1->setFocus();
+            QTest::mouseClick(text2, Qt::LeftButton, {}, QPoint(5, text2->height() / 2));
+        } else if (arrival == "shortcut" || arrival == "command") {
+            text1->setFocus();
+            text2->setFocus(arrival == "shortcut" ? Qt::ShortcutFocusReason : Qt::OtherFocusReason);
+        } else if (arrival == "window") {
+            QWidget other;
+            other.show();
+            QApplication::setActiveWindow(&other);
+            QVERIFY(QTest::qWaitForWindowActive(&other));
+            QApplication::setActiveWindow(form.get());
+            QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        } else {
+            QContextMenuEvent open(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                   text2->mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(text2, &open);
+            QTRY_VERIFY(QApplication::activePopupWidget());
+            QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+            QTRY_VERIFY(!QApplication::activePopupWidget());
+        }
+        QTRY_COMPARE(QApplication::focusWidget(), text2);
+        QCOMPARE(text2->selectedText(), selected);
+    }
+
+    // The context menu's actions apply to the user's selection: 00 of 100000.
+    void contextMenuActsOnTheSelection_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("clipboard");
+        QTest::newRow("Copy") << "Copy"
+                              << "100000"
+                              << "00";
+        QTest::newRow("Cut") << "Cut"
+                             << "1000"
+                             << "00";
+        QTest::newRow("Delete") << "Delete"
+                                << "1000"
+                                << "before";
+    }
+    void contextMenuActsOnTheSelection() {
+        QFETCH(QString, action);
+        QFETCH(QString, text);
+        QFETCH(QString, clipboard);
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        auto form = startWindow();
+        auto* text1 = child<QLineEdit>(*form, "Text1");
+        text1->setText(QStringLiteral("100000"));
+        text1->setFocus();
+        text1->setSelection(1, 2);
+
+        QContextMenuEvent open(QContextMenuEvent::Mouse, QPoint(5, 5),
+                               text1->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(text1, &open);
+        QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QAction* chosen = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->text().remove(u'&').section(u'\t', 0, 0) == action)
+                chosen = a;
+        QVERIFY2(chosen && chosen->isEnabled(), qPrintable(action));
+        // Picked with the mouse: the menu closes, then the action runs.
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+
+        QCOMPARE(text1->text(), text);
+        QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
+        QCOMPARE(stored(QStringLiteral("Text1")), text);
+    }
+
+    // Pressing in a box that has no focus and dragging selects what was
+    // dragged over; the release does not turn it into the whole text.
+    void clickAndDragKeepsTheDraggedSelection() {
+        auto form = startWindow();
+        auto* text1 = child<QLineEdit>(*form, "Text1");
+        auto* text2 = child<QLineEdit>(*form, "Text2");
+        text2->setText(QStringLiteral("123456"));
+        text1->setFocus();
+        const int y = text2->height() / 2;
+        const QPoint from(2, y);
+        const QPoint to(4 + text2->fontMetrics().horizontalAdvance(QStringLiteral("123")), y);
+        QTest::mousePress(text2, Qt::LeftButton, {}, from);
+        QTest::mouseMove(text2, to);
+        QTest::mouseRelease(text2, Qt::LeftButton, {}, to);
+        QCOMPARE(QApplication::focusWidget(), text2);
+        const QString dragged = text2->selectedText();
+        QVERIFY2(!dragged.isEmpty() && dragged.size() < 6 && text2->text().startsWith(dragged),
+                 qPrintable(dragged));
     }
 
     // A store that cannot be written is reported once; typing goes on.

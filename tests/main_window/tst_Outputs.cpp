@@ -1,11 +1,17 @@
-// The output commands of the main window: Copy, Clear and Save as text file.
+// The output commands of the main window: Copy, Clear and Save as text file,
+// and the save dialog the user sees, whose "All Files (*.*)" lists every file.
 #include "BuildConfig.h"
 #include "Clipboard.h"
 #include "Fixture.h"
 #include "TestFiles.h"
 
 #include <QClipboard>
+#include <QComboBox>
 #include <QFile>
+#include <QFileDialog>
+#include <QListView>
+#include <QTimer>
+#include <tuple>
 
 using namespace mgtest;
 
@@ -141,6 +147,66 @@ private Q_SLOTS:
         QCOMPARE(m_rec.messages.first().style, 4 + 48);
         QCOMPARE(m_rec.dialogs.size(), replaced ? 1 : 2);
         QCOMPARE(mgtest::readFile(path) == "old content", !replaced);
+    }
+
+    // The real dialog, in a folder of files with and without an extension: each
+    // filter keeps its text, "All Files (*.*)" lists every file, and choosing
+    // it keeps the name the user typed.
+    void saveDialogFilters() {
+        auto form = calculated();
+        QTemporaryDir folder;
+        for (const char* name : {"schedule", "README", "a.txt", "b.csv"})
+            mgtest::writeFile(folder.filePath(QLatin1String(name)), "x");
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("sub")));
+        mg::SaveDialog::setHandler({});
+
+        QStringList filters;
+        QStringList textFiles;
+        QStringList allFiles;
+        QString chosenFilter;
+        QString typedName;
+        QTimer::singleShot(0, [&] {
+            QFileDialog* dialog = nullptr;
+            if (!QTest::qWaitFor([&] {
+                    dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                    return dialog != nullptr;
+                }))
+                return;
+            const auto listed = [dialog] {
+                const auto* view = dialog->findChild<QListView*>(QStringLiteral("listView"));
+                QStringList names;
+                for (int i = 0; view && i < view->model()->rowCount(view->rootIndex()); ++i)
+                    names << view->model()->index(i, 0, view->rootIndex()).data().toString();
+                names.sort();
+                return names;
+            };
+            dialog->setDirectory(folder.path());
+            filters = dialog->nameFilters();
+            // The folder is read in the background; the comparisons below tell.
+            std::ignore =
+                QTest::qWaitFor([&] { return listed().contains(QStringLiteral("a.txt")); });
+            textFiles = listed();
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+            if (name && types) {
+                name->setText(QStringLiteral("schedule.txt"));
+                QTest::keyClick(types, Qt::Key_Down); // the next filter, as with the keyboard
+                std::ignore =
+                    QTest::qWaitFor([&] { return listed().contains(QStringLiteral("README")); });
+                allFiles = listed();
+                chosenFilter = types->currentText();
+                typedName = name->text();
+            }
+            dialog->reject();
+        });
+        click(*form, "PushButton9");
+
+        QCOMPARE(filters, (QStringList{"Text Files (*.txt)", "All Files (*.*)"}));
+        QCOMPARE(textFiles, (QStringList{"a.txt", "sub"}));
+        QCOMPARE(chosenFilter, QStringLiteral("All Files (*.*)"));
+        QCOMPARE(allFiles, (QStringList{"README", "a.txt", "b.csv", "schedule", "sub"}));
+        QCOMPARE(typedName, QStringLiteral("schedule.txt"));
+        QVERIFY(m_rec.messages.isEmpty()); // cancelled: nothing written, nothing said
     }
 
     void failingWriteIsReportedAtLine120() {

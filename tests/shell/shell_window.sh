@@ -6,7 +6,10 @@
 #   2. with the example skin, splash picture and hand cursor beside it: the
 #      splash appears first, alone and centred; ticking its check box is
 #      stored at once; the main window follows once the splash has gone;
-#   3. started again: the splash stays off.
+#   3. started again: the splash stays off;
+#   4. with the time of day frozen (faketime) at a second whose draw visits
+#      the home page: the stand-in browser is started; with no browser to
+#      start the failure is logged and the window appears all the same.
 # Usage: shell_window.sh <marrowgate> <examples folder> <close_window helper>
 set -euo pipefail
 
@@ -150,3 +153,30 @@ start "$work/full"
 main=$(wait_for "$main_size" "$splash_size")
 close_and_wait "$main"
 echo "ok: no splash once turned off"
+
+# 4. The home page drawn: at 00:04:50 the draw gives 7.
+if ! command -v faketime >/dev/null; then
+  echo "skip: faketime is not installed, the drawn home page is not tried"
+  exit 0
+fi
+faketime=$(command -v faketime)
+start_frozen() {
+  local path=$1
+  PATH=$path TZ=UTC FAKETIME_DONT_FAKE_MONOTONIC=1 \
+    "$faketime" -f '2024-01-01 00:04:50' "$work/bare/marrowgate" 2>"$work/frozen.log" &
+  pid=$!
+}
+rm -f "$work/browser.log"
+start_frozen "$work/bin"
+main=$(wait_for "$main_size")
+for _ in $(seq 50); do [ -s "$work/browser.log" ] && break; sleep 0.1; done
+grep -q '^https\?://' "$work/browser.log" 2>/dev/null ||
+  fail "the draw at 00:04:50 did not open the home page"
+close_and_wait "$main"
+mkdir -p "$work/no-browser"
+start_frozen "$work/no-browser"
+main=$(wait_for "$main_size")
+grep -q 'the home page was not opened' "$work/frozen.log" ||
+  fail "the failed visit was not logged: $(cat "$work/frozen.log")"
+close_and_wait "$main"
+echo "ok: the drawn home page opened; without a browser the window starts all the same"

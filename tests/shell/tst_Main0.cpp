@@ -11,6 +11,7 @@
 #include "RandomDraw.h"
 #include "ShellTestSupport.h"
 #include "SkinFramework.h"
+#include "WindowFrame.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTreeView>
 #include <cmath>
 #include <limits>
@@ -86,6 +88,8 @@ private Q_SLOTS:
     void centredEdge();
     void centerFormPlacesTheOuterRectangle_data();
     void centerFormPlacesTheOuterRectangle();
+    void centerFormPlacesTheFrameToCome_data();
+    void centerFormPlacesTheFrameToCome();
 
     void fileExists_data();
     void fileExists();
@@ -179,6 +183,53 @@ void TestMain0::centerFormPlacesTheOuterRectangle() {
     QVERIFY(!window.isVisible()); // placed before it is ever shown
     QCOMPARE(window.frameGeometry().topLeft() * Main0::kTwipsPerPixel, edgesTwips);
     QCOMPARE(window.frameGeometry().size(), outer);
+}
+
+// A window not shown yet has no frame: CenterForm places it by the frame the
+// platform says it will get (a window manager's caption and borders, here
+// told by the seam), so that it needs no move when it shows. A frame that was
+// not known, or turns out other than told, is known on the first expose, and
+// the window is placed again by it before it is painted.
+void TestMain0::centerFormPlacesTheFrameToCome_data() {
+    QTest::addColumn<bool>("told");   // of the caption and borders below
+    QTest::addColumn<bool>("framed"); // what the platform then gives it
+    QTest::newRow("told before it shows; it shows without") << true << false;
+    QTest::newRow("not known before it shows") << false << true;
+}
+
+void TestMain0::centerFormPlacesTheFrameToCome() {
+    QFETCH(bool, told);
+    QFETCH(bool, framed);
+    const QMargins caption(1, 20, 1, 1);
+    mg::test::useScreen();
+    const auto restore = qScopeGuard([] { mg::WindowFrame::setExpectedFrame({}); });
+    mg::WindowFrame::setExpectedFrame([&](QWidget&) -> std::optional<QMargins> {
+        if (told)
+            return caption;
+        return std::nullopt;
+    });
+    QWidget window(nullptr, framed ? Qt::Window : Qt::Window | Qt::FramelessWindowHint);
+    window.resize(304, 202);
+
+    Main0::CenterForm(window);
+    QVERIFY(!window.isVisible());
+    // The client area lies inside the frame to come, the frame in the middle.
+    const QMargins frameToCome = told ? caption : QMargins();
+    const QSize outer = window.size().grownBy(frameToCome);
+    QCOMPARE(window.geometry().topLeft() - QPoint(frameToCome.left(), frameToCome.top()),
+             QPoint(qRound((1280 - outer.width()) / 2.0), qRound((960 - outer.height()) / 2.0)));
+
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const auto centred = [&window] {
+        const QRect frame = window.frameGeometry();
+        return qAbs(frame.left() - (1280 - 1 - frame.right())) <= 1 &&
+               qAbs(frame.top() - (960 - 1 - frame.bottom())) <= 1;
+    };
+    QTRY_VERIFY2(centred(), qPrintable(u"%1,%2 %3x%4"_s.arg(window.frameGeometry().left())
+                                           .arg(window.frameGeometry().top())
+                                           .arg(window.frameGeometry().width())
+                                           .arg(window.frameGeometry().height())));
 }
 
 // ---------------------------------------------------------------- files

@@ -1,10 +1,12 @@
 // The start-up as the program wires it into the main window: the order of
 // the steps (with the caption, the grid's columns and the inputs looked at
 // as each runs), what each step does with and without the optional files
-// beside the program, an unreadable cursor file, and the hidden splash
-// neither outliving the main window nor keeping the program running.
+// beside the program, an unreadable cursor file, a home page that cannot be
+// opened, and the hidden splash neither outliving the main window nor keeping
+// the program running.
 #include "Browser.h"
 #include "BuildConfig.h"
+#include "Failure.h"
 #include "Form1.h"
 #include "ListView.h"
 #include "RandomDraw.h"
@@ -16,6 +18,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTimer>
 
 using namespace Qt::Literals::StringLiterals;
@@ -118,6 +121,8 @@ private Q_SLOTS:
     void withoutTheFilesBeside();
     void unreadableCursorFileDoesNotStopTheStart_data();
     void unreadableCursorFileDoesNotStopTheStart();
+    void homePageThatCannotBeOpenedDoesNotStopTheStart_data();
+    void homePageThatCannotBeOpenedDoesNotStopTheStart();
     void splashEndsWithTheMainWindow();
     void closingTheMainWindowEndsTheProgram();
 
@@ -256,6 +261,42 @@ void TestStartup::unreadableCursorFileDoesNotStopTheStart() {
     QCOMPARE(form.findChild<QLineEdit*>(u"Text1"_s)->text(), u"100000"_s);
     form.setMousePointer(Form1::kCustomPointer);
     QCOMPARE(form.cursor().shape(), Qt::PointingHandCursor);
+}
+
+void TestStartup::homePageThatCannotBeOpenedDoesNotStopTheStart_data() {
+    QTest::addColumn<bool>("realLaunch");
+    QTest::newRow("no xdg-open on the PATH") << true;
+    QTest::newRow("the launch fails") << false;
+}
+
+void TestStartup::homePageThatCannotBeOpenedDoesNotStopTheStart() {
+    QFETCH(bool, realLaunch);
+    const ProgramFolder folder;
+    mg::RandomDraw::setOverride([] { return kVisit; });
+    QTemporaryDir noBrowser;
+    const QByteArray path = qgetenv("PATH");
+    if (realLaunch) {
+        mg::Browser::setHandler({});
+        qputenv("PATH", QFile::encodeName(noBrowser.path()));
+    } else {
+        mg::Browser::setHandler([](const QUrl&) {
+            throw mg::Failure(53, u"Marrowgate"_s, u"File not found: xdg-open"_s);
+        });
+    }
+    // The failure is noted in the log, and the start goes on.
+    QTest::ignoreMessage(
+        QtWarningMsg,
+        QRegularExpression(realLaunch ? u"^the home page was not opened: No web browser"_s
+                                      : u"^the home page was not opened: File not found"_s));
+    Form1 form;
+    form.Form_Load(mg::startupProcedures());
+    qputenv("PATH", path);
+
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(columnCount(form), 6);
+    QCOMPARE(form.findChild<QLineEdit*>(u"Text1"_s)->text(), u"100000"_s);
+    QCOMPARE(form.windowTitle(), u"Marrowgate"_s);
 }
 
 void TestStartup::splashEndsWithTheMainWindow() {
