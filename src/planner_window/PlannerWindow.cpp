@@ -1,0 +1,469 @@
+// The planner window's controls: their layout, mnemonics and tab order, what
+// a screen reader announces, and the wiring of every edit to the
+// recalculation.
+#include "PlannerWindow.h"
+
+#include "ChartView.h"
+#include "DateTimePicker.h"
+#include "ExtrasModel.h"
+#include "PlanRows.h"
+#include "PlanScheduleModel.h"
+#include "SaveDialog.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QSplitter>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace mg {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// The table's cells are read as they are typed, not only when the editor
+// closes; the editor keeps its cursor while the model takes each keystroke.
+class LiveEditDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+            auto* self = const_cast<LiveEditDelegate*>(this);
+            connect(line, &QLineEdit::textEdited, self,
+                    [self, line] { Q_EMIT self->commitData(line); });
+            const QString column =
+                index.model()->headerData(index.column(), Qt::Horizontal).toString();
+            line->setAccessibleName(column + u", extra payment "_s +
+                                    QString::number(index.row() + 1));
+            line->setAccessibleDescription(u"Type the entry; the plan follows as you type"_s);
+        }
+        return editor;
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        const auto* line = qobject_cast<QLineEdit*>(editor);
+        if (line && line->text() == index.data(Qt::EditRole).toString())
+            return;
+        QStyledItemDelegate::setEditorData(editor, index);
+    }
+};
+
+QLabel* problemLabel(QWidget* parent, const char* name) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setWordWrap(true);
+    QPalette red = label->palette();
+    red.setColor(QPalette::WindowText, QColor(0xb0, 0x10, 0x10));
+    label->setPalette(red);
+    label->hide();
+    return label;
+}
+
+QLineEdit* lineEdit(QWidget* parent, const char* name) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QLatin1String(name));
+    return edit;
+}
+
+} // namespace
+
+PlannerWindow::PlannerWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName(u"PlannerWindow"_s);
+    setWindowTitle(QString::fromLatin1(kTitle));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    m_pdfDialog = std::make_unique<SaveDialog>(this);
+    m_recalculation.setSingleShot(true);
+    m_recalculation.setInterval(0);
+    connect(&m_recalculation, &QTimer::timeout, this, &PlannerWindow::recalculate);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(buildLoan());
+    top->addWidget(buildExtras(), 1);
+    top->addWidget(buildResults());
+    auto* splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->setObjectName(u"ChartAndSchedule"_s);
+    splitter->setChildrenCollapsible(false);
+    splitter->addWidget(buildChart());
+    splitter->addWidget(buildSchedule());
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 1);
+    auto* root = new QVBoxLayout(this);
+    root->addLayout(top);
+    root->addWidget(splitter, 1);
+    root->addWidget(buildButtons());
+
+    describeForAccessibility();
+    setTabOrder();
+    restoreChoices();
+    connectEdits();
+    solveChanged();
+    enableCommands();
+    fitToScreen();
+}
+
+PlannerWindow::~PlannerWindow() = default;
+
+void PlannerWindow::closeEvent(QCloseEvent* event) {
+    m_recalculation.stop();
+    QWidget::closeEvent(event);
+}
+
+const planner::LoanPlanner* PlannerWindow::shownPlanner() const {
+    return m_shown.planner ? &*m_shown.planner : nullptr;
+}
+
+const planner::Plan* PlannerWindow::shownPlan() const {
+    return m_shown.planner ? &m_shown.plan : nullptr;
+}
+
+QWidget* PlannerWindow::buildLoan() {
+    auto* box = new QGroupBox(u"Loan"_s, this);
+    box->setObjectName(u"LoanBox"_s);
+    auto* grid = new QGridLayout(box);
+    m_principal = lineEdit(box, "Principal");
+    m_months = lineEdit(box, "Months");
+    m_rate = lineEdit(box, "Rate");
+    m_startDate = new DateTimePicker(box);
+    m_startDate->setObjectName(u"StartDate"_s);
+    m_solveFor = new QComboBox(box);
+    m_solveFor->setObjectName(u"SolveFor"_s);
+    for (const auto& [text, solve] :
+         {std::pair{"Nothing", SolveFor::None}, std::pair{"Months", SolveFor::Months},
+          std::pair{"Principal amount", SolveFor::Principal},
+          std::pair{"Interest rate", SolveFor::Rate}})
+        m_solveFor->addItem(QString::fromLatin1(text), solveForName(solve));
+    m_instalment = lineEdit(box, "Instalment");
+
+    const std::array<std::pair<const char*, QWidget*>, 6> rows{{
+        {"&Principal amount:", m_principal},
+        {"&Months to pay:", m_months},
+        {"Interest &rate:", m_rate},
+        {"Start dat&e:", m_startDate},
+        {"S&olve for:", m_solveFor},
+        {"&Instalment to solve from:", m_instalment},
+    }};
+    const std::array<std::pair<int, const char*>, 4> problems{{{0, "PrincipalProblem"},
+                                                               {1, "MonthsProblem"},
+                                                               {2, "RateProblem"},
+                                                               {5, "InstalmentProblem"}}};
+    int line = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        auto* caption = new QLabel(QString::fromLatin1(rows[i].first), box);
+        caption->setBuddy(rows[i].second);
+        grid->addWidget(caption, line, 0);
+        grid->addWidget(rows[i].second, line, 1);
+        ++line;
+        for (std::size_t p = 0; p < problems.size(); ++p) {
+            if (problems[p].first != static_cast<int>(i))
+                continue;
+            m_fieldProblems[p] = problemLabel(box, problems[p].second);
+            grid->addWidget(m_fieldProblems[p], line++, 1);
+        }
+    }
+    grid->setRowStretch(line, 1);
+    const int wide = QFontMetrics(font()).horizontalAdvance(u"0000000000000"_s);
+    for (QWidget* field : {static_cast<QWidget*>(m_principal), static_cast<QWidget*>(m_months),
+                           static_cast<QWidget*>(m_rate), static_cast<QWidget*>(m_instalment)})
+        field->setMinimumWidth(wide);
+    return box;
+}
+
+QWidget* PlannerWindow::buildExtras() {
+    auto* box = new QGroupBox(u"Extra payments"_s, this);
+    box->setObjectName(u"ExtrasBox"_s);
+    auto* grid = new QGridLayout(box);
+    auto* caption = new QLabel(u"E&xtra payments on top of the instalments:"_s, box);
+    m_extras = new ExtrasModel(this);
+    m_extrasView = new QTableView(box);
+    m_extrasView->setObjectName(u"Extras"_s);
+    m_extrasView->setModel(m_extras);
+    m_extrasView->setItemDelegate(new LiveEditDelegate(m_extrasView));
+    m_extrasView->setSelectionBehavior(QAbstractItemView::SelectItems);
+    m_extrasView->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_extrasView->setEditTriggers(QAbstractItemView::DoubleClicked |
+                                  QAbstractItemView::EditKeyPressed |
+                                  QAbstractItemView::AnyKeyPressed);
+    m_extrasView->setTabKeyNavigation(false); // Tab leaves the table, arrows move in it
+    m_extrasView->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    m_extrasView->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    caption->setBuddy(m_extrasView);
+    m_addExtra = new QPushButton(u"&Add"_s, box);
+    m_addExtra->setObjectName(u"AddExtra"_s);
+    m_editExtra = new QPushButton(u"E&dit"_s, box);
+    m_editExtra->setObjectName(u"EditExtra"_s);
+    m_removeExtra = new QPushButton(u"Remo&ve"_s, box);
+    m_removeExtra->setObjectName(u"RemoveExtra"_s);
+    m_extrasProblem = problemLabel(box, "ExtrasProblem");
+    m_keepEmi = new QRadioButton(u"Shorter &term (the instalment stays)"_s, box);
+    m_keepEmi->setObjectName(u"KeepEmi"_s);
+    m_keepTerm = new QRadioButton(u"&Lower instalment (the term stays)"_s, box);
+    m_keepTerm->setObjectName(u"KeepTerm"_s);
+    m_keepEmi->setChecked(true);
+
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(m_addExtra);
+    buttons->addWidget(m_editExtra);
+    buttons->addWidget(m_removeExtra);
+    buttons->addStretch(1);
+    grid->addWidget(caption, 0, 0, 1, 2);
+    grid->addWidget(m_extrasView, 1, 0);
+    grid->addLayout(buttons, 1, 1);
+    grid->addWidget(m_extrasProblem, 2, 0, 1, 2);
+    grid->addWidget(m_keepEmi, 3, 0, 1, 2);
+    grid->addWidget(m_keepTerm, 4, 0, 1, 2);
+    grid->setRowStretch(1, 1);
+    return box;
+}
+
+QWidget* PlannerWindow::buildResults() {
+    auto* box = new QGroupBox(u"Results"_s, this);
+    box->setObjectName(u"ResultsBox"_s);
+    auto* grid = new QGridLayout(box);
+    static constexpr std::array<std::pair<const char*, const char*>, 6> lines{{
+        {"EMI", "Emi"},
+        {"End date", "EndDate"},
+        {"Total interest", "TotalInterest"},
+        {"Total paid", "TotalPaid"},
+        {"Interest saved", "InterestSaved"},
+        {"Months saved", "MonthsSaved"},
+    }};
+    auto* scheduleTitle = new QLabel(u"<b>Schedule</b>"_s, box);
+    auto* planTitle = new QLabel(u"<b>Plan</b>"_s, box);
+    grid->addWidget(scheduleTitle, 0, 1, Qt::AlignRight);
+    grid->addWidget(planTitle, 0, 2, Qt::AlignRight);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const int row = static_cast<int>(i) + 1;
+        grid->addWidget(new QLabel(QString::fromLatin1(lines[i].first) + u':', box), row, 0);
+        for (int side = 0; side < 2; ++side) {
+            auto* value = new QLabel(box);
+            value->setObjectName((side == 0 ? u"Schedule"_s : u"Plan"_s) +
+                                 QLatin1String(lines[i].second));
+            value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            value->setAccessibleName(QString::fromLatin1(lines[i].first) +
+                                     (side == 0 ? u", schedule"_s : u", plan"_s));
+            value->setAccessibleDescription(
+                side == 0 ? u"The figure of the schedule without extra payments"_s
+                          : u"The figure of the plan with the extra payments"_s);
+            m_summary[i][static_cast<std::size_t>(side)] = value;
+            grid->addWidget(value, row, side + 1);
+        }
+    }
+    m_status = new QLabel(box);
+    m_status->setObjectName(u"Status"_s);
+    m_status->setWordWrap(true);
+    grid->addWidget(m_status, static_cast<int>(lines.size()) + 1, 0, 1, 3);
+    grid->setRowStretch(static_cast<int>(lines.size()) + 2, 1);
+    grid->setColumnMinimumWidth(1, QFontMetrics(font()).horizontalAdvance(u"000,000,000.00"_s));
+    grid->setColumnMinimumWidth(2, QFontMetrics(font()).horizontalAdvance(u"000,000,000.00"_s));
+    return box;
+}
+
+QWidget* PlannerWindow::buildChart() {
+    auto* panel = new QWidget(this);
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* caption = new QLabel(u"Balance and interest c&hart:"_s, panel);
+    m_chart = new ChartView(panel);
+    m_chart->setObjectName(u"Chart"_s);
+    caption->setBuddy(m_chart);
+    m_chartReading = new QLabel(panel);
+    m_chartReading->setObjectName(u"ChartReading"_s);
+    m_chartReading->setText(u"Point at the chart, or use the arrow keys in it, to read a value."_s);
+    connect(m_chart, &ChartView::readingChanged, m_chartReading, [this](const QString& reading) {
+        m_chartReading->setText(
+            reading.isEmpty()
+                ? u"Point at the chart, or use the arrow keys in it, to read a value."_s
+                : reading);
+    });
+    layout->addWidget(caption);
+    layout->addWidget(m_chart, 1);
+    layout->addWidget(m_chartReading);
+    return panel;
+}
+
+QWidget* PlannerWindow::buildSchedule() {
+    auto* panel = new QWidget(this);
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* caption = new QLabel(u"The plan's sched&ule:"_s, panel);
+    m_schedule = new PlanScheduleModel(this);
+    m_scheduleView = new QTableView(panel);
+    m_scheduleView->setObjectName(u"Schedule"_s);
+    m_scheduleView->setModel(m_schedule);
+    m_scheduleView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_scheduleView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_scheduleView->setTabKeyNavigation(false);
+    m_scheduleView->verticalHeader()->hide();
+    // Fixed row heights and column widths: a schedule of 32767 rows is never
+    // measured row by row.
+    m_scheduleView->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_scheduleView->verticalHeader()->setDefaultSectionSize(QFontMetrics(font()).height() + 6);
+    const QFontMetrics metrics(font());
+    for (int column = 0; column < static_cast<int>(kPlanColumnTitles.size()); ++column) {
+        const QString title =
+            QString::fromLatin1(kPlanColumnTitles[static_cast<std::size_t>(column)]);
+        const QString sample = column == 0   ? u"00000"_s
+                               : column == 1 ? u"00/00/0000"_s
+                                             : u"0000000.00"_s;
+        m_scheduleView->setColumnWidth(
+            column,
+            std::max(metrics.horizontalAdvance(title), metrics.horizontalAdvance(sample)) + 16);
+    }
+    caption->setBuddy(m_scheduleView);
+    layout->addWidget(caption);
+    layout->addWidget(m_scheduleView, 1);
+    return panel;
+}
+
+QWidget* PlannerWindow::buildButtons() {
+    auto* panel = new QWidget(this);
+    auto* layout = new QHBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    const auto button = [&](const QString& text, const char* name) {
+        auto* b = new QPushButton(text, panel);
+        b->setObjectName(QLatin1String(name));
+        return b;
+    };
+    m_print = button(u"Pri&nt\u2026"_s, "Print");
+    m_savePdf = button(u"Save As PD&F\u2026"_s, "SavePdf");
+    m_copy = button(u"&Copy"_s, "Copy");
+    m_close = button(u"Clo&se"_s, "Close");
+    layout->addStretch(1);
+    for (QPushButton* b : {m_print, m_savePdf, m_copy, m_close})
+        layout->addWidget(b);
+    connect(m_print, &QPushButton::clicked, this, &PlannerWindow::printPlan);
+    connect(m_savePdf, &QPushButton::clicked, this, &PlannerWindow::savePlanAsPdf);
+    connect(m_copy, &QPushButton::clicked, this, &PlannerWindow::copyPlan);
+    connect(m_close, &QPushButton::clicked, this, &QWidget::close);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    auto* print = new QShortcut(QKeySequence::Print, this);
+    connect(print, &QShortcut::activated, this, [this] {
+        if (m_print->isEnabled())
+            printPlan();
+    });
+    return panel;
+}
+
+// Names and descriptions a screen reader announces.
+void PlannerWindow::describeForAccessibility() {
+    const auto describe = [](QWidget* w, const QString& name, const QString& description) {
+        w->setAccessibleName(name);
+        w->setAccessibleDescription(description);
+    };
+    describe(m_principal, u"Principal amount"_s, u"The amount borrowed"_s);
+    describe(m_months, u"Months to pay"_s, u"The number of monthly instalments"_s);
+    describe(m_rate, u"Interest rate"_s, u"The annual interest rate in percent"_s);
+    describe(m_startDate, u"Start date"_s, u"The first instalment falls one month later"_s);
+    describe(m_solveFor, u"Solve for"_s,
+             u"The input calculated from the instalment instead of typed"_s);
+    describe(m_instalment, u"Instalment to solve from"_s,
+             u"The monthly instalment the solved input should give"_s);
+    describe(m_extrasView, u"Extra payments"_s,
+             u"One row per extra payment: the amount, the first month and the last month it is "
+             u"paid in"_s);
+    describe(m_addExtra, u"Add extra payment"_s, u"Adds a row to the extra payments"_s);
+    describe(m_editExtra, u"Edit extra payment"_s,
+             u"Edits the chosen cell of the extra payments"_s);
+    describe(m_removeExtra, u"Remove extra payment"_s, u"Removes the chosen extra payment"_s);
+    describe(m_keepEmi, u"Shorter term"_s,
+             u"The instalment stays and the loan ends sooner after an extra payment"_s);
+    describe(m_keepTerm, u"Lower instalment"_s,
+             u"The term stays and the instalment is recalculated after an extra payment"_s);
+    describe(m_status, u"Status"_s, u"What the results were calculated from"_s);
+    describe(m_chart, u"Balance and interest chart"_s,
+             u"The balance and the interest paid so far, of the schedule and of the plan; the "
+             u"arrow keys read the values"_s);
+    describe(m_chartReading, u"Chart reading"_s, u"The value marked in the chart"_s);
+    describe(m_scheduleView, u"Plan schedule"_s,
+             u"One row per instalment of the plan and a totals row"_s);
+    describe(m_print, u"Print"_s, u"Shows the plan's report in a print preview (Ctrl+P)"_s);
+    describe(m_savePdf, u"Save As PDF"_s, u"Saves the plan's report as a PDF file"_s);
+    describe(m_copy, u"Copy"_s, u"Copies the plan as aligned text"_s);
+    describe(m_close, u"Close"_s, u"Closes the planner (Escape)"_s);
+    const std::array<const char*, 4> fields{"Principal amount", "Months to pay", "Interest rate",
+                                            "Instalment"};
+    for (std::size_t i = 0; i < m_fieldProblems.size(); ++i)
+        describe(m_fieldProblems[i], QString::fromLatin1(fields[i]) + u" problem"_s,
+                 u"Why the entry cannot be used"_s);
+    describe(m_extrasProblem, u"Extra payments problem"_s,
+             u"Why an extra payment cannot be used"_s);
+}
+
+void PlannerWindow::setTabOrder() {
+    const std::array<QWidget*, 18> order{
+        m_principal,  m_months,       m_rate,      m_startDate,   m_solveFor, m_instalment,
+        m_extrasView, m_addExtra,     m_editExtra, m_removeExtra, m_keepEmi,  m_keepTerm,
+        m_chart,      m_scheduleView, m_print,     m_savePdf,     m_copy,     m_close};
+    for (std::size_t i = 0; i + 1 < order.size(); ++i)
+        QWidget::setTabOrder(order[i], order[i + 1]);
+}
+
+void PlannerWindow::connectEdits() {
+    for (QLineEdit* field : {m_principal, m_months, m_rate})
+        connect(field, &QLineEdit::textEdited, this, &PlannerWindow::scheduleRecalculation);
+    connect(m_instalment, &QLineEdit::textEdited, this, [this](const QString& text) {
+        rememberChoice("Instalment", text);
+        scheduleRecalculation();
+    });
+    connect(m_startDate, &DateTimePicker::Change, this, &PlannerWindow::scheduleRecalculation);
+    connect(m_solveFor, &QComboBox::currentIndexChanged, this, [this] {
+        rememberChoice("SolveFor", solveForName(solveFor()));
+        solveChanged();
+        scheduleRecalculation();
+    });
+    connect(m_keepTerm, &QRadioButton::toggled, this, [this] {
+        rememberChoice("Keep", planner::keepName(keep()));
+        scheduleRecalculation();
+    });
+    const auto extrasChanged = [this] {
+        rememberExtras();
+        scheduleRecalculation();
+    };
+    connect(m_extras, &QAbstractItemModel::dataChanged, this,
+            [extrasChanged](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
+                if (roles.isEmpty() || roles.contains(Qt::EditRole))
+                    extrasChanged();
+            });
+    connect(m_extras, &QAbstractItemModel::rowsInserted, this, extrasChanged);
+    connect(m_extras, &QAbstractItemModel::rowsRemoved, this, extrasChanged);
+    connect(m_addExtra, &QPushButton::clicked, this, &PlannerWindow::addExtra);
+    connect(m_editExtra, &QPushButton::clicked, this, &PlannerWindow::editExtra);
+    connect(m_removeExtra, &QPushButton::clicked, this, &PlannerWindow::removeExtra);
+    // In the table, Insert adds a row and Delete removes the chosen one.
+    auto* insert = new QShortcut(QKeySequence(Qt::Key_Insert), m_extrasView);
+    insert->setContext(Qt::WidgetShortcut);
+    connect(insert, &QShortcut::activated, this, &PlannerWindow::addExtra);
+    auto* remove = new QShortcut(QKeySequence::Delete, m_extrasView);
+    remove->setContext(Qt::WidgetShortcut);
+    connect(remove, &QShortcut::activated, this, &PlannerWindow::removeExtra);
+}
+
+// Opens at a size that shows the whole window, within the screen it opens on.
+void PlannerWindow::fitToScreen() {
+    QSize wanted(1120, 720);
+    const QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen();
+    if (screen) {
+        const QSize room = screen->availableGeometry().size() * 9 / 10;
+        wanted = wanted.boundedTo(room);
+    }
+    resize(wanted.expandedTo(minimumSizeHint()));
+}
+
+} // namespace mg
