@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSplitter>
 #include <QStyledItemDelegate>
@@ -95,13 +96,14 @@ PlannerWindow::PlannerWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     top->addWidget(buildLoan());
     top->addWidget(buildExtras(), 1);
     top->addWidget(buildResults());
-    auto* splitter = new QSplitter(Qt::Horizontal, this);
+    m_splitter = new QSplitter(Qt::Horizontal, this);
+    auto* splitter = m_splitter;
     splitter->setObjectName(u"ChartAndSchedule"_s);
     splitter->setChildrenCollapsible(false);
     splitter->addWidget(buildChart());
     splitter->addWidget(buildSchedule());
     splitter->setStretchFactor(0, 1);
-    splitter->setStretchFactor(1, 1);
+    splitter->setStretchFactor(1, 0);
     auto* root = new QVBoxLayout(this);
     root->addLayout(top);
     root->addWidget(splitter, 1);
@@ -201,6 +203,7 @@ QWidget* PlannerWindow::buildExtras() {
     m_extrasView->setTabKeyNavigation(false); // Tab leaves the table, arrows move in it
     m_extrasView->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_extrasView->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_extrasView->verticalHeader()->setDefaultSectionSize(QFontMetrics(font()).height() + 10);
     caption->setBuddy(m_extrasView);
     m_addExtra = new QPushButton(u"&Add"_s, box);
     m_addExtra->setObjectName(u"AddExtra"_s);
@@ -457,13 +460,29 @@ void PlannerWindow::connectEdits() {
 
 // Opens at a size that shows the whole window, within the screen it opens on.
 void PlannerWindow::fitToScreen() {
-    QSize wanted(1120, 720);
+    QSize wanted(1200, 720);
     const QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen();
     if (screen) {
         const QSize room = screen->availableGeometry().size() * 9 / 10;
         wanted = wanted.boundedTo(room);
     }
     resize(wanted.expandedTo(minimumSizeHint()));
+}
+
+// Once laid out, the schedule gets the width of its columns where there is
+// room, and the chart the rest, as it does when the window is resized.
+void PlannerWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (m_splitSet)
+        return;
+    m_splitSet = true;
+    int schedule =
+        m_scheduleView->verticalScrollBar()->sizeHint().width() + 2 * m_scheduleView->frameWidth();
+    for (int column = 0; column < m_schedule->columnCount(); ++column)
+        schedule += m_scheduleView->columnWidth(column);
+    const int room = m_splitter->width() - m_splitter->handleWidth();
+    schedule = std::min(schedule, room * 3 / 5);
+    m_splitter->setSizes({room - schedule, schedule});
 }
 
 } // namespace mg

@@ -26,6 +26,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QSplitter;
 class QTableView;
 
 namespace mg {
@@ -75,6 +76,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     struct Shown {
@@ -143,6 +145,7 @@ private:
     QLabel* m_chartReading = nullptr;
     PlanScheduleModel* m_schedule = nullptr;
     QTableView* m_scheduleView = nullptr;
+    QSplitter* m_splitter = nullptr;
     QPushButton* m_print = nullptr;
     QPushButton* m_savePdf = nullptr;
     QPushButton* m_copy = nullptr;
@@ -152,6 +155,7 @@ private:
     QTimer m_recalculation;
     Shown m_shown;
     bool m_restoring = false;
+    bool m_splitSet = false;
     bool m_storeFailureReported = false;
 };
 
