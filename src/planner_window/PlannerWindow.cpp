@@ -17,6 +17,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -119,6 +120,16 @@ PlannerWindow::PlannerWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 PlannerWindow::~PlannerWindow() = default;
+
+// Escape closes the window, as it closes a dialog; an open cell editor or
+// popup takes it first.
+void PlannerWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
 
 void PlannerWindow::closeEvent(QCloseEvent* event) {
     m_recalculation.stop();
@@ -354,8 +365,6 @@ QWidget* PlannerWindow::buildButtons() {
     connect(m_savePdf, &QPushButton::clicked, this, &PlannerWindow::savePlanAsPdf);
     connect(m_copy, &QPushButton::clicked, this, &PlannerWindow::copyPlan);
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &QWidget::close);
     auto* print = new QShortcut(QKeySequence::Print, this);
     connect(print, &QShortcut::activated, this, [this] {
         if (m_print->isEnabled())

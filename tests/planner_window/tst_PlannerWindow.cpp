@@ -228,8 +228,12 @@ private Q_SLOTS:
         QCOMPARE(form->findChildren<mg::PlannerWindow*>().size(), 1);
         QVERIFY(first->isActiveWindow()); // raised and active again
         QCOMPARE(child<QLineEdit>(*first, "Rate")->text(), QStringLiteral("6"));
+        // Escape in a cell editor ends the editing; in the window it closes it.
+        QTest::mouseClick(child<QPushButton>(*first, "AddExtra"), Qt::LeftButton);
+        QTest::keyClick(cellEditor(), Qt::Key_Escape);
+        QVERIFY(first->isVisible());
         QPointer<mg::PlannerWindow> closed = first;
-        first->close();
+        QTest::keyClick(child<QLineEdit>(*first, "Months"), Qt::Key_Escape);
         QTRY_VERIFY(!closed);
         QVERIFY(openPlanner(*form) != nullptr);
         QCOMPARE(form->findChildren<mg::PlannerWindow*>().size(), 1);
