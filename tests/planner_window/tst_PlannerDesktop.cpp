@@ -13,6 +13,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSettings>
 
 using namespace mgtest;
@@ -160,6 +161,28 @@ private Q_SLOTS:
         QVERIFY(lines[6].contains(QStringLiteral("Extra Pmt.")));
         QVERIFY(lines[9].contains(QStringLiteral("\t10000 ")));
         QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    // Numbers and dates as the user's regional settings write them, typed
+    // and shown.
+    void germanConventions() {
+        mg::RegionalSettings::setCurrent(QLocale(QLocale::German, QLocale::Germany));
+        const auto restore = qScopeGuard([] { setUnitedStates(); });
+        auto form = workedExampleWindow();
+        mg::PlannerWindow* planner = openPlanner(*form);
+        QCOMPARE(child<QDateEdit>(*planner, "StartDate")->text(), QStringLiteral("31.01.2024"));
+        QCOMPARE(shown(*planner, "ScheduleEmi"), QStringLiteral("8.884,88"));
+        QCOMPARE(shown(*planner, "ScheduleEndDate"), QStringLiteral("31.01.2025"));
+        enterExtra(*planner, "10.000", "3");
+        QCOMPARE(shown(*planner, "PlanTotalInterest"), QStringLiteral("5.701,99"));
+        QCOMPARE(shown(*planner, "PlanEndDate"), QStringLiteral("31.12.2024"));
+        typeInto(*planner, "Rate", "12,5");
+        QCOMPARE(planner->shownPlanner()->terms().rate, 12.5);
+        const auto* schedule = child<QTableView>(*planner, "Schedule")->model();
+        QCOMPARE(schedule->index(0, 4).data().toString(), QStringLiteral("1041,67"));
+        typeInto(*planner, "Rate", "12.5.");
+        QCOMPARE(shown(*planner, "RateProblem"),
+                 QStringLiteral("Interest rate must be numeric entry."));
     }
 
     // A screen reader names every control; Tab reaches each, and each caption
