@@ -57,8 +57,11 @@ QMap<QString, Result> readResults(const QStringList& files, QTextStream& err) {
             err << "bench_table: cannot read " << path << '\n';
             continue;
         }
-        const QJsonArray entries =
-            QJsonDocument::fromJson(file.readAll())["benchmarks"_L1].toArray();
+        // Google Benchmark writes a counter's undefined spread (the cv of an
+        // all-zero counter) as NaN, which is no JSON: it reads as null.
+        QByteArray json = file.readAll();
+        json.replace(": NaN", ": null");
+        const QJsonArray entries = QJsonDocument::fromJson(json)["benchmarks"_L1].toArray();
         for (const QJsonValue& value : entries) {
             const QJsonObject e = value.toObject();
             const QString name = baseName(e["run_name"_L1].toString());
@@ -241,6 +244,7 @@ int main(int argc, char** argv) {
 
     const QString emi = u"`CalculateEMI` with the whole schedule"_s;
     const QString command = u"Calculate command end to end, offscreen"_s;
+    const QString keystroke = u"Planner window: a keystroke, the recalculation and the repaint"_s;
     const QList<Row> rows{
         paired(r, emi, u"12 months"_s, u"calculate_emi/12"_s, u"bare_loop/12"_s, u"bare loop"_s,
                Clock::Cpu, std::nullopt),
@@ -257,6 +261,14 @@ int main(int argc, char** argv) {
         withinBudget(r, u"Months solve, every month tried"_s, u"32767 months"_s,
                      u"planner/solve_months/32767"_s, u"planner/emi_for/32767"_s, u"bare EMIs"_s,
                      50e6),
+        withinBudget(r, keystroke, u"360 months"_s, u"planner_window/keystroke/360"_s,
+                     u"planner_window/engine/360"_s, u"engine alone"_s, 30e6),
+        withinBudget(r, keystroke, u"360 months"_s, u"planner_window/keystroke/360"_s,
+                     u"planner_window/repaint/360"_s, u"empty repaint"_s, 30e6),
+        withinBudget(r, keystroke, u"32767 months"_s, u"planner_window/keystroke/32767"_s,
+                     u"planner_window/engine/32767"_s, u"engine alone"_s, 100e6),
+        withinBudget(r, keystroke, u"32767 months"_s, u"planner_window/keystroke/32767"_s,
+                     u"planner_window/repaint/32767"_s, u"empty repaint"_s, 100e6),
         paired(r, command, u"360 months"_s, u"calculate_command/360"_s, u"bulk_insert/360"_s,
                u"bulk insert"_s, Clock::Cpu, std::nullopt),
         paired(r, command, u"32766 months"_s, u"calculate_command/32766"_s, u"bulk_insert/32766"_s,

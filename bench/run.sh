@@ -44,6 +44,7 @@ run() {
 QT_QPA_PLATFORM=offscreen run bench_engine
 QT_QPA_PLATFORM=offscreen run bench_planner
 QT_QPA_PLATFORM=offscreen run bench_window
+QT_QPA_PLATFORM=offscreen run bench_planner_window
 if [[ -n "${DISPLAY:-}" ]]; then
   run bench_process
 else

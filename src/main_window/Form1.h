@@ -79,6 +79,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    friend class ResultsMenu; // the grid's context menu reads the inputs and labels
     void buildLayout();
     void describeForAccessibility();
     void createColumns();

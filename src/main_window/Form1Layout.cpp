@@ -5,6 +5,7 @@
 #include "DateTimePicker.h"
 #include "Form1.h"
 #include "ListView.h"
+#include "ResultsMenu.h"
 #include "SaveDialog.h"
 #include "ScheduleRows.h"
 #include "SelectAllOnFocus.h"
@@ -162,6 +163,8 @@ void Form1::buildLayout() {
             [this](const QString& t) { saveSetting("Text3", t); });
     connect(DateTimePicker1, &DateTimePicker::Change, this,
             [this] { saveSetting("DateTimePicker1", dateToText(DateTimePicker1->Value())); });
+
+    new ResultsMenu(*this); // the grid's context menu, Print, PDF and the planner
 }
 
 ListViewData& Form1::results() {

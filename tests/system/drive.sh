@@ -208,3 +208,40 @@ quit_program() {
   wait "$pid" || fail "program exited with $?"
   pid=
 }
+
+# The id of the program's visible window whose name matches the pattern,
+# waited for up to 10 s; fails naming it when none comes.
+wait_for_window() {
+  local id
+  id=$(timeout 10 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1) ||
+    fail "no window named like '$1'"
+  [ -n "$id" ] || fail "no window named like '$1'"
+  echo "$id"
+}
+
+# Waits up to 10 s until no visible window's name matches the pattern.
+wait_window_gone() {
+  for _ in $(seq 100); do
+    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  fail "the window named like '$1' is still open"
+}
+
+# Waits up to 3 s until the program shows more visible windows than given
+# (a menu opened); fails otherwise.
+wait_more_windows() {
+  for _ in $(seq 30); do [ "$(program_windows)" -gt "$1" ] && return 0; sleep 0.1; done
+  fail "no new window (menu) opened"
+}
+
+# Types a path into the save dialog named like the pattern and waits for the
+# file to be written.
+save_through_dialog() {
+  wait_for_window "$1" >/dev/null
+  sleep 0.5
+  xdotool type --delay 15 "$2"
+  xdotool key Return
+  for _ in $(seq 100); do [ -s "$2" ] && return 0; sleep 0.1; done
+  fail "nothing saved to $2"
+}

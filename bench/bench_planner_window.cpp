@@ -1,0 +1,126 @@
+// The planner window while the user types: one keystroke pair into the
+// principal (Backspace and a digit, which the window takes as one
+// recalculation on its zero-timer), the recalculation that follows (the
+// engine's baseline, the plan, the schedule's model, the chart) and the
+// window painted again, at 360 and 32767 months. Beside it, in the same run:
+// the engine alone (the planner and the plan of the same loan and extras)
+// and an empty repaint of the same window with nothing changed.
+#include "BenchWindow.h"
+#include "LoanPlanner.h"
+#include "PlannerWindow.h"
+#include "SettingsStore.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <map>
+
+namespace {
+
+using mgbench::kPrincipal;
+using mgbench::kRatePercent;
+
+// Two extra payments, one of them recurring, as a plan usually has, with the
+// term kept: the plan runs the whole length, so the schedule and the chart
+// are as long as the loan.
+mg::planner::ExtraPayments benchExtras() {
+    return {mg::planner::ExtraPayment::from(100.0, 1, 60),
+            mg::planner::ExtraPayment::at(5000.0, 12)};
+}
+
+// One shown window per length, its extras remembered before it opens.
+mg::PlannerWindow& plannerWindow(int months) {
+    static std::map<int, mg::PlannerWindow*> windows;
+    auto& window = windows[months];
+    if (!window) {
+        mgbench::useTemporarySettings();
+        mgbench::takeMessages();
+        const auto remember = [](const char* key, const QString& value) {
+            mg::SettingsStore::SaveSetting(mg::SettingsStore::kProgramApplication,
+                                           mg::PlannerWindow::kSection, QLatin1String(key), value);
+        };
+        remember("Extras", QStringLiteral("2"));
+        remember("Extra1", QStringLiteral("100\t1\t60"));
+        remember("Extra2", QStringLiteral("5000\t12\t"));
+        remember("Keep", QStringLiteral("term"));
+        window = new mg::PlannerWindow;
+        window->setLoan(mg::PlannerLoan{mg::numberToText(kPrincipal), QString::number(months),
+                                        mg::numberToText(kRatePercent), mgbench::startDate()});
+        window->resize(1200, 720);
+        window->show();
+        mgbench::waitExposed(*window);
+    }
+    return *window;
+}
+
+void press(QWidget* target, Qt::Key key, const QString& text) {
+    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(target, &down);
+    QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(target, &up);
+}
+
+void keystroke(benchmark::State& state) {
+    const auto months = static_cast<int>(state.range(0));
+    mg::PlannerWindow& window = plannerWindow(months);
+    auto* principal = window.findChild<QLineEdit*>(QStringLiteral("Principal"));
+    principal->setFocus();
+    principal->end(false);
+    int digit = 0;
+    for (auto _ : state) {
+        // The last digit retyped, 0 and 1 in turn: the loan changes each time.
+        press(principal, Qt::Key_Backspace, {});
+        digit = 1 - digit;
+        press(principal, static_cast<Qt::Key>(Qt::Key_0 + digit), QString::number(digit));
+        QCoreApplication::processEvents(); // the zero-timer: one recalculation
+        window.repaint();
+    }
+    const mg::planner::Plan* plan = window.shownPlan();
+    if (!plan || !mgbench::takeMessages().isEmpty() ||
+        window.shownPlanner()->terms().months != months ||
+        plan->rows.size() != static_cast<std::size_t>(months))
+        state.SkipWithError("the window did not recalculate the loan");
+    else
+        state.counters["rows"] = static_cast<double>(plan->rows.size());
+}
+
+void engineAlone(benchmark::State& state) {
+    const auto months = static_cast<qint16>(state.range(0));
+    const mg::planner::ExtraPayments extras = benchExtras();
+    mg::planner::Plan plan;
+    double principal = kPrincipal;
+    for (auto _ : state) {
+        principal = principal == kPrincipal ? kPrincipal + 1.0 : kPrincipal;
+        const mg::planner::LoanPlanner planner(
+            {principal, months, kRatePercent, mgbench::startDate()});
+        planner.plan(extras, mg::planner::Keep::Term, plan);
+        benchmark::DoNotOptimize(plan.rows.data());
+    }
+}
+
+void emptyRepaint(benchmark::State& state) {
+    mg::PlannerWindow& window = plannerWindow(static_cast<int>(state.range(0)));
+    QCoreApplication::processEvents();
+    for (auto _ : state)
+        window.repaint();
+}
+
+void registerAll() {
+    // Run names "planner_window/keystroke/360" and so on: the length is the argument.
+    for (const int months : {360, mgbench::kLongestTenure}) {
+        benchmark::RegisterBenchmark("planner_window/keystroke", keystroke)
+            ->Arg(months)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("planner_window/engine", engineAlone)
+            ->Arg(months)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("planner_window/repaint", emptyRepaint)
+            ->Arg(months)
+            ->Unit(benchmark::kMillisecond);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return mgbench::runWindowBenchmarks(argc, argv, registerAll);
+}

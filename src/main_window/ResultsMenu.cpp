@@ -1,0 +1,180 @@
+#include "ResultsMenu.h"
+
+#include "CommandTrap.h"
+#include "Conversions.h"
+#include "DateTimePicker.h"
+#include "Failure.h"
+#include "Form1.h"
+#include "ListView.h"
+#include "LoanInputRules.h"
+#include "MessageBox.h"
+#include "PlannerWindow.h"
+#include "ReportData.h"
+#include "ReportOutput.h"
+#include "SaveDialog.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+
+namespace mg {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+} // namespace
+
+ResultsMenu::ResultsMenu(Form1& form)
+    : QObject(&form), m_form(form), m_pdfDialog(std::make_unique<SaveDialog>(&form)) {
+    setObjectName(u"ResultsMenu"_s);
+    const auto action = [this](const QString& text, auto handler) {
+        auto* a = new QAction(text, this);
+        connect(a, &QAction::triggered, this, handler);
+        return a;
+    };
+    m_copy = action(u"Copy Results To Clipboard"_s, [this] { m_form.PushButton11_Click(); });
+    m_saveText = action(u"Save Results As Text File"_s, [this] { m_form.PushButton9_Click(); });
+    m_export = action(u"Save Results As Excel File"_s, [this] { m_form.PushButton13_Click(); });
+    m_clear = action(u"Clear Results"_s, [this] { m_form.PushButton10_Click(); });
+    m_print = action(u"Print\u2026"_s, [this] { mnuPrint_Click(); });
+    m_savePdf = action(u"Save As PDF\u2026"_s, [this] { mnuSaveAsPdf_Click(); });
+    m_plan = action(u"Plan Extra Payments\u2026"_s, [this] { mnuPlanExtraPayments_Click(); });
+    m_print->setShortcut(QKeySequence::Print);
+    m_plan->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    for (QAction* a : {m_print, m_plan}) {
+        a->setShortcutContext(Qt::WindowShortcut);
+        m_form.addAction(a);
+    }
+
+    m_menu = new QMenu(&m_form);
+    m_menu->setObjectName(u"ResultsContextMenu"_s);
+    m_menu->setAccessibleName(u"Results"_s);
+    m_menu->addActions({m_copy, m_saveText, m_export, m_clear});
+    m_menu->addSeparator();
+    m_menu->addActions({m_print, m_savePdf});
+    m_menu->addSeparator();
+    m_menu->addAction(m_plan);
+
+    // The grid takes a right click in its viewport and the Menu key itself.
+    ListView* grid = m_form.ListView2;
+    grid->installEventFilter(this);
+    grid->viewport()->installEventFilter(this);
+    ListViewData& rows = m_form.results();
+    connect(&rows, &QAbstractItemModel::rowsInserted, this, &ResultsMenu::updateEnabled);
+    connect(&rows, &QAbstractItemModel::rowsRemoved, this, &ResultsMenu::updateEnabled);
+    connect(&rows, &QAbstractItemModel::modelReset, this, &ResultsMenu::updateEnabled);
+    updateEnabled();
+}
+
+ResultsMenu::~ResultsMenu() = default;
+
+PlannerWindow* ResultsMenu::plannerWindow() const {
+    return m_planner;
+}
+
+void ResultsMenu::updateEnabled() {
+    const bool rows = m_form.results().itemCount() > 0;
+    for (QAction* a : {m_copy, m_export, m_clear, m_print, m_savePdf})
+        a->setEnabled(rows);
+}
+
+void ResultsMenu::popup(const QPoint& globalPosition) {
+    updateEnabled();
+    m_menu->popup(globalPosition);
+}
+
+bool ResultsMenu::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::ContextMenu)
+        return QObject::eventFilter(watched, event);
+    ListView* grid = m_form.ListView2;
+    const auto* request = static_cast<QContextMenuEvent*>(event);
+    QPoint at = request->globalPos();
+    if (request->reason() == QContextMenuEvent::Keyboard) {
+        // From the keyboard the menu opens below the current row, or at the
+        // grid's top left when no row is current or in sight.
+        const QRect row = grid->visualRect(grid->currentIndex());
+        const bool inSight = row.isValid() && grid->viewport()->rect().intersects(row);
+        at = grid->viewport()->mapToGlobal(inSight ? row.bottomLeft() : QPoint(0, 0));
+    }
+    popup(at);
+    return true;
+}
+
+void ResultsMenu::mnuPrint_Click() {
+    CommandTrap trap(&m_form, u"mnuPrint_Click"_s);
+    std::optional<report::ReportData> data;
+    trap.run(100, [&] {
+        data = report::reportOfGrid(
+            m_form.results(), {m_form.Text1->text(), m_form.Text2->text(), m_form.Text3->text(),
+                               dateToText(m_form.DateTimePicker1->Value()), m_form.Label2->text(),
+                               m_form.Label3->text()});
+    });
+    if (!data)
+        return;
+    trap.run(102, [&] { previewReport(&m_form, *data, u"Print Preview - Marrowgate"_s); });
+}
+
+void ResultsMenu::mnuSaveAsPdf_Click() {
+    CommandTrap trap(&m_form, u"mnuSaveAsPdf_Click"_s);
+    QString path;
+    trap.run(100, [&] { path = askForPdfPath(*m_pdfDialog, u"Loan Schedule.pdf"_s); });
+    if (path.isEmpty()) // 102
+        return;
+    trap.run(104, [&] { m_form.setMousePointer(Form1::kBusyPointer); });
+    trap.run(106, [&] {
+        saveReportAsPdf(
+            report::reportOfGrid(m_form.results(),
+                                 {m_form.Text1->text(), m_form.Text2->text(), m_form.Text3->text(),
+                                  dateToText(m_form.DateTimePicker1->Value()),
+                                  m_form.Label2->text(), m_form.Label3->text()}),
+            path);
+    });
+    trap.run(108, [&] { m_form.setMousePointer(Form1::kDefaultPointer); });
+}
+
+void ResultsMenu::mnuPlanExtraPayments_Click() {
+    CommandTrap trap(&m_form, u"mnuPlanExtraPayments_Click"_s);
+    if (m_planner) { // 100: one planner at a time
+        trap.run(102, [&] {
+            m_planner->showNormal();
+            m_planner->raise();
+            m_planner->activateWindow();
+        });
+        return;
+    }
+    // The window's inputs as the Calculate command reads them: its input
+    // tests with their messages, then its conversions. Inputs the
+    // conversions refuse go over as typed, for the planner to mark.
+    std::optional<PlannerLoan> loan;
+    const QString principal = m_form.Text1->text();
+    const QString months = m_form.Text2->text();
+    const QString rate = m_form.Text3->text();
+    const InputTest* failed = nullptr;
+    trap.run(104, [&] { failed = firstFailedInputTest(principal, months, rate); });
+    if (failed) {
+        trap.run(106, [&] { MessageBox::show(&m_form, QString::fromLatin1(failed->message)); });
+    } else {
+        trap.run(108, [&] {
+            const double start = m_form.DateTimePicker1->Value();
+            try {
+                clsLoanDetails read;
+                setLoanInputs(read, principal, months, rate, start);
+                loan = PlannerLoan{numberToText(read.PrincipleAmount()),
+                                   QString::number(read.Tenure()),
+                                   numberToText(read.InterestRate()), read.StartDate()};
+            } catch (const Failure&) {
+                loan = PlannerLoan{principal, months, rate, start};
+            }
+        });
+    }
+    trap.run(110, [&] {
+        m_planner = new PlannerWindow(&m_form);
+        m_planner->setLoan(loan);
+        m_planner->show();
+        m_planner->activateWindow();
+    });
+}
+
+} // namespace mg

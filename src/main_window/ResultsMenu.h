@@ -1,0 +1,63 @@
+// The results grid's context menu (right click, or the Menu key) and the
+// main window's shortcuts beside it: the four output commands, run by the
+// same handlers as their buttons; "Print…" (Ctrl+P) and "Save As PDF…", the
+// report of the grid as it stands, only its checked rows; and "Plan Extra
+// Payments…" (Ctrl+L), which opens the planner window with the window's
+// inputs, one planner at a time. The shortcuts work anywhere in the window.
+// Entries that need rows are disabled while the grid has none: Copy, the
+// spreadsheet export and Clear do nothing with an empty grid, and there is
+// no report to print; Save as text still writes its header line.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <memory>
+
+class QAction;
+class QMenu;
+class QPoint;
+
+namespace mg {
+
+class Form1;
+class PlannerWindow;
+class SaveDialog;
+
+class ResultsMenu : public QObject {
+    Q_OBJECT
+public:
+    explicit ResultsMenu(Form1& form);
+    ~ResultsMenu() override;
+
+    QMenu* menu() const { return m_menu; }
+    // The open planner window, if any.
+    PlannerWindow* plannerWindow() const;
+
+    // Commands, each under the command error trap like the window's own.
+    void mnuPrint_Click();
+    void mnuSaveAsPdf_Click();
+    void mnuPlanExtraPayments_Click();
+
+    // Shows the menu at a position on the screen.
+    void popup(const QPoint& globalPosition);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void updateEnabled();
+
+    Form1& m_form;
+    QMenu* m_menu = nullptr;
+    QAction* m_copy = nullptr;
+    QAction* m_saveText = nullptr;
+    QAction* m_export = nullptr;
+    QAction* m_clear = nullptr;
+    QAction* m_print = nullptr;
+    QAction* m_savePdf = nullptr;
+    QAction* m_plan = nullptr;
+    QPointer<PlannerWindow> m_planner;
+    std::unique_ptr<SaveDialog> m_pdfDialog;
+};
+
+} // namespace mg

@@ -1,0 +1,284 @@
+#include "PlannerInputs.h"
+
+#include "Conversions.h"
+#include "Failure.h"
+#include "LoanInputRules.h"
+#include "clsSchedule.h"
+
+#include <limits>
+
+namespace mg {
+namespace {
+
+using namespace Qt::StringLiterals;
+using planner::Unknown;
+
+PlannerField fieldOf(LoanInput input) {
+    switch (input) {
+    case LoanInput::Principal:
+        return PlannerField::Principal;
+    case LoanInput::Months:
+        return PlannerField::Months;
+    case LoanInput::Rate:
+        break;
+    }
+    return PlannerField::Rate;
+}
+
+bool isWholeNumber(const QString& text) {
+    const QString digits = text.trimmed();
+    if (digits.isEmpty())
+        return false;
+    for (const QChar c : digits)
+        if (c < u'0' || c > u'9')
+            return false;
+    return true;
+}
+
+// A whole number written in digits; beyond int it reads as the largest int.
+int wholeNumber(const QString& text) {
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    return ok ? value : std::numeric_limits<int>::max();
+}
+
+// The cell of the row that its first problem lies in, taking the checks in
+// the order the planner makes them.
+ExtraColumn columnOf(const ExtraRow& row, const planner::LoanTerms* terms) {
+    const bool lastGiven = !row.last.trimmed().isEmpty();
+    if (!isWholeNumber(row.first))
+        return ExtraColumn::First;
+    if (lastGiven && !isWholeNumber(row.last))
+        return ExtraColumn::Last;
+    if (!isNumeric(row.amount))
+        return ExtraColumn::Amount;
+    try {
+        if (!(roundToCents(textToNumber(row.amount)) > 0.0))
+            return ExtraColumn::Amount;
+    } catch (const Failure&) {
+        return ExtraColumn::Amount;
+    }
+    const int first = wholeNumber(row.first);
+    const int last = lastGiven ? wholeNumber(row.last) : first;
+    if (first < 1)
+        return ExtraColumn::First;
+    if (first > last)
+        return ExtraColumn::Last;
+    if (terms && first > terms->months)
+        return ExtraColumn::First;
+    if (terms && last > terms->months)
+        return ExtraColumn::Last;
+    return ExtraColumn::Amount;
+}
+
+struct Reader {
+    const PlannerTexts& texts;
+    LoanReading& reading;
+
+    bool hasProblem(PlannerField field) const {
+        for (const FieldProblem& p : reading.problems)
+            if (p.field == field)
+                return true;
+        return false;
+    }
+    void problem(PlannerField field, const QString& message) {
+        if (!hasProblem(field))
+            reading.problems.append({field, message});
+    }
+    bool solving(PlannerField field) const {
+        const std::optional<Unknown> unknown = unknownOf(texts.solveFor);
+        return unknown && ((*unknown == Unknown::Principal && field == PlannerField::Principal) ||
+                           (*unknown == Unknown::Months && field == PlannerField::Months) ||
+                           (*unknown == Unknown::Rate && field == PlannerField::Rate));
+    }
+
+    // The main window's six tests, each field getting the first it fails.
+    void inputTests() {
+        for (const InputTest& test : kInputTests) {
+            const PlannerField field = fieldOf(test.input);
+            const QString& text = field == PlannerField::Principal ? texts.principal
+                                  : field == PlannerField::Months  ? texts.months
+                                                                   : texts.rate;
+            if (!solving(field) && test.fails(text))
+                problem(field, QString::fromLatin1(test.message));
+        }
+        if (texts.solveFor == SolveFor::None)
+            return;
+        if (isBlankInput(texts.instalment))
+            problem(PlannerField::Instalment, u"You forgot to input the instalment."_s);
+        else if (isNotNumericInput(texts.instalment))
+            problem(PlannerField::Instalment, u"Instalment must be numeric entry."_s);
+    }
+
+    // The conversions the Calculate command makes, and the ranges in which a
+    // plan means something.
+    std::optional<double> amount(PlannerField field, const QString& text, const QString& name) {
+        if (solving(field) || hasProblem(field))
+            return std::nullopt;
+        try {
+            const double value = textToNumber(text);
+            if (value > 0.0)
+                return value;
+            problem(field, name + u" must be more than 0."_s);
+        } catch (const Failure&) {
+            problem(field, name + u" is too large."_s);
+        }
+        return std::nullopt;
+    }
+    std::optional<qint16> months() {
+        if (solving(PlannerField::Months) || hasProblem(PlannerField::Months))
+            return std::nullopt;
+        try {
+            const qint16 value = textToInteger16(texts.months);
+            if (value >= 1)
+                return value;
+        } catch (const Failure&) {
+        }
+        problem(PlannerField::Months,
+                u"Tenure months must be from 1 to %1."_s.arg(std::numeric_limits<qint16>::max()));
+        return std::nullopt;
+    }
+};
+
+} // namespace
+
+QString solveForName(SolveFor solveFor) {
+    switch (solveFor) {
+    case SolveFor::Months:
+        return u"months"_s;
+    case SolveFor::Principal:
+        return u"principal"_s;
+    case SolveFor::Rate:
+        return u"rate"_s;
+    case SolveFor::None:
+        break;
+    }
+    return u"none"_s;
+}
+
+std::optional<SolveFor> solveForNamed(const QString& name) {
+    for (const SolveFor s : {SolveFor::None, SolveFor::Months, SolveFor::Principal, SolveFor::Rate})
+        if (solveForName(s) == name)
+            return s;
+    return std::nullopt;
+}
+
+std::optional<planner::Unknown> unknownOf(SolveFor solveFor) {
+    switch (solveFor) {
+    case SolveFor::Months:
+        return Unknown::Months;
+    case SolveFor::Principal:
+        return Unknown::Principal;
+    case SolveFor::Rate:
+        return Unknown::Rate;
+    case SolveFor::None:
+        break;
+    }
+    return std::nullopt;
+}
+
+LoanReading readLoan(const PlannerTexts& texts) {
+    LoanReading reading;
+    Reader read{texts, reading};
+    read.inputTests();
+    const std::optional<double> principal =
+        read.amount(PlannerField::Principal, texts.principal, u"Principal amount"_s);
+    const std::optional<qint16> months = read.months();
+    const std::optional<double> rate =
+        read.amount(PlannerField::Rate, texts.rate, u"Interest rate"_s);
+    std::optional<double> instalment;
+    if (texts.solveFor != SolveFor::None && !read.hasProblem(PlannerField::Instalment)) {
+        try {
+            const double value = textToNumber(texts.instalment);
+            if (value > 0.0)
+                instalment = value;
+            else
+                read.problem(PlannerField::Instalment, u"Instalment must be more than 0."_s);
+        } catch (const Failure&) {
+            read.problem(PlannerField::Instalment, u"Instalment is too large."_s);
+        }
+    }
+    if (!reading.problems.isEmpty())
+        return reading;
+
+    planner::LoanTerms terms;
+    terms.principal = principal.value_or(0.0);
+    terms.months = months.value_or(0);
+    terms.rate = rate.value_or(0.0);
+    terms.startDate = texts.startDate;
+    if (const std::optional<Unknown> unknown = unknownOf(texts.solveFor)) {
+        planner::Solution solution;
+        switch (*unknown) {
+        case Unknown::Months:
+            solution = planner::solveMonths(terms.principal, terms.rate, *instalment);
+            break;
+        case Unknown::Principal:
+            solution = planner::solvePrincipal(terms.months, terms.rate, *instalment);
+            break;
+        case Unknown::Rate:
+            solution = planner::solveRate(terms.principal, terms.months, *instalment);
+            break;
+        }
+        if (!solution.value) {
+            read.problem(PlannerField::Instalment, solution.failure);
+            return reading;
+        }
+        if (*unknown == Unknown::Months)
+            terms.months = static_cast<qint16>(*solution.value);
+        else if (*unknown == Unknown::Principal)
+            terms.principal = *solution.value;
+        else
+            terms.rate = *solution.value;
+        if (!(terms.principal > 0.0)) {
+            read.problem(PlannerField::Instalment,
+                         u"An instalment of %1 repays no principal over %2 months."_s.arg(
+                             numberToText(*instalment), QString::number(terms.months)));
+            return reading;
+        }
+        reading.solved = planner::Solved{*unknown, *solution.value};
+    }
+    reading.terms = terms;
+    return reading;
+}
+
+bool ExtraRow::isBlank() const {
+    return amount.trimmed().isEmpty() && first.trimmed().isEmpty() && last.trimmed().isEmpty();
+}
+
+QString ExtraRow::written() const {
+    const QString k = first.trimmed();
+    const QString l = last.trimmed();
+    QString text = amount + u'@' + k;
+    if (!l.isEmpty() && l != k)
+        text += u'-' + l;
+    return text;
+}
+
+ExtrasReading readExtras(const QList<ExtraRow>& rows, const planner::LoanTerms* terms) {
+    ExtrasReading reading;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const ExtraRow& row = rows[i];
+        if (row.isBlank())
+            continue;
+        const auto problem = [&](const QString& message) {
+            reading.problems.append({static_cast<int>(i), columnOf(row, terms), message});
+        };
+        auto read = planner::readExtraPayment(row.written());
+        if (const auto* bad = std::get_if<planner::ExtraProblem>(&read)) {
+            problem(bad->message);
+            continue;
+        }
+        const planner::ExtraPayment& extra = std::get<planner::ExtraPayment>(read);
+        if (terms) {
+            if (const std::optional<planner::ExtraProblem> bad =
+                    planner::extraProblem(extra, *terms)) {
+                problem(bad->message);
+                continue;
+            }
+        }
+        reading.extras.push_back(extra);
+    }
+    return reading;
+}
+
+} // namespace mg

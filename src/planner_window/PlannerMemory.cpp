@@ -1,0 +1,98 @@
+// What the planner window remembers between its lifetimes: the extras table,
+// the keep rule, the solve and its instalment, in the settings store's
+// section "Planner" of the program's application, each change at once. The
+// main window's section is never touched. A store that cannot be read or
+// written is reported once per window, which goes on working.
+#include "ExtrasModel.h"
+#include "Failure.h"
+#include "MessageBox.h"
+#include "PlannerWindow.h"
+#include "SettingsStore.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace mg {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// More rows than anybody types; a damaged count reads no further.
+constexpr int kMostRemembered = 1000;
+
+QString extraKey(int row) {
+    return u"Extra%1"_s.arg(row + 1);
+}
+
+} // namespace
+
+QString PlannerWindow::recalled(const QString& key, const QString& defaultValue) {
+    try {
+        return SettingsStore::GetSetting(SettingsStore::kProgramApplication, kSection, key,
+                                         defaultValue);
+    } catch (const std::exception& failure) {
+        reportStoreFailure(failure);
+        return defaultValue;
+    }
+}
+
+void PlannerWindow::rememberChoice(const char* key, const QString& value) {
+    if (m_restoring)
+        return;
+    try {
+        SettingsStore::SaveSetting(SettingsStore::kProgramApplication, kSection, QLatin1String(key),
+                                   value);
+    } catch (const std::exception& failure) {
+        reportStoreFailure(failure);
+    }
+}
+
+// Each row as its three cells separated by tabs, which no cell holds.
+void PlannerWindow::rememberExtras() {
+    if (m_restoring)
+        return;
+    const QList<ExtraRow>& rows = m_extras->rows();
+    try {
+        for (qsizetype i = 0; i < rows.size(); ++i)
+            SettingsStore::SaveSetting(
+                SettingsStore::kProgramApplication, kSection, extraKey(static_cast<int>(i)),
+                QStringList{rows[i].amount, rows[i].first, rows[i].last}.join(u'\t'));
+        SettingsStore::SaveSetting(SettingsStore::kProgramApplication, kSection, u"Extras"_s,
+                                   QString::number(rows.size()));
+    } catch (const std::exception& failure) {
+        reportStoreFailure(failure);
+    }
+}
+
+void PlannerWindow::restoreChoices() {
+    m_restoring = true;
+    bool ok = false;
+    const int count = std::clamp(recalled(u"Extras"_s, u"0"_s).toInt(&ok), 0, kMostRemembered);
+    QList<ExtraRow> rows;
+    for (int i = 0; ok && i < count; ++i) {
+        const QStringList cells = recalled(extraKey(i), QString()).split(u'\t');
+        rows.append({cells.value(0), cells.value(1), cells.value(2)});
+    }
+    m_extras->setRows(rows);
+    const planner::Keep keep =
+        planner::keepNamed(recalled(u"Keep"_s, planner::keepName(planner::Keep::Emi)))
+            .value_or(planner::Keep::Emi);
+    (keep == planner::Keep::Term ? m_keepTerm : m_keepEmi)->setChecked(true);
+    const SolveFor solve = solveForNamed(recalled(u"SolveFor"_s, solveForName(SolveFor::None)))
+                               .value_or(SolveFor::None);
+    m_solveFor->setCurrentIndex(std::max(0, m_solveFor->findData(solveForName(solve))));
+    m_instalment->setText(recalled(u"Instalment"_s, QString()));
+    m_restoring = false;
+}
+
+void PlannerWindow::reportStoreFailure(const std::exception& failure) {
+    if (m_storeFailureReported)
+        return;
+    m_storeFailureReported = true;
+    const auto* f = dynamic_cast<const Failure*>(&failure);
+    const QString reason = f ? f->description() : QString::fromLocal8Bit(failure.what());
+    MessageBox::show(this, reason + u"\r\nThe planner's choices will not be remembered."_s);
+}
+
+} // namespace mg

@@ -1,0 +1,101 @@
+// The planner window's outputs: the plan's report in the print preview and
+// as a PDF file, and the plan as aligned text on the clipboard. A failure is
+// shown in a message box; the window goes on.
+#include "Clipboard.h"
+#include "Conversions.h"
+#include "Failure.h"
+#include "ListText.h"
+#include "ListViewData.h"
+#include "MessageBox.h"
+#include "PlanRows.h"
+#include "PlannerWindow.h"
+#include "ReportOutput.h"
+#include "SaveDialog.h"
+
+namespace mg {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+void showFailure(QWidget* window, const QString& what, const std::exception& failure) {
+    const auto* f = dynamic_cast<const Failure*>(&failure);
+    const QString reason = f ? f->description() : QString::fromLocal8Bit(failure.what());
+    MessageBox::show(window, what + u"\r\n"_s + reason);
+}
+
+QString solvedLine(const planner::Solved& solved) {
+    switch (solved.input) {
+    case planner::Unknown::Principal:
+        return u"Solved Principal: "_s + numberToText(solved.value);
+    case planner::Unknown::Months:
+        return u"Solved Months: "_s + numberToText(solved.value);
+    case planner::Unknown::Rate:
+        break;
+    }
+    return u"Solved Rate: "_s + numberToText(solved.value);
+}
+
+} // namespace
+
+// The plan as the command line writes it: the figures, then the schedule in
+// the saved file's aligned layout, with the line ends of the clipboard.
+QString planText(const planner::LoanPlanner& planner, const planner::Plan& plan,
+                 const std::optional<planner::Solved>& solved) {
+    ListViewData grid;
+    addPlanColumns(grid);
+    fillPlanRows(plan, grid);
+    const QString table = listText(grid, ListTextLayout::File).value_or(QString());
+    const planner::Baseline& baseline = planner.baseline();
+    QStringList lines{u"EMI Amount: "_s + numberToText(baseline.emi),
+                      u"Loan End Date: "_s + dateToText(baseline.endDate),
+                      u"Interest Saved: "_s + numberToText(plan.interestSaved),
+                      u"Months Saved: "_s + QString::number(plan.monthsSaved),
+                      u"Plan End Date: "_s + dateToText(plan.endDate)};
+    if (solved)
+        lines << solvedLine(*solved);
+    return lines.join(u"\r\n"_s) + u"\r\n\r\n"_s + table;
+}
+
+void PlannerWindow::printPlan() {
+    if (!hasResults())
+        return;
+    try {
+        const report::ReportData data =
+            report::reportOfPlan(*m_shown.planner, m_shown.plan, m_shown.extras, m_shown.solved);
+        previewReport(this, data, u"Print Preview - "_s + windowTitle());
+    } catch (const std::exception& failure) {
+        showFailure(this, u"The plan could not be printed."_s, failure);
+    }
+}
+
+void PlannerWindow::savePlanAsPdf() {
+    if (!hasResults())
+        return;
+    try {
+        const QString path = askForPdfPath(*m_pdfDialog, u"Loan Plan.pdf"_s);
+        if (path.isEmpty())
+            return;
+        setCursor(Qt::WaitCursor);
+        const report::ReportData data =
+            report::reportOfPlan(*m_shown.planner, m_shown.plan, m_shown.extras, m_shown.solved);
+        saveReportAsPdf(data, path);
+        unsetCursor();
+    } catch (const std::exception& failure) {
+        unsetCursor();
+        showFailure(this, u"The plan could not be saved as a PDF."_s, failure);
+    }
+}
+
+void PlannerWindow::copyPlan() {
+    if (!hasResults())
+        return;
+    try {
+        const QString text = planText(*m_shown.planner, m_shown.plan, m_shown.solved);
+        Clipboard::Clear();
+        Clipboard::SetText(text);
+    } catch (const std::exception& failure) {
+        showFailure(this, u"The plan could not be copied."_s, failure);
+    }
+}
+
+} // namespace mg

@@ -1,0 +1,267 @@
+// The planner window's recalculation: the fields read and marked, the solve,
+// the planner (kept while the loan stays the same, so a change of the extras
+// or the keep rule costs one pass over the instalments), the plan, and what
+// the window shows of it.
+#include "ChartView.h"
+#include "Conversions.h"
+#include "DateTimePicker.h"
+#include "ExtrasModel.h"
+#include "Failure.h"
+#include "PlanScheduleModel.h"
+#include "PlannerWindow.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+
+namespace mg {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+bool sameLoan(const planner::LoanTerms& a, const planner::LoanTerms& b) {
+    return a.principal == b.principal && a.months == b.months && a.rate == b.rate &&
+           a.startDate == b.startDate;
+}
+
+QString descriptionOf(const std::exception& failure) {
+    const auto* f = dynamic_cast<const Failure*>(&failure);
+    return f ? f->description() : QString::fromLocal8Bit(failure.what());
+}
+
+// A field with a bad entry shows it in its colours and its tooltip.
+void markField(QWidget* field, QLabel* label, const QString& problem) {
+    if (label->text() == problem && label->isHidden() == problem.isEmpty())
+        return;
+    label->setText(problem);
+    label->setVisible(!problem.isEmpty());
+    field->setToolTip(problem);
+    // Only the roles set here differ from the window's palette.
+    QPalette colours;
+    if (!problem.isEmpty()) {
+        colours.setColor(QPalette::Base, QColor(0xff, 0xd8, 0xd8));
+        colours.setColor(QPalette::Text, QColor(0x60, 0x00, 0x00));
+    }
+    field->setPalette(colours);
+}
+
+} // namespace
+
+PlannerTexts PlannerWindow::texts() const {
+    return {m_principal->text(),  m_months->text(), m_rate->text(),
+            m_startDate->Value(), solveFor(),       m_instalment->text()};
+}
+
+planner::Keep PlannerWindow::keep() const {
+    return m_keepTerm->isChecked() ? planner::Keep::Term : planner::Keep::Emi;
+}
+
+SolveFor PlannerWindow::solveFor() const {
+    return solveForNamed(m_solveFor->currentData().toString()).value_or(SolveFor::None);
+}
+
+void PlannerWindow::setLoan(const std::optional<PlannerLoan>& loan) {
+    m_principal->setText(loan ? loan->principal : QString());
+    m_months->setText(loan ? loan->months : QString());
+    m_rate->setText(loan ? loan->rate : QString());
+    if (loan)
+        m_startDate->setValue(loan->startDate);
+    recalculateNow();
+}
+
+// Keystrokes that arrive together are one recalculation: the timer fires
+// once the events waiting have been handled.
+void PlannerWindow::scheduleRecalculation() {
+    if (!m_recalculation.isActive())
+        m_recalculation.start();
+}
+
+void PlannerWindow::recalculateNow() {
+    recalculate();
+}
+
+void PlannerWindow::recalculate() {
+    m_recalculation.stop();
+    const LoanReading loan = readLoan(texts());
+    markFields(loan.problems);
+    showSolved(loan);
+    const ExtrasReading extras = readExtras(m_extras->rows(), loan.terms ? &*loan.terms : nullptr);
+    markExtras(extras.problems);
+    const QString kept = hasResults() ? u" The results are those of the last entries that could "
+                                        u"be used."_s
+                                      : QString();
+    if (!loan.terms || !extras.problems.isEmpty()) {
+        setStatus(u"Not recalculated: an entry marked in red cannot be used."_s + kept);
+        return;
+    }
+    try {
+        if (!m_shown.planner || !sameLoan(m_shown.planner->terms(), *loan.terms)) {
+            planner::LoanPlanner made(*loan.terms);
+            m_shown.planner.emplace(std::move(made));
+        }
+    } catch (const std::exception& failure) {
+        setStatus(u"Not recalculated: the loan cannot be calculated with these entries ("_s +
+                  descriptionOf(failure) + u")."_s + kept);
+        return;
+    }
+    m_schedule->beginPlanChange();
+    try {
+        m_shown.planner->plan(extras.extras, keep(), m_shown.plan);
+    } catch (const std::exception& failure) {
+        m_schedule->endPlanChange(nullptr);
+        clearResults();
+        setStatus(u"The plan cannot be calculated with these entries ("_s + descriptionOf(failure) +
+                  u")."_s);
+        return;
+    }
+    m_schedule->endPlanChange(&m_shown.plan);
+    m_shown.extras = extras.extras;
+    m_shown.solved = loan.solved;
+    showResults();
+}
+
+void PlannerWindow::markFields(const QList<FieldProblem>& problems) {
+    const std::array<QLineEdit*, 4> fields{m_principal, m_months, m_rate, m_instalment};
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        QString problem;
+        for (const FieldProblem& p : problems)
+            if (static_cast<std::size_t>(p.field) == i)
+                problem = p.message;
+        markField(fields[i], m_fieldProblems[i], problem);
+    }
+}
+
+void PlannerWindow::markExtras(const QList<ExtraRowProblem>& problems) {
+    m_extras->markProblems(problems);
+    QStringList messages;
+    for (const ExtraRowProblem& p : problems)
+        messages << p.message;
+    m_extrasProblem->setText(messages.join(u'\n'));
+    m_extrasProblem->setVisible(!messages.isEmpty());
+    m_extrasView->setToolTip(messages.join(u'\n'));
+}
+
+// The solved input shows in its field, which the solve fills.
+void PlannerWindow::showSolved(const LoanReading& reading) {
+    if (!reading.solved)
+        return;
+    const double value = reading.solved->value;
+    switch (reading.solved->input) {
+    case planner::Unknown::Months:
+        m_months->setText(QString::number(static_cast<int>(value)));
+        break;
+    case planner::Unknown::Principal:
+        m_principal->setText(numberToText(value));
+        break;
+    case planner::Unknown::Rate:
+        m_rate->setText(numberToText(value));
+        break;
+    }
+}
+
+void PlannerWindow::solveChanged() {
+    const SolveFor solve = solveFor();
+    m_principal->setReadOnly(solve == SolveFor::Principal);
+    m_months->setReadOnly(solve == SolveFor::Months);
+    m_rate->setReadOnly(solve == SolveFor::Rate);
+    m_instalment->setEnabled(solve != SolveFor::None);
+    // A solve starts from the instalment the loan has now, unless one is given.
+    if (solve != SolveFor::None && m_instalment->text().trimmed().isEmpty() && hasResults()) {
+        m_instalment->setText(numberToText(m_shown.planner->baseline().emi));
+        rememberChoice("Instalment", m_instalment->text());
+    }
+}
+
+void PlannerWindow::showResults() {
+    const planner::Baseline& baseline = m_shown.planner->baseline();
+    const planner::Plan& plan = m_shown.plan;
+    const QLocale& locale = RegionalSettings::current().locale();
+    const std::array<std::array<QString, 2>, 6> figures{{
+        {report::amountText(baseline.emi), report::amountText(plan.lastEmi)},
+        {dateToText(baseline.endDate), dateToText(plan.endDate)},
+        {report::amountText(baseline.totalInterest), report::amountText(plan.totals.interest)},
+        {report::amountText(baseline.totalPaid), report::amountText(plan.totals.paid)},
+        {QString(), report::amountText(plan.interestSaved)},
+        {QString(), locale.toString(plan.monthsSaved)},
+    }};
+    for (std::size_t line = 0; line < figures.size(); ++line)
+        for (std::size_t side = 0; side < 2; ++side)
+            m_summary[line][side]->setText(figures[line][side]);
+    m_chart->setChart(report::chartOf(*m_shown.planner, &plan));
+
+    QString status;
+    if (m_shown.solved) {
+        const double value = m_shown.solved->value;
+        switch (m_shown.solved->input) {
+        case planner::Unknown::Months:
+            status = u"Solved: %1 months to pay."_s.arg(locale.toString(static_cast<int>(value)));
+            break;
+        case planner::Unknown::Principal:
+            status = u"Solved: a principal amount of %1."_s.arg(report::amountText(value));
+            break;
+        case planner::Unknown::Rate:
+            status = u"Solved: an interest rate of %1 %."_s.arg(numberToText(value));
+            break;
+        }
+    }
+    setStatus(status);
+    enableCommands();
+}
+
+void PlannerWindow::clearResults() {
+    m_shown = Shown{};
+    m_schedule->setPlan(nullptr);
+    m_chart->clear();
+    for (auto& line : m_summary)
+        for (QLabel* label : line)
+            label->clear();
+    enableCommands();
+}
+
+void PlannerWindow::setStatus(const QString& text) {
+    m_status->setText(text);
+}
+
+void PlannerWindow::enableCommands() {
+    for (QPushButton* command : {m_print, m_savePdf, m_copy})
+        command->setEnabled(hasResults());
+    const bool rows = m_extras->rowCount() > 0;
+    m_editExtra->setEnabled(rows);
+    m_removeExtra->setEnabled(rows);
+}
+
+void PlannerWindow::addExtra() {
+    const int row = m_extras->addRow();
+    const QModelIndex at = m_extras->index(row, 0);
+    m_extrasView->setFocus(Qt::OtherFocusReason);
+    m_extrasView->setCurrentIndex(at);
+    m_extrasView->edit(at);
+    enableCommands();
+}
+
+void PlannerWindow::editExtra() {
+    QModelIndex at = m_extrasView->currentIndex();
+    if (!at.isValid() && m_extras->rowCount() > 0)
+        at = m_extras->index(0, 0);
+    if (!at.isValid())
+        return;
+    m_extrasView->setFocus(Qt::OtherFocusReason);
+    m_extrasView->setCurrentIndex(at);
+    m_extrasView->edit(at);
+}
+
+void PlannerWindow::removeExtra() {
+    const QModelIndex at = m_extrasView->currentIndex();
+    if (!at.isValid())
+        return;
+    m_extras->removeRowAt(at.row());
+    if (m_extras->rowCount() > 0)
+        m_extrasView->setCurrentIndex(
+            m_extras->index(std::min(at.row(), m_extras->rowCount() - 1), at.column()));
+    enableCommands();
+}
+
+} // namespace mg

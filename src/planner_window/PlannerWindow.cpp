@@ -1,0 +1,402 @@
+// The planner window's controls and their layout, with the mnemonics of
+// their captions; the window's size and its keys.
+#include "PlannerWindow.h"
+
+#include "ChartView.h"
+#include "DateTimePicker.h"
+#include "ExtrasModel.h"
+#include "PlanRows.h"
+#include "PlanScheduleModel.h"
+#include "SaveDialog.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QSplitter>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace mg {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// The table's cells are read as they are typed, not only when the editor
+// closes; the editor keeps its cursor while the model takes each keystroke.
+class LiveEditDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+            auto* self = const_cast<LiveEditDelegate*>(this);
+            connect(line, &QLineEdit::textEdited, self,
+                    [self, line] { Q_EMIT self->commitData(line); });
+            const QString column =
+                index.model()->headerData(index.column(), Qt::Horizontal).toString();
+            line->setAccessibleName(column + u", extra payment "_s +
+                                    QString::number(index.row() + 1));
+            line->setAccessibleDescription(u"Type the entry; the plan follows as you type"_s);
+        }
+        return editor;
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        const auto* line = qobject_cast<QLineEdit*>(editor);
+        if (line && line->text() == index.data(Qt::EditRole).toString())
+            return;
+        QStyledItemDelegate::setEditorData(editor, index);
+    }
+};
+
+QLabel* problemLabel(QWidget* parent, const char* name) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setWordWrap(true);
+    QPalette red = label->palette();
+    red.setColor(QPalette::WindowText, QColor(0xb0, 0x10, 0x10));
+    label->setPalette(red);
+    label->hide();
+    return label;
+}
+
+QLineEdit* lineEdit(QWidget* parent, const char* name) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QLatin1String(name));
+    return edit;
+}
+
+} // namespace
+
+PlannerWindow::PlannerWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName(u"PlannerWindow"_s);
+    setWindowTitle(QString::fromLatin1(kTitle));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    m_pdfDialog = std::make_unique<SaveDialog>(this);
+    m_recalculation.setSingleShot(true);
+    m_recalculation.setInterval(0);
+    connect(&m_recalculation, &QTimer::timeout, this, &PlannerWindow::recalculate);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(buildLoan());
+    top->addWidget(buildExtras(), 1);
+    top->addWidget(buildResults());
+    m_splitter = new QSplitter(Qt::Horizontal, this);
+    auto* splitter = m_splitter;
+    splitter->setObjectName(u"ChartAndSchedule"_s);
+    splitter->setChildrenCollapsible(false);
+    splitter->addWidget(buildChart());
+    splitter->addWidget(buildSchedule());
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 0);
+    auto* root = new QVBoxLayout(this);
+    root->addLayout(top);
+    root->addWidget(splitter, 1);
+    root->addWidget(buildButtons());
+
+    describeForAccessibility();
+    setTabOrder();
+    restoreChoices();
+    connectEdits();
+    solveChanged();
+    enableCommands();
+    fitToScreen();
+}
+
+PlannerWindow::~PlannerWindow() = default;
+
+// Escape closes the window, as it closes a dialog; an open cell editor or
+// popup takes it first.
+void PlannerWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void PlannerWindow::closeEvent(QCloseEvent* event) {
+    m_recalculation.stop();
+    QWidget::closeEvent(event);
+}
+
+const planner::LoanPlanner* PlannerWindow::shownPlanner() const {
+    return m_shown.planner ? &*m_shown.planner : nullptr;
+}
+
+const planner::Plan* PlannerWindow::shownPlan() const {
+    return m_shown.planner ? &m_shown.plan : nullptr;
+}
+
+QWidget* PlannerWindow::buildLoan() {
+    auto* box = new QGroupBox(u"Loan"_s, this);
+    box->setObjectName(u"LoanBox"_s);
+    auto* grid = new QGridLayout(box);
+    m_principal = lineEdit(box, "Principal");
+    m_months = lineEdit(box, "Months");
+    m_rate = lineEdit(box, "Rate");
+    m_startDate = new DateTimePicker(box);
+    m_startDate->setObjectName(u"StartDate"_s);
+    m_solveFor = new QComboBox(box);
+    m_solveFor->setObjectName(u"SolveFor"_s);
+    for (const auto& [text, solve] :
+         {std::pair{"Nothing", SolveFor::None}, std::pair{"Months", SolveFor::Months},
+          std::pair{"Principal amount", SolveFor::Principal},
+          std::pair{"Interest rate", SolveFor::Rate}})
+        m_solveFor->addItem(QString::fromLatin1(text), solveForName(solve));
+    m_instalment = lineEdit(box, "Instalment");
+
+    const std::array<std::pair<const char*, QWidget*>, 6> rows{{
+        {"&Principal amount:", m_principal},
+        {"&Months to pay:", m_months},
+        {"Interest &rate:", m_rate},
+        {"Start dat&e:", m_startDate},
+        {"S&olve for:", m_solveFor},
+        {"&Instalment to solve from:", m_instalment},
+    }};
+    const std::array<std::pair<int, const char*>, 4> problems{{{0, "PrincipalProblem"},
+                                                               {1, "MonthsProblem"},
+                                                               {2, "RateProblem"},
+                                                               {5, "InstalmentProblem"}}};
+    int line = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        auto* caption = new QLabel(QString::fromLatin1(rows[i].first), box);
+        caption->setBuddy(rows[i].second);
+        grid->addWidget(caption, line, 0);
+        grid->addWidget(rows[i].second, line, 1);
+        ++line;
+        for (std::size_t p = 0; p < problems.size(); ++p) {
+            if (problems[p].first != static_cast<int>(i))
+                continue;
+            m_fieldProblems[p] = problemLabel(box, problems[p].second);
+            grid->addWidget(m_fieldProblems[p], line++, 1);
+        }
+    }
+    grid->setRowStretch(line, 1);
+    const int wide = QFontMetrics(font()).horizontalAdvance(u"0000000000000"_s);
+    for (QWidget* field : {static_cast<QWidget*>(m_principal), static_cast<QWidget*>(m_months),
+                           static_cast<QWidget*>(m_rate), static_cast<QWidget*>(m_instalment)})
+        field->setMinimumWidth(wide);
+    return box;
+}
+
+QWidget* PlannerWindow::buildExtras() {
+    auto* box = new QGroupBox(u"Extra payments"_s, this);
+    box->setObjectName(u"ExtrasBox"_s);
+    auto* grid = new QGridLayout(box);
+    auto* caption = new QLabel(u"E&xtra payments on top of the instalments:"_s, box);
+    m_extras = new ExtrasModel(this);
+    m_extrasView = new QTableView(box);
+    m_extrasView->setObjectName(u"Extras"_s);
+    m_extrasView->setModel(m_extras);
+    m_extrasView->setItemDelegate(new LiveEditDelegate(m_extrasView));
+    m_extrasView->setSelectionBehavior(QAbstractItemView::SelectItems);
+    m_extrasView->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_extrasView->setEditTriggers(QAbstractItemView::DoubleClicked |
+                                  QAbstractItemView::EditKeyPressed |
+                                  QAbstractItemView::AnyKeyPressed);
+    m_extrasView->setTabKeyNavigation(false); // Tab leaves the table, arrows move in it
+    m_extrasView->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    m_extrasView->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_extrasView->verticalHeader()->setDefaultSectionSize(QFontMetrics(font()).height() + 10);
+    caption->setBuddy(m_extrasView);
+    m_addExtra = new QPushButton(u"&Add"_s, box);
+    m_addExtra->setObjectName(u"AddExtra"_s);
+    m_editExtra = new QPushButton(u"E&dit"_s, box);
+    m_editExtra->setObjectName(u"EditExtra"_s);
+    m_removeExtra = new QPushButton(u"Remo&ve"_s, box);
+    m_removeExtra->setObjectName(u"RemoveExtra"_s);
+    m_extrasProblem = problemLabel(box, "ExtrasProblem");
+    m_keepEmi = new QRadioButton(u"Shorter &term (the instalment stays)"_s, box);
+    m_keepEmi->setObjectName(u"KeepEmi"_s);
+    m_keepTerm = new QRadioButton(u"&Lower instalment (the term stays)"_s, box);
+    m_keepTerm->setObjectName(u"KeepTerm"_s);
+    m_keepEmi->setChecked(true);
+
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(m_addExtra);
+    buttons->addWidget(m_editExtra);
+    buttons->addWidget(m_removeExtra);
+    buttons->addStretch(1);
+    grid->addWidget(caption, 0, 0, 1, 2);
+    grid->addWidget(m_extrasView, 1, 0);
+    grid->addLayout(buttons, 1, 1);
+    grid->addWidget(m_extrasProblem, 2, 0, 1, 2);
+    grid->addWidget(m_keepEmi, 3, 0, 1, 2);
+    grid->addWidget(m_keepTerm, 4, 0, 1, 2);
+    grid->setRowStretch(1, 1);
+    return box;
+}
+
+QWidget* PlannerWindow::buildResults() {
+    auto* box = new QGroupBox(u"Results"_s, this);
+    box->setObjectName(u"ResultsBox"_s);
+    auto* grid = new QGridLayout(box);
+    static constexpr std::array<std::pair<const char*, const char*>, 6> lines{{
+        {"EMI", "Emi"},
+        {"End date", "EndDate"},
+        {"Total interest", "TotalInterest"},
+        {"Total paid", "TotalPaid"},
+        {"Interest saved", "InterestSaved"},
+        {"Months saved", "MonthsSaved"},
+    }};
+    auto* scheduleTitle = new QLabel(u"<b>Schedule</b>"_s, box);
+    auto* planTitle = new QLabel(u"<b>Plan</b>"_s, box);
+    grid->addWidget(scheduleTitle, 0, 1, Qt::AlignRight);
+    grid->addWidget(planTitle, 0, 2, Qt::AlignRight);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const int row = static_cast<int>(i) + 1;
+        grid->addWidget(new QLabel(QString::fromLatin1(lines[i].first) + u':', box), row, 0);
+        for (int side = 0; side < 2; ++side) {
+            auto* value = new QLabel(box);
+            value->setObjectName((side == 0 ? u"Schedule"_s : u"Plan"_s) +
+                                 QLatin1String(lines[i].second));
+            value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            value->setAccessibleName(QString::fromLatin1(lines[i].first) +
+                                     (side == 0 ? u", schedule"_s : u", plan"_s));
+            value->setAccessibleDescription(
+                side == 0 ? u"The figure of the schedule without extra payments"_s
+                          : u"The figure of the plan with the extra payments"_s);
+            m_summary[i][static_cast<std::size_t>(side)] = value;
+            grid->addWidget(value, row, side + 1);
+        }
+    }
+    m_status = new QLabel(box);
+    m_status->setObjectName(u"Status"_s);
+    m_status->setWordWrap(true);
+    grid->addWidget(m_status, static_cast<int>(lines.size()) + 1, 0, 1, 3);
+    grid->setRowStretch(static_cast<int>(lines.size()) + 2, 1);
+    grid->setColumnMinimumWidth(1, QFontMetrics(font()).horizontalAdvance(u"000,000,000.00"_s));
+    grid->setColumnMinimumWidth(2, QFontMetrics(font()).horizontalAdvance(u"000,000,000.00"_s));
+    return box;
+}
+
+QWidget* PlannerWindow::buildChart() {
+    auto* panel = new QWidget(this);
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* caption = new QLabel(u"Balance and interest c&hart:"_s, panel);
+    m_chart = new ChartView(panel);
+    m_chart->setObjectName(u"Chart"_s);
+    caption->setBuddy(m_chart);
+    m_chartReading = new QLabel(panel);
+    m_chartReading->setObjectName(u"ChartReading"_s);
+    m_chartReading->setText(u"Point at the chart, or use the arrow keys in it, to read a value."_s);
+    connect(m_chart, &ChartView::readingChanged, m_chartReading, [this](const QString& reading) {
+        m_chartReading->setText(
+            reading.isEmpty()
+                ? u"Point at the chart, or use the arrow keys in it, to read a value."_s
+                : reading);
+    });
+    layout->addWidget(caption);
+    layout->addWidget(m_chart, 1);
+    layout->addWidget(m_chartReading);
+    return panel;
+}
+
+QWidget* PlannerWindow::buildSchedule() {
+    auto* panel = new QWidget(this);
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* caption = new QLabel(u"The plan's sched&ule:"_s, panel);
+    m_schedule = new PlanScheduleModel(this);
+    m_scheduleView = new QTableView(panel);
+    m_scheduleView->setObjectName(u"Schedule"_s);
+    m_scheduleView->setModel(m_schedule);
+    m_scheduleView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_scheduleView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_scheduleView->setTabKeyNavigation(false);
+    m_scheduleView->verticalHeader()->hide();
+    // Fixed row heights and column widths: a schedule of 32767 rows is never
+    // measured row by row.
+    m_scheduleView->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_scheduleView->verticalHeader()->setDefaultSectionSize(QFontMetrics(font()).height() + 6);
+    const QFontMetrics metrics(font());
+    for (int column = 0; column < static_cast<int>(kPlanColumnTitles.size()); ++column) {
+        const QString title =
+            QString::fromLatin1(kPlanColumnTitles[static_cast<std::size_t>(column)]);
+        const QString sample = column == 0   ? u"00000"_s
+                               : column == 1 ? u"00/00/0000"_s
+                                             : u"0000000.00"_s;
+        m_scheduleView->setColumnWidth(
+            column,
+            std::max(metrics.horizontalAdvance(title), metrics.horizontalAdvance(sample)) + 16);
+    }
+    caption->setBuddy(m_scheduleView);
+    layout->addWidget(caption);
+    layout->addWidget(m_scheduleView, 1);
+    return panel;
+}
+
+QWidget* PlannerWindow::buildButtons() {
+    auto* panel = new QWidget(this);
+    auto* layout = new QHBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    const auto button = [&](const QString& text, const char* name) {
+        auto* b = new QPushButton(text, panel);
+        b->setObjectName(QLatin1String(name));
+        return b;
+    };
+    m_print = button(u"Pri&nt\u2026"_s, "Print");
+    m_savePdf = button(u"Save As PD&F\u2026"_s, "SavePdf");
+    m_copy = button(u"&Copy"_s, "Copy");
+    m_close = button(u"Clo&se"_s, "Close");
+    layout->addStretch(1);
+    for (QPushButton* b : {m_print, m_savePdf, m_copy, m_close})
+        layout->addWidget(b);
+    connect(m_print, &QPushButton::clicked, this, &PlannerWindow::printPlan);
+    connect(m_savePdf, &QPushButton::clicked, this, &PlannerWindow::savePlanAsPdf);
+    connect(m_copy, &QPushButton::clicked, this, &PlannerWindow::copyPlan);
+    connect(m_close, &QPushButton::clicked, this, &QWidget::close);
+    auto* print = new QShortcut(QKeySequence::Print, this);
+    connect(print, &QShortcut::activated, this, [this] {
+        if (m_print->isEnabled())
+            printPlan();
+    });
+    return panel;
+}
+
+// Opens at a size that shows the whole window, within the screen it opens on.
+void PlannerWindow::fitToScreen() {
+    QSize wanted(1200, 720);
+    const QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen();
+    if (screen) {
+        const QSize room = screen->availableGeometry().size() * 9 / 10;
+        wanted = wanted.boundedTo(room);
+    }
+    resize(wanted.expandedTo(minimumSizeHint()));
+}
+
+// Once laid out, the schedule gets the width of its columns where there is
+// room, and the chart the rest, as it does when the window is resized.
+void PlannerWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (m_splitSet)
+        return;
+    m_splitSet = true;
+    int schedule =
+        m_scheduleView->verticalScrollBar()->sizeHint().width() + 2 * m_scheduleView->frameWidth();
+    for (int column = 0; column < m_schedule->columnCount(); ++column)
+        schedule += m_scheduleView->columnWidth(column);
+    const int room = m_splitter->width() - m_splitter->handleWidth();
+    schedule = std::min(schedule, room * 3 / 5);
+    m_splitter->setSizes({room - schedule, schedule});
+}
+
+} // namespace mg

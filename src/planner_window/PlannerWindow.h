@@ -1,0 +1,169 @@
+// The loan planner window, "Loan Planner - Marrowgate": a loan (opened with
+// the main window's inputs), the extra payments paid on top of it in a table,
+// the keep rule, and the one input to solve for from an instalment. Every
+// edit recalculates on the next turn of the event loop, so a burst of
+// keystrokes costs one calculation: the plain schedule and the plan side by
+// side, the plan's schedule with its "Extra Pmt." column, and the chart of the
+// balance and the interest, with the value under the pointer read out. A bad
+// entry is marked at its field with the reason, and nothing is calculated
+// from it. The plan prints, saves as a PDF and copies as aligned text. The
+// extras, the keep rule and the solve are remembered in the settings store's
+// section "Planner".
+#pragma once
+
+#include "LoanPlanner.h"
+#include "PlannerInputs.h"
+#include "ReportData.h"
+
+#include <QTimer>
+#include <QWidget>
+#include <array>
+#include <memory>
+#include <optional>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QSplitter;
+class QTableView;
+
+namespace mg {
+
+class ChartView;
+class DateTimePicker;
+class ExtrasModel;
+class PlanScheduleModel;
+class SaveDialog;
+
+// The loan the window opens with, as the main window's inputs read.
+struct PlannerLoan {
+    QString principal;
+    QString months;
+    QString rate;
+    double startDate = 0.0;
+};
+
+class PlannerWindow : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr const char* kTitle = "Loan Planner - Marrowgate";
+    // The settings store's section of the planner.
+    static constexpr QLatin1String kSection{"Planner"};
+
+    // A window of its own above parent, which it closes with; it deletes
+    // itself when closed.
+    explicit PlannerWindow(QWidget* parent = nullptr);
+    ~PlannerWindow() override;
+
+    // Puts the loan in the fields, or empties them; recalculates.
+    void setLoan(const std::optional<PlannerLoan>& loan);
+
+    // Recalculates now, as the next turn of the event loop would.
+    void recalculateNow();
+
+    // What the window shows: nothing until a loan could be calculated.
+    bool hasResults() const { return m_shown.planner.has_value(); }
+    const planner::LoanPlanner* shownPlanner() const;
+    const planner::Plan* shownPlan() const;
+    std::optional<planner::Solved> shownSolve() const { return m_shown.solved; }
+
+    // Commands.
+    void printPlan();
+    void savePlanAsPdf();
+    void copyPlan();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    struct Shown {
+        std::optional<planner::LoanPlanner> planner;
+        planner::Plan plan;
+        planner::ExtraPayments extras;
+        std::optional<planner::Solved> solved;
+    };
+
+    // Layout (PlannerWindow.cpp).
+    QWidget* buildLoan();
+    QWidget* buildExtras();
+    QWidget* buildResults();
+    QWidget* buildChart();
+    QWidget* buildSchedule();
+    QWidget* buildButtons();
+    void describeForAccessibility();
+    void setTabOrder();
+    void connectEdits();
+    void fitToScreen();
+
+    // Recalculation (PlannerRecalculation.cpp).
+    PlannerTexts texts() const;
+    planner::Keep keep() const;
+    SolveFor solveFor() const;
+    void scheduleRecalculation();
+    void recalculate();
+    void markFields(const QList<FieldProblem>& problems);
+    void markExtras(const QList<ExtraRowProblem>& problems);
+    void showSolved(const LoanReading& reading);
+    void solveChanged();
+    void showResults();
+    void clearResults();
+    void setStatus(const QString& text);
+    void enableCommands();
+    void addExtra();
+    void editExtra();
+    void removeExtra();
+
+    // What the window remembers (PlannerMemory.cpp).
+    void restoreChoices();
+    void rememberExtras();
+    void rememberChoice(const char* key, const QString& value);
+    QString recalled(const QString& key, const QString& defaultValue);
+    void reportStoreFailure(const std::exception& failure);
+
+    QLineEdit* m_principal = nullptr;
+    QLineEdit* m_months = nullptr;
+    QLineEdit* m_rate = nullptr;
+    DateTimePicker* m_startDate = nullptr;
+    QComboBox* m_solveFor = nullptr;
+    QLineEdit* m_instalment = nullptr;
+    std::array<QLabel*, 4> m_fieldProblems{}; // by PlannerField
+    ExtrasModel* m_extras = nullptr;
+    QTableView* m_extrasView = nullptr;
+    QLabel* m_extrasProblem = nullptr;
+    QPushButton* m_addExtra = nullptr;
+    QPushButton* m_editExtra = nullptr;
+    QPushButton* m_removeExtra = nullptr;
+    QRadioButton* m_keepEmi = nullptr;
+    QRadioButton* m_keepTerm = nullptr;
+    // The summary: for each line, the plain schedule's figure and the plan's.
+    std::array<std::array<QLabel*, 2>, 6> m_summary{};
+    QLabel* m_status = nullptr;
+    ChartView* m_chart = nullptr;
+    QLabel* m_chartReading = nullptr;
+    PlanScheduleModel* m_schedule = nullptr;
+    QTableView* m_scheduleView = nullptr;
+    QSplitter* m_splitter = nullptr;
+    QPushButton* m_print = nullptr;
+    QPushButton* m_savePdf = nullptr;
+    QPushButton* m_copy = nullptr;
+    QPushButton* m_close = nullptr;
+    std::unique_ptr<SaveDialog> m_pdfDialog;
+
+    QTimer m_recalculation;
+    Shown m_shown;
+    bool m_restoring = false;
+    bool m_splitSet = false;
+    bool m_storeFailureReported = false;
+};
+
+// The plan as aligned text, the way Copy puts it on the clipboard: the
+// figures as the command line prints them, then the schedule with its header
+// line in the saved file's layout, CR LF after each line.
+QString planText(const planner::LoanPlanner& planner, const planner::Plan& plan,
+                 const std::optional<planner::Solved>& solved);
+
+} // namespace mg

@@ -1,0 +1,46 @@
+#include "BinaryFile.h"
+
+#include "Failure.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace mg {
+namespace {
+
+constexpr qint32 kPathFileAccess = 75;
+constexpr qint32 kPermissionDenied = 70;
+
+Failure fileFailure(qint32 number, const QString& detail) {
+    const QString what = number == kPermissionDenied ? QStringLiteral("Permission denied")
+                                                     : QStringLiteral("Path/File access error");
+    return {number, failures::runtimeSource(),
+            what + QStringLiteral(" (") + detail + QLatin1Char(')')};
+}
+
+} // namespace
+
+void saveBinary(const QString& path, const QByteArray& bytes) {
+    const QFileInfo target(path);
+    // Replacing through a new file would also get past a write-protected one.
+    if (target.exists() && target.isFile() && !target.isWritable())
+        throw fileFailure(kPermissionDenied, path);
+    if (target.isDir())
+        throw fileFailure(kPathFileAccess, path + QStringLiteral(" is a folder"));
+
+    QSaveFile file(path);
+    file.setDirectWriteFallback(true); // for a writable file in a read-only folder
+    if (!file.open(QIODevice::WriteOnly))
+        throw fileFailure(kPathFileAccess, file.errorString());
+    // A write the disk takes only in part shows when the buffer is flushed;
+    // commit() alone would let a shortened file replace the old one.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        throw fileFailure(kPathFileAccess, reason);
+    }
+    if (!file.commit())
+        throw fileFailure(kPathFileAccess, file.errorString());
+}
+
+} // namespace mg
