@@ -4,6 +4,7 @@
 
 #ifdef MG_HAVE_LIBREOFFICE
 #include "CalcApplication.h"
+#include "Conversions.h"
 #endif
 
 #include <QLoggingCategory>
@@ -26,7 +27,7 @@ AutomationRef createFromPlatform(const QString& programId) {
         throw failures::cannotCreateObject();
     }
 #ifdef MG_HAVE_LIBREOFFICE
-    return CalcApplication::create();
+    return calc::createApplication(RegionalSettings::current());
 #else
     qCWarning(lcAutomation) << "this build has no spreadsheet application: it was built without "
                                "LibreOffice's SDK";

@@ -1,6 +1,6 @@
 // Creates automation objects from their program identifiers. The one
 // identifier the program uses, "Excel.Application", reaches LibreOffice Calc
-// (see CalcApplication.h) when the build has LibreOffice's SDK; any other
+// (see calc/CalcApplication.h) when the build has LibreOffice's SDK; any other
 // identifier, or an application that cannot be reached, raises the automation
 // failure "ActiveX component can't create object". Tests put their own
 // creator in place of the platform's.
