@@ -171,6 +171,7 @@ bool CalcSession::answers() {
         m_desktop->getCurrentFrame();
         return true;
     } catch (const css::uno::Exception&) {
+        markGone();
         return false;
     }
 }
@@ -187,8 +188,9 @@ void CalcSession::setVisible(bool visible) {
             if (const auto window = frame->getContainerWindow(); window.is())
                 window->setVisible(visible);
         } catch (const css::lang::DisposedException&) {
-            // The user closed that window already, or the office is gone:
-            // the next call that needs it tells which.
+            // The user closed that window already, unless the office is gone.
+            if (!answers())
+                break;
         }
     }
     checkConnection();

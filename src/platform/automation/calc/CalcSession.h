@@ -32,7 +32,10 @@ public:
     const css::uno::Reference<css::frame::XDesktop2>& desktop() const { return m_desktop; }
 
     // The connection ended: the office was closed, crashed or was killed.
+    // The bridge says so from a thread of its own, and a call may fail before
+    // it has: whoever finds out first marks it.
     bool isGone() const { return *m_gone; }
+    void markGone() { *m_gone = true; }
     // Raises serverUnavailable once the connection has ended.
     void checkConnection() const;
     // Whether the office still answers a call; asked only after a failure

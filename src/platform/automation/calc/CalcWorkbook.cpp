@@ -152,7 +152,14 @@ CalcWorkbook::~CalcWorkbook() {
 }
 
 void CalcWorkbook::rethrow() {
-    rethrowAsFailure(*m_session, closed());
+    try {
+        rethrowAsFailure(*m_session, closed());
+    } catch (const Failure& f) {
+        // Found out before the office said so: every later call fails at once.
+        if (f.number() == failures::kObjectDisconnected)
+            *m_closed = true;
+        throw;
+    }
 }
 
 void CalcWorkbook::checkAlive() const {

@@ -51,6 +51,30 @@ std::optional<CellInput> typedDate(const QString& text, const RegionalSettings& 
     return input;
 }
 
+// A spreadsheet takes thousands separators only between groups of three
+// digits ("1,234"); the program's own reading takes them anywhere.
+bool groupsOfThree(const QString& text, const RegionalSettings& rs) {
+    const QChar group = rs.groupSeparator();
+    if (!text.contains(group))
+        return true;
+    qsizetype end = text.indexOf(rs.decimalSeparator());
+    if (end < 0)
+        end = text.size();
+    qsizetype begin = 0;
+    while (begin < end && !text[begin].isDigit())
+        ++begin;
+    qsizetype last = begin;
+    while (last < end && (text[last].isDigit() || text[last] == group))
+        ++last;
+    const QStringList groups = text.mid(begin, last - begin).split(group);
+    for (qsizetype i = 0; i < groups.size(); ++i) {
+        const qsizetype digits = groups[i].size();
+        if (i == 0 ? digits < 1 || digits > 3 : digits != 3)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 double officeDaySerial(int year, int month, int day) {
@@ -70,7 +94,7 @@ CellInput CellInput::typed(const QString& text, const RegionalSettings& rs) {
     if (std::optional<CellInput> date = typedDate(text, rs))
         return *date;
     // Hexadecimal and octal forms are the program's, not a spreadsheet's.
-    if (!text.trimmed().startsWith(u'&') && isNumeric(text, rs)) {
+    if (!text.trimmed().startsWith(u'&') && isNumeric(text, rs) && groupsOfThree(text, rs)) {
         input.kind = Kind::Number;
         input.number = textToNumber(text, rs);
         QString rest = text;
