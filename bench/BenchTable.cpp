@@ -14,6 +14,7 @@
 #include <QMap>
 #include <QTextStream>
 #include <cmath>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 
@@ -121,12 +122,12 @@ std::optional<QString> missing(std::initializer_list<const Result*> results) {
     return "**MISSING** ("_L1 + (why.isEmpty() ? u"not measured"_s : why) + u')';
 }
 
-// A figure against its limit; an empty budget reports the ratio alone.
-Row paired(const QMap<QString, Result>& results, const QString& what, const QString& size,
-           const QString& figure, const QString& limit, const QString& limitName, Clock clock,
-           std::optional<double> budget) {
-    Row row{what, size, {}, {}, {}, {}, {}};
-    row.budget = budget ? u"≤ %1×"_s.arg(*budget) : u"—"_s;
+// A figure beside its limit, with their ratio; the budget holds when
+// withinBudget(figure, limit) does, and an empty one reports the ratio alone.
+Row bounded(const QMap<QString, Result>& results, const QString& what, const QString& size,
+            const QString& figure, const QString& limit, const QString& limitName, Clock clock,
+            const QString& budget, const std::function<bool(double, double)>& withinBudget) {
+    Row row{what, size, {}, {}, {}, budget.isEmpty() ? u"—"_s : budget, {}};
     const Result* f = lookup(results, figure);
     const Result* l = lookup(results, limit);
     if (std::optional<QString> verdict = missing({f, l})) {
@@ -135,13 +136,38 @@ Row paired(const QMap<QString, Result>& results, const QString& what, const QStr
     }
     const double fv = clock == Clock::Cpu ? f->cpuNs : f->realNs;
     const double lv = clock == Clock::Cpu ? l->cpuNs : l->realNs;
-    const double ratio = fv / lv;
     row.measured = duration(fv);
     row.limit = limitName + u' ' + duration(lv);
-    row.ratio = QString::number(ratio, 'f', 2) + u'×';
-    if (budget)
-        row.verdict = ratio <= *budget ? u"ok"_s : u"**MISSED**"_s;
+    row.ratio = QString::number(fv / lv, 'f', 2) + u'×';
+    if (!budget.isEmpty())
+        row.verdict = withinBudget(fv, lv) ? u"ok"_s : u"**MISSED**"_s;
     return row;
+}
+
+// A figure against its limit; an empty budget reports the ratio alone.
+Row paired(const QMap<QString, Result>& results, const QString& what, const QString& size,
+           const QString& figure, const QString& limit, const QString& limitName, Clock clock,
+           std::optional<double> budget) {
+    return bounded(results, what, size, figure, limit, limitName, clock,
+                   budget ? u"≤ %1×"_s.arg(*budget) : QString(),
+                   [&](double f, double l) { return f / l <= budget.value_or(0); });
+}
+
+// A figure that must stay within a fixed time, beside its limit.
+Row atMost(const QMap<QString, Result>& results, const QString& what, const QString& size,
+           const QString& figure, const QString& limit, const QString& limitName, Clock clock,
+           double budgetNs) {
+    return bounded(results, what, size, figure, limit, limitName, clock,
+                   u"≤ "_s + duration(budgetNs), [&](double f, double) { return f <= budgetNs; });
+}
+
+// A figure that may exceed its limit by a fixed time at most.
+Row plusAtMost(const QMap<QString, Result>& results, const QString& what, const QString& size,
+               const QString& figure, const QString& limit, const QString& limitName, Clock clock,
+               double extraNs) {
+    return bounded(results, what, size, figure, limit, limitName, clock,
+                   limitName + u" + "_s + duration(extraNs),
+                   [&](double f, double l) { return f <= l + extraNs; });
 }
 
 // The total time of a run and its cost per cell written.
@@ -224,8 +250,13 @@ int main(int argc, char** argv) {
                u"save_layout/no_yields"_s, u"no yields"_s, Clock::Cpu, 2.0),
         perCell(r, u"Spreadsheet export, recording fake"_s, u"360 months"_s, u"export/fake"_s,
                 Clock::Cpu),
-        perCell(r, u"Spreadsheet export, LibreOffice Calc"_s, u"360 months"_s, u"export/office"_s,
-                Clock::Wall),
+        atMost(r, u"Spreadsheet export into a running LibreOffice Calc"_s, u"360 months"_s,
+               u"export/office/361"_s, u"bulk/361"_s, u"bulk write"_s, Clock::Wall, 0.3e9),
+        paired(r, u"Spreadsheet export into a running LibreOffice Calc"_s, u"32766 months"_s,
+               u"export/office/32767"_s, u"bulk/32767"_s, u"bulk write"_s, Clock::Wall, 3.0),
+        plusAtMost(r, u"Spreadsheet export, no office running, to the fitted sheet"_s,
+                   u"360 months"_s, u"cold/361"_s, u"office_start"_s, u"office start"_s,
+                   Clock::Wall, 1e9),
         paired(r, u"Start-up to the first painted frame"_s,
                r.value(u"startup/form1"_s).entry["label"_L1].toString(), u"startup/form1"_s,
                u"startup/bare_window"_s, u"bare window"_s, Clock::Wall, 1.5),

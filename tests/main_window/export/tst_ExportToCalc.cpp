@@ -245,6 +245,26 @@ private Q_SLOTS:
         }
     }
 
+    // The export clicked again while one runs (from one of its yields): both
+    // workbooks fill, through the one connection they share.
+    void anExportDuringAnotherOnesYield() {
+        const auto docs = withOneRetry([this]() -> std::optional<QList<Document>> {
+            int yields = 0;
+            return exportAndReadBack([&] {
+                if (++yields == 40)
+                    mg::exportToSpreadsheet(nullptr, *m_grid, {});
+            });
+        });
+        QVERIFY2(docs, qPrintable(m_office.error()));
+        QCOMPARE(m_reports, QStringList());
+        QCOMPARE(int(docs->size()), 2);
+        for (const Document& doc : *docs) {
+            verifySheet(doc);
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+
     // UTF-16 end to end: accents, the euro sign, Cyrillic, Chinese and a
     // character outside the Basic Multilingual Plane, in a title and a cell.
     void textOutsideLatin1ArrivesUnchanged() {

@@ -1,13 +1,14 @@
 #include "CalcSession.h"
 
 #include "AutomationFailures.h"
+#include "CalcLog.h"
 #include "OfficeProcess.h"
 #include "UnoSupport.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QEventLoop>
-#include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QThread>
 #include <QTimer>
@@ -29,8 +30,6 @@ using css::uno::UNO_QUERY_THROW;
 using rtl::OUString;
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcCalc, "mg.automation.calc")
 
 // A starting office needs a few seconds, a first start on a new profile longer.
 constexpr int kStartTimeoutMs = 60000;
@@ -98,13 +97,25 @@ bool pause(int ms) {
 CalcSession::CalcSession(const RegionalSettings& settings) : m_settings(settings) {}
 
 std::shared_ptr<CalcSession> CalcSession::connect(const RegionalSettings& settings) {
+    // An export that starts while another runs (from one of its yields)
+    // shares its connection. Two connections of one process to one office
+    // share the office's objects (UNO keeps one proxy per object and
+    // process): the second would hold none of its own, and the office ends
+    // such a connection at once.
+    static std::weak_ptr<CalcSession> running;
+    const QString pipe = OfficeProcess::fromEnvironment().pipe;
+    if (const auto session = running.lock();
+        session && !session->isGone() && session->m_pipe == pipe)
+        return session;
     std::shared_ptr<CalcSession> session(new CalcSession(settings));
     session->open();
+    running = session;
     return session;
 }
 
 void CalcSession::open() {
     const OfficeProcess office = OfficeProcess::fromEnvironment();
+    m_pipe = office.pipe;
     const Reference<css::uno::XComponentContext> local = localContext();
     try {
         const auto connector = css::connection::Connector::create(local);
@@ -116,6 +127,8 @@ void CalcSession::open() {
                 return {};
             }
         };
+        QElapsedTimer waited;
+        waited.start();
         Reference<css::connection::XConnection> connection = tryConnect();
         if (!connection.is()) {
             if (!office.start())
@@ -129,12 +142,13 @@ void CalcSession::open() {
                 if (!pause(kConnectPollMs))
                     cannotCreate(QStringLiteral("the program is closing"));
             }
+            qCInfo(lcCalc) << "the office accepted after" << waited.elapsed() << "ms";
         }
         m_bridge = css::bridge::BridgeFactory::create(local)->createBridge(
             OUString(), OUString("urp"), connection, nullptr);
         Reference<css::lang::XComponent>(m_bridge, UNO_QUERY_THROW)
             ->addEventListener(new GoneListener(m_gone));
-        // Kept: the bridge ends itself once the office's context is let go.
+        // Kept: the office ends a connection through which it lends nothing.
         m_remote.set(m_bridge->getInstance(OUString("StarOffice.ComponentContext")),
                      UNO_QUERY_THROW);
         m_desktop = css::frame::Desktop::create(m_remote);
@@ -201,12 +215,14 @@ void rethrowAsFailure(CalcSession& session, bool documentClosed) {
         throw;
     } catch (const Failure&) {
         throw;
-    } catch (const css::lang::DisposedException&) {
+    } catch (const css::lang::DisposedException& e) {
+        qCDebug(lcCalc).noquote() << "disposed:" << officeMessage(e.Message);
         if (session.isGone() || (!documentClosed && !session.answers()))
             throw failures::serverUnavailable();
         // The office lives on, but not the object called: its document went.
         throw failures::objectDisconnected(sourceName());
     } catch (const css::uno::RuntimeException& e) {
+        qCDebug(lcCalc).noquote() << "the office failed:" << officeMessage(e.Message);
         // A dead connection shows as any run-time failure; so does a call on
         // a closed document.
         if (session.isGone() || (!documentClosed && !session.answers()))

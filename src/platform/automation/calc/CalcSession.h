@@ -1,10 +1,10 @@
 // One connection to the office: the bridge, its desktop, and what the
-// objects of one "Excel.Application" share. It lives as long as any of its
-// objects. Creating it reaches the user's office: the one already accepting
-// on our pipe; otherwise the office program is run with a request to accept
-// there, which a running office of the same profile takes over, or which
-// starts a new, visible office. The wait for the connection keeps the
-// window's events going, so the window paints and answers meanwhile.
+// objects of an "Excel.Application" share. It lives as long as any of its
+// objects; applications created while one lives share its connection. Creating it reaches the
+// user's office: the one already accepting on our pipe; otherwise the office program is run with a
+// request to accept there, which a running office of the same profile takes over, or which starts a
+// new, visible office. The wait for the connection keeps the window's events going, so the window
+// paints and answers meanwhile.
 #pragma once
 
 #include "Conversions.h"
@@ -52,6 +52,7 @@ private:
     void open();
 
     RegionalSettings m_settings;
+    QString m_pipe;
     css::uno::Reference<css::bridge::XBridge> m_bridge;
     css::uno::Reference<css::uno::XComponentContext> m_remote;
     css::uno::Reference<css::frame::XDesktop2> m_desktop;

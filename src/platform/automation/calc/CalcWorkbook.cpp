@@ -1,11 +1,11 @@
 #include "CalcWorkbook.h"
 
 #include "AutomationFailures.h"
+#include "CalcLog.h"
 #include "UnoSupport.h"
 
 #include <QCoreApplication>
 #include <QLocale>
-#include <QLoggingCategory>
 #include <QTimer>
 #include <com/sun/star/frame/XController.hpp>
 #include <com/sun/star/frame/XFrame.hpp>
@@ -36,8 +36,6 @@ using css::uno::UNO_QUERY_THROW;
 using rtl::OUString;
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcWorkbook, "mg.automation.calc")
 
 // How long a value set waits at most before it goes to the office while the
 // export runs: short enough that the sheet fills while the user watches,
@@ -91,6 +89,8 @@ std::shared_ptr<CalcWorkbook> CalcWorkbook::open(std::shared_ptr<CalcSession> se
 }
 
 void CalcWorkbook::load() {
+    QElapsedTimer took;
+    took.start();
     try {
         // Opened visible: a document loaded hidden and shown later comes up
         // without its menus and toolbars.
@@ -127,6 +127,7 @@ void CalcWorkbook::load() {
     } catch (...) {
         rethrow();
     }
+    qCDebug(lcCalc) << "a new workbook in" << took.elapsed() << "ms";
     if (QCoreApplication::instance()) {
         m_idle = std::make_unique<QTimer>();
         m_idle->setSingleShot(true);
@@ -137,7 +138,7 @@ void CalcWorkbook::load() {
 
 CalcWorkbook::~CalcWorkbook() {
     if (const auto failure = failureOf([this] { handOver(); }))
-        qCWarning(lcWorkbook).noquote()
+        qCWarning(lcCalc).noquote()
             << "values kept for the sheet were lost:" << failure->description();
     m_idle.reset();
     if (m_document.is() && !closed() && !m_session->isGone()) {
@@ -215,9 +216,13 @@ void CalcWorkbook::handOver() {
     if (m_buffer.isEmpty())
         return;
     // Whatever happens, these values have had their turn.
+    const std::size_t cells = m_buffer.size();
     CellBuffer::HandOver blocks = m_buffer.take();
     checkAlive();
+    QElapsedTimer took;
+    took.start();
     write(std::move(blocks));
+    qCDebug(lcCalc) << "handed over" << cells << "cells in" << took.elapsed() << "ms";
 }
 
 void CalcWorkbook::write(CellBuffer::HandOver handOver) {

@@ -1,17 +1,15 @@
 #include "OfficeProcess.h"
 
+#include "CalcLog.h"
+
 #include <QDir>
-#include <QLoggingCategory>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
 
 namespace mg::calc {
-namespace {
 
-Q_LOGGING_CATEGORY(lcOffice, "mg.automation.calc")
-
-} // namespace
+Q_LOGGING_CATEGORY(lcCalc, "mg.automation.calc", QtInfoMsg)
 
 OfficeProcess OfficeProcess::fromEnvironment() {
     OfficeProcess s;
@@ -87,7 +85,7 @@ bool OfficeProcess::start() const {
     office.setStandardErrorFile(QProcess::nullDevice());
     if (!office.startDetached())
         return false;
-    qCInfo(lcOffice).noquote() << "started" << program << office.arguments().join(u' ');
+    qCInfo(lcCalc).noquote() << "started" << program << office.arguments().join(u' ');
     return true;
 }
 
