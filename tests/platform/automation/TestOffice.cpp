@@ -280,7 +280,7 @@ QString TestOffice::headlessProgram() const {
     // A script in place of the office program: it notes its process, whose
     // group the office then lives in, and runs the office headless with its
     // output in the log.
-    const QString path = QDir(profile()).filePath(QStringLiteral("headless-office"));
+    QString path = QDir(profile()).filePath(QStringLiteral("headless-office"));
     QFile script(path);
     if (script.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         const auto quoted = [](const QString& s) {

@@ -104,8 +104,7 @@ std::shared_ptr<CalcSession> CalcSession::connect(const RegionalSettings& settin
     // such a connection at once.
     static std::weak_ptr<CalcSession> running;
     const QString pipe = OfficeProcess::fromEnvironment().pipe;
-    if (const auto session = running.lock();
-        session && !session->isGone() && session->m_pipe == pipe)
+    if (auto session = running.lock(); session && !session->isGone() && session->m_pipe == pipe)
         return session;
     std::shared_ptr<CalcSession> session(new CalcSession(settings));
     session->open();
@@ -119,22 +118,15 @@ void CalcSession::open() {
     const Reference<css::uno::XComponentContext> local = localContext();
     try {
         const auto connector = css::connection::Connector::create(local);
+        const auto bridges = css::bridge::BridgeFactory::create(local);
         const OUString description = toOUString(office.connectionDescription());
-        const auto tryConnect = [&]() -> Reference<css::connection::XConnection> {
-            try {
-                return connector->connect(description);
-            } catch (const css::connection::NoConnectException&) {
-                return {};
-            }
-        };
         QElapsedTimer waited;
         waited.start();
-        Reference<css::connection::XConnection> connection = tryConnect();
-        if (!connection.is()) {
+        if (!attach(connector, bridges, description)) {
             if (!office.start())
                 cannotCreate(QStringLiteral("%1 could not be started").arg(office.program));
             const QDeadlineTimer deadline(kStartTimeoutMs);
-            while (!(connection = tryConnect()).is()) {
+            while (!attach(connector, bridges, description)) {
                 if (deadline.hasExpired())
                     cannotCreate(QStringLiteral("no office accepted on the pipe %1 within %2 s")
                                      .arg(office.pipe)
@@ -144,18 +136,47 @@ void CalcSession::open() {
             }
             qCInfo(lcCalc) << "the office accepted after" << waited.elapsed() << "ms";
         }
-        m_bridge = css::bridge::BridgeFactory::create(local)->createBridge(
-            OUString(), OUString("urp"), connection, nullptr);
+    } catch (const Failure&) {
+        throw;
+    } catch (const css::uno::Exception& e) {
+        cannotCreate(officeMessage(e.Message));
+    }
+}
+
+bool CalcSession::attach(const Reference<css::connection::XConnector>& connector,
+                         const Reference<css::bridge::XBridgeFactory2>& bridges,
+                         const OUString& description) {
+    Reference<css::connection::XConnection> connection;
+    try {
+        connection = connector->connect(description);
+    } catch (const css::connection::NoConnectException&) {
+        return false;
+    }
+    try {
+        m_gone = std::make_shared<std::atomic<bool>>(false);
+        m_bridge = bridges->createBridge(OUString(), OUString("urp"), connection, nullptr);
         Reference<css::lang::XComponent>(m_bridge, UNO_QUERY_THROW)
             ->addEventListener(new GoneListener(m_gone));
         // Kept: the office ends a connection through which it lends nothing.
         m_remote.set(m_bridge->getInstance(OUString("StarOffice.ComponentContext")),
                      UNO_QUERY_THROW);
         m_desktop = css::frame::Desktop::create(m_remote);
-    } catch (const Failure&) {
-        throw;
-    } catch (const css::uno::Exception& e) {
-        cannotCreate(officeMessage(e.Message));
+        return true;
+    } catch (const css::uno::RuntimeException& e) {
+        // An office that ended a moment ago may still have taken the
+        // connection, and then drops it: as if it had not answered.
+        qCInfo(lcCalc).noquote() << "the office dropped the connection:"
+                                 << officeMessage(e.Message);
+        m_desktop.clear();
+        m_remote.clear();
+        if (m_bridge.is()) {
+            try {
+                Reference<css::lang::XComponent>(m_bridge, UNO_QUERY_THROW)->dispose();
+            } catch (const css::uno::Exception&) {
+            }
+        }
+        m_bridge.clear();
+        return false;
     }
 }
 

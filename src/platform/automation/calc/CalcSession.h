@@ -11,6 +11,8 @@
 
 #include <atomic>
 #include <com/sun/star/bridge/XBridge.hpp>
+#include <com/sun/star/bridge/XBridgeFactory2.hpp>
+#include <com/sun/star/connection/XConnector.hpp>
 #include <com/sun/star/frame/XDesktop2.hpp>
 #include <com/sun/star/frame/XFrame.hpp>
 #include <com/sun/star/uno/Reference.hxx>
@@ -50,6 +52,10 @@ public:
 private:
     explicit CalcSession(const RegionalSettings& settings);
     void open();
+    // Connects over the pipe; false when no office takes the connection.
+    bool attach(const css::uno::Reference<css::connection::XConnector>& connector,
+                const css::uno::Reference<css::bridge::XBridgeFactory2>& bridges,
+                const rtl::OUString& description);
 
     RegionalSettings m_settings;
     QString m_pipe;

@@ -137,18 +137,22 @@ void CalcWorkbook::load() {
 }
 
 CalcWorkbook::~CalcWorkbook() {
-    if (const auto failure = failureOf([this] { handOver(); }))
-        qCWarning(lcCalc).noquote()
-            << "values kept for the sheet were lost:" << failure->description();
     m_idle.reset();
-    if (m_document.is() && !closed() && !m_session->isGone()) {
-        try {
+    try {
+        handOver();
+    } catch (const Failure& f) {
+        qCWarning(lcCalc).noquote() << "values kept for the sheet were lost:" << f.description();
+    } catch (...) {
+        qCWarning(lcCalc) << "values kept for the sheet were lost";
+    }
+    try {
+        if (m_document.is() && !closed() && !m_session->isGone()) {
             m_documentProperties->setPropertyValue(OUString("IsUndoEnabled"),
                                                    Any(m_undoWasEnabled));
             m_document->removeEventListener(m_closeListener);
-        } catch (const css::uno::Exception&) {
-            // Gone meanwhile: nothing is left to tidy.
         }
+    } catch (...) {
+        // Gone meanwhile: nothing is left to tidy.
     }
 }
 
@@ -217,15 +221,15 @@ void CalcWorkbook::handOver() {
         return;
     // Whatever happens, these values have had their turn.
     const std::size_t cells = m_buffer.size();
-    CellBuffer::HandOver blocks = m_buffer.take();
+    const CellBuffer::HandOver blocks = m_buffer.take();
     checkAlive();
     QElapsedTimer took;
     took.start();
-    write(std::move(blocks));
+    write(blocks);
     qCDebug(lcCalc) << "handed over" << cells << "cells in" << took.elapsed() << "ms";
 }
 
-void CalcWorkbook::write(CellBuffer::HandOver handOver) {
+void CalcWorkbook::write(const CellBuffer::HandOver& handOver) {
     // A live office that refuses a block leaves that block's cells empty and
     // takes the rest; its first refusal is raised once everything else is
     // written. A gone office or document ends the hand-over at once.
@@ -245,8 +249,8 @@ void CalcWorkbook::write(CellBuffer::HandOver handOver) {
     };
     for (const CellBuffer::Block& block : handOver.blocks)
         attempt([&] { writeBlock(block); });
-    for (const auto& [format, runs] : handOver.formats)
-        attempt([&] { applyFormat(format, runs); });
+    for (const auto& format : handOver.formats)
+        attempt([&] { applyFormat(format.first, format.second); });
     if (refused)
         throw *refused;
 }

@@ -67,7 +67,7 @@ public:
 private:
     explicit CalcWorkbook(std::shared_ptr<CalcSession> session);
     void load();
-    void write(CellBuffer::HandOver handOver);
+    void write(const CellBuffer::HandOver& handOver);
     void writeBlock(const CellBuffer::Block& block);
     void applyFormat(CellInput::Format format, const std::vector<CellBuffer::Run>& runs);
     sal_Int32 formatKey(CellInput::Format format);
