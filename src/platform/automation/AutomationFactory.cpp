@@ -44,12 +44,16 @@ QStringList backendCandidates() {
 // when it cannot be loaded (not installed, or the UNO libraries missing).
 calcplugin::EntryPoint backend() {
     // Libraries stay loaded for good: the objects they make may outlive any command.
-    static QHash<QString, calcplugin::EntryPoint> loaded;
+    struct Loaded {
+        QLibrary* library;
+        calcplugin::EntryPoint entry;
+    };
+    static auto& loaded = *new QHash<QString, Loaded>;
     QStringList why;
     const QStringList candidates = backendCandidates();
     for (const QString& path : candidates) {
         if (const auto found = loaded.constFind(path); found != loaded.cend())
-            return *found;
+            return found->entry;
         if (!QFileInfo::exists(path))
             continue;
         auto* library = new QLibrary(path);
@@ -61,7 +65,7 @@ calcplugin::EntryPoint backend() {
             delete library;
             continue;
         }
-        loaded.insert(path, entry);
+        loaded.insert(path, {library, entry});
         return entry;
     }
     if (why.isEmpty())
