@@ -26,6 +26,7 @@
 #include <com/sun/star/util/XModifiable.hpp>
 #include <cppuhelper/bootstrap.hxx>
 #include <csignal>
+#include <pthread.h>
 #include <rtl/bootstrap.hxx>
 #include <unistd.h>
 
@@ -86,7 +87,20 @@ std::unique_ptr<OfficeClient> OfficeClient::connect(const QString& pipe, int tim
         Reference<css::uno::XComponentContext> remote;
         while (!remote.is()) {
             try {
-                remote.set(resolver->resolve(url), UNO_QUERY_THROW);
+                // The bridge's threads start with SIGPIPE blocked, so that an
+                // office ended under them cannot end the benchmark.
+                sigset_t pipe{};
+                sigset_t before{};
+                sigemptyset(&pipe);
+                sigaddset(&pipe, SIGPIPE);
+                pthread_sigmask(SIG_BLOCK, &pipe, &before);
+                try {
+                    remote.set(resolver->resolve(url), UNO_QUERY_THROW);
+                } catch (...) {
+                    pthread_sigmask(SIG_SETMASK, &before, nullptr);
+                    throw;
+                }
+                pthread_sigmask(SIG_SETMASK, &before, nullptr);
             } catch (const css::connection::NoConnectException&) {
                 if (deadline.hasExpired())
                     return nullptr;

@@ -9,6 +9,7 @@
 #include "WorkedExample.h"
 
 #include <QTest>
+#include <QThread>
 
 namespace {
 
@@ -291,9 +292,11 @@ private Q_SLOTS:
         bool killed = false;
         m_reports.clear();
         mg::exportToSpreadsheet(nullptr, *m_grid, [&] {
-            // Some hundred rows in, in the middle of a row.
+            // Some hundred rows in, in the middle of a row; the next cell is
+            // set when the office has been gone for a moment.
             if (++yields == 700) {
                 m_office.kill();
+                QThread::msleep(100);
                 killed = true;
             }
         });

@@ -37,6 +37,7 @@
 #include <cppuhelper/bootstrap.hxx>
 #include <csignal>
 #include <cstdlib>
+#include <pthread.h>
 #include <rtl/bootstrap.hxx>
 #include <sys/types.h>
 #include <unistd.h>
@@ -186,7 +187,20 @@ bool TestOffice::connect(const std::function<bool()>& alive) {
         Reference<css::uno::XComponentContext> remote;
         while (!remote.is()) {
             try {
-                remote.set(resolver->resolve(url), UNO_QUERY_THROW);
+                // The bridge's threads start with SIGPIPE blocked, as the
+                // program's do, so that killing the office cannot end the test.
+                sigset_t pipe{};
+                sigset_t before{};
+                sigemptyset(&pipe);
+                sigaddset(&pipe, SIGPIPE);
+                pthread_sigmask(SIG_BLOCK, &pipe, &before);
+                try {
+                    remote.set(resolver->resolve(url), UNO_QUERY_THROW);
+                } catch (...) {
+                    pthread_sigmask(SIG_SETMASK, &before, nullptr);
+                    throw;
+                }
+                pthread_sigmask(SIG_SETMASK, &before, nullptr);
             } catch (const css::connection::NoConnectException&) {
                 if (!alive()) {
                     m_error = QStringLiteral("the office ended before accepting:\n") + log();

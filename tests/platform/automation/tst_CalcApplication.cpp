@@ -8,16 +8,39 @@
 #include "FailureOf.h"
 #include "TestOffice.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <csignal>
 
 namespace {
 
 using Cell = mgtest::TestOffice::Cell;
+
+// For each thread of this process so named, whether it blocks SIGPIPE.
+QStringList threadsBlockingBrokenPipes(const QString& name) {
+    QStringList found;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(task + "/comm"));
+        QFile status(tasks.filePath(task + "/status"));
+        if (!comm.open(QIODevice::ReadOnly) || comm.readAll().trimmed() != name.toLatin1() ||
+            !status.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            if (line.startsWith("SigBlk:")) {
+                const quint64 blocked = line.mid(7).trimmed().toULongLong(nullptr, 16);
+                found << ((blocked & (quint64(1) << (SIGPIPE - 1))) ? "yes" : "no");
+            }
+        }
+    }
+    return found;
+}
 
 QString describe(const Cell& cell) {
     static const char* const kinds[] = {"empty", "value", "text", "formula"};
@@ -304,11 +327,15 @@ private Q_SLOTS:
 
     // The office is killed: every call on its objects raises the failure of
     // an unavailable server, at once; a new office serves the next application.
+    // A write to the office's dead socket must not end the program by a
+    // broken-pipe signal: the threads that write to the office block it.
     void reportsAGoneOffice() {
         const mg::AutomationRef app = mg::AutomationFactory::create("Excel.Application");
         const mg::AutomationRef book = app->getObject("Workbooks")->callObject("Add");
         const mg::AutomationRef sheet = book->getObject("ActiveSheet");
         sheet->getObject("Cells", {1, 1})->set("Value", QString("1"));
+        const QStringList writers = threadsBlockingBrokenPipes("binaryurpWriter");
+        QVERIFY2(!writers.isEmpty() && !writers.contains("no"), qPrintable(writers.join(' ')));
         m_office.kill();
         verifyFailure([&] { sheet->getObject("Columns")->call("AutoFit"); },
                       mg::failures::kServerUnavailable);

@@ -20,6 +20,8 @@
 #include <com/sun/star/lang/XComponent.hpp>
 #include <com/sun/star/uno/XComponentContext.hpp>
 #include <cppuhelper/bootstrap.hxx>
+#include <csignal>
+#include <pthread.h>
 #include <rtl/bootstrap.hxx>
 
 namespace mg::calc {
@@ -77,6 +79,24 @@ Reference<css::uno::XComponentContext> localContext() {
         });
     }
     return *context;
+}
+
+// The bridge's threads write to the office over a socket: once the office is
+// gone, a write raises SIGPIPE, whose default ends the whole program. Started
+// with the signal blocked, they inherit the block, and the write fails instead
+// (the call then reports the office gone); the rest of the program keeps its
+// own way with the signal.
+template <typename Start> auto withBrokenPipesBlocked(Start start) {
+    sigset_t pipe{};
+    sigset_t before{};
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipe, &before);
+    struct Restore {
+        sigset_t mask;
+        ~Restore() { pthread_sigmask(SIG_SETMASK, &mask, nullptr); }
+    } restore{before};
+    return start();
 }
 
 // Lets the window's events run for a while; false when the program is
@@ -154,7 +174,9 @@ bool CalcSession::attach(const Reference<css::connection::XConnector>& connector
     }
     try {
         m_gone = std::make_shared<std::atomic<bool>>(false);
-        m_bridge = bridges->createBridge(OUString(), OUString("urp"), connection, nullptr);
+        m_bridge = withBrokenPipesBlocked([&] {
+            return bridges->createBridge(OUString(), OUString("urp"), connection, nullptr);
+        });
         Reference<css::lang::XComponent>(m_bridge, UNO_QUERY_THROW)
             ->addEventListener(new GoneListener(m_gone));
         // Kept: the office ends a connection through which it lends nothing.

@@ -146,10 +146,12 @@ CalcWorkbook::~CalcWorkbook() {
         qCWarning(lcCalc) << "values kept for the sheet were lost";
     }
     try {
-        if (m_document.is() && !closed() && !m_session->isGone()) {
-            m_documentProperties->setPropertyValue(OUString("IsUndoEnabled"),
-                                                   Any(m_undoWasEnabled));
-            m_document->removeEventListener(m_closeListener);
+        if (!closed() && !m_session->isGone()) {
+            if (m_documentProperties.is())
+                m_documentProperties->setPropertyValue(OUString("IsUndoEnabled"),
+                                                       Any(m_undoWasEnabled));
+            if (m_document.is() && m_closeListener.is())
+                m_document->removeEventListener(m_closeListener);
         }
     } catch (...) {
         // Gone meanwhile: nothing is left to tidy.
