@@ -14,6 +14,7 @@
 #include <QMap>
 #include <QTextStream>
 #include <cmath>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 
@@ -124,12 +125,12 @@ std::optional<QString> missing(std::initializer_list<const Result*> results) {
     return "**MISSING** ("_L1 + (why.isEmpty() ? u"not measured"_s : why) + u')';
 }
 
-// A figure against its limit; an empty budget reports the ratio alone.
-Row paired(const QMap<QString, Result>& results, const QString& what, const QString& size,
-           const QString& figure, const QString& limit, const QString& limitName, Clock clock,
-           std::optional<double> budget) {
-    Row row{what, size, {}, {}, {}, {}, {}};
-    row.budget = budget ? u"≤ %1×"_s.arg(*budget) : u"—"_s;
+// A figure beside its limit, with their ratio; the budget holds when
+// atMost(figure, Clock::Cpu, limit) does, and an empty one reports the ratio alone.
+Row bounded(const QMap<QString, Result>& results, const QString& what, const QString& size,
+            const QString& figure, const QString& limit, const QString& limitName, Clock clock,
+            const QString& budget, const std::function<bool(double, double)>& withinBudget) {
+    Row row{what, size, {}, {}, {}, budget.isEmpty() ? u"—"_s : budget, {}};
     const Result* f = lookup(results, figure);
     const Result* l = lookup(results, limit);
     if (std::optional<QString> verdict = missing({f, l})) {
@@ -138,36 +139,38 @@ Row paired(const QMap<QString, Result>& results, const QString& what, const QStr
     }
     const double fv = clock == Clock::Cpu ? f->cpuNs : f->realNs;
     const double lv = clock == Clock::Cpu ? l->cpuNs : l->realNs;
-    const double ratio = fv / lv;
     row.measured = duration(fv);
     row.limit = limitName + u' ' + duration(lv);
-    row.ratio = QString::number(ratio, 'f', 2) + u'×';
-    if (budget)
-        row.verdict = ratio <= *budget ? u"ok"_s : u"**MISSED**"_s;
+    row.ratio = QString::number(fv / lv, 'f', 2) + u'×';
+    if (!budget.isEmpty())
+        row.verdict = atMost(fv, Clock::Cpu, lv) ? u"ok"_s : u"**MISSED**"_s;
     return row;
 }
 
-// The end of the program after its window is closed half way through a long
-// export, against the same close with nothing running; the budget is a time.
-Row afterClose(const QMap<QString, Result>& results, double budgetMs) {
-    Row row{u"End of the program after a close during an export"_s,
-            u"32767 rows"_s,
-            {},
-            {},
-            {},
-            u"≤ %1 ms"_s.arg(budgetMs),
-            {}};
-    const Result* f = lookup(results, u"close/during_export"_s);
-    const Result* l = lookup(results, u"close/idle"_s);
-    if (std::optional<QString> verdict = missing({f, l})) {
-        row.verdict = *verdict;
-        return row;
-    }
-    row.measured = duration(f->realNs);
-    row.limit = "closed idle "_L1 + duration(l->realNs);
-    row.ratio = QString::number(f->realNs / l->realNs, 'f', 2) + u'×';
-    row.verdict = f->realNs <= budgetMs * 1e6 ? u"ok"_s : u"**MISSED**"_s;
-    return row;
+// A figure against its limit; an empty budget reports the ratio alone.
+Row paired(const QMap<QString, Result>& results, const QString& what, const QString& size,
+           const QString& figure, const QString& limit, const QString& limitName, Clock clock,
+           std::optional<double> budget) {
+    return bounded(results, what, size, figure, limit, limitName, clock,
+                   budget ? u"≤ %1×"_s.arg(*budget) : QString(),
+                   [&](double f, double l) { return f / l <= budget.value_or(0); });
+}
+
+// A figure that must stay within a fixed time, beside its limit.
+Row atMost(const QMap<QString, Result>& results, const QString& what, const QString& size,
+           const QString& figure, const QString& limit, const QString& limitName, Clock clock,
+           double budgetNs) {
+    return bounded(results, what, size, figure, limit, limitName, clock,
+                   u"≤ "_s + duration(budgetNs), [&](double f, double) { return f <= budgetNs; });
+}
+
+// A figure that may exceed its limit by a fixed time at most.
+Row plusAtMost(const QMap<QString, Result>& results, const QString& what, const QString& size,
+               const QString& figure, const QString& limit, const QString& limitName, Clock clock,
+               double extraNs) {
+    return bounded(results, what, size, figure, limit, limitName, clock,
+                   limitName + u" + "_s + duration(extraNs),
+                   [&](double f, double l) { return f <= l + extraNs; });
 }
 
 // The total time of a run and its cost per cell written.
@@ -186,17 +189,6 @@ Row perCell(const QMap<QString, Result>& results, const QString& what, const QSt
                                 QString::number(cells, 'f', 0) + " cells)"_L1
                           : u"?"_s;
     row.verdict = u"reported"_s;
-    return row;
-}
-
-// A figure against an absolute budget, beside its limit for the ratio.
-Row withinBudget(const QMap<QString, Result>& results, const QString& what, const QString& size,
-                 const QString& figure, const QString& limit, const QString& limitName,
-                 double budgetNs) {
-    Row row = paired(results, what, size, figure, limit, limitName, Clock::Cpu, std::nullopt);
-    row.budget = u"≤ "_s + duration(budgetNs);
-    if (row.verdict.isEmpty())
-        row.verdict = lookup(results, figure)->cpuNs <= budgetNs ? u"ok"_s : u"**MISSED**"_s;
     return row;
 }
 
@@ -258,17 +250,17 @@ int main(int argc, char** argv) {
         paired(r, u"Plan, keep term, an extra every month, baseline included"_s, u"32767 months"_s,
                u"planner/plan_keep_term_every_month/32767"_s, u"planner/calculate_emi/32767"_s,
                u"`CalculateEMI`"_s, Clock::Cpu, 3.0),
-        withinBudget(r, u"Months solve, every month tried"_s, u"32767 months"_s,
-                     u"planner/solve_months/32767"_s, u"planner/emi_for/32767"_s, u"bare EMIs"_s,
-                     50e6),
-        withinBudget(r, keystroke, u"360 months"_s, u"planner_window/keystroke/360"_s,
-                     u"planner_window/engine/360"_s, u"engine alone"_s, 30e6),
-        withinBudget(r, keystroke, u"360 months"_s, u"planner_window/keystroke/360"_s,
-                     u"planner_window/repaint/360"_s, u"empty repaint"_s, 30e6),
-        withinBudget(r, keystroke, u"32767 months"_s, u"planner_window/keystroke/32767"_s,
-                     u"planner_window/engine/32767"_s, u"engine alone"_s, 100e6),
-        withinBudget(r, keystroke, u"32767 months"_s, u"planner_window/keystroke/32767"_s,
-                     u"planner_window/repaint/32767"_s, u"empty repaint"_s, 100e6),
+        atMost(r, u"Months solve, every month tried"_s, u"32767 months"_s,
+               u"planner/solve_months/32767"_s, u"planner/emi_for/32767"_s, u"bare EMIs"_s,
+               Clock::Cpu, 50e6),
+        atMost(r, keystroke, u"360 months"_s, u"planner_window/keystroke/360"_s,
+               u"planner_window/engine/360"_s, u"engine alone"_s, Clock::Cpu, 30e6),
+        atMost(r, keystroke, u"360 months"_s, u"planner_window/keystroke/360"_s,
+               u"planner_window/repaint/360"_s, u"empty repaint"_s, Clock::Cpu, 30e6),
+        atMost(r, keystroke, u"32767 months"_s, u"planner_window/keystroke/32767"_s,
+               u"planner_window/engine/32767"_s, u"engine alone"_s, Clock::Cpu, 100e6),
+        atMost(r, keystroke, u"32767 months"_s, u"planner_window/keystroke/32767"_s,
+               u"planner_window/repaint/32767"_s, u"empty repaint"_s, Clock::Cpu, 100e6),
         paired(r, command, u"360 months"_s, u"calculate_command/360"_s, u"bulk_insert/360"_s,
                u"bulk insert"_s, Clock::Cpu, std::nullopt),
         paired(r, command, u"32766 months"_s, u"calculate_command/32766"_s, u"bulk_insert/32766"_s,
@@ -279,13 +271,19 @@ int main(int argc, char** argv) {
                u"save_layout/no_yields"_s, u"no yields"_s, Clock::Cpu, 2.0),
         perCell(r, u"Spreadsheet export, recording fake"_s, u"360 months"_s, u"export/fake"_s,
                 Clock::Cpu),
-        perCell(r, u"Spreadsheet export, LibreOffice Calc"_s, u"360 months"_s, u"export/office"_s,
-                Clock::Wall),
+        atMost(r, u"Spreadsheet export into a running LibreOffice Calc"_s, u"360 months"_s,
+               u"export/office/361"_s, u"bulk/361"_s, u"bulk write"_s, Clock::Wall, 0.3e9),
+        paired(r, u"Spreadsheet export into a running LibreOffice Calc"_s, u"32766 months"_s,
+               u"export/office/32767"_s, u"bulk/32767"_s, u"bulk write"_s, Clock::Wall, 3.0),
+        plusAtMost(r, u"Spreadsheet export, no office running, to the fitted sheet"_s,
+                   u"360 months"_s, u"cold/361"_s, u"office_start"_s, u"office start"_s,
+                   Clock::Wall, 1e9),
         paired(r, u"Start-up to the first painted frame"_s,
                r.value(u"startup/form1"_s).entry["label"_L1].toString(), u"startup/form1"_s,
                u"startup/bare_window"_s, u"bare window"_s, Clock::Wall, 1.5),
         memory(r, 30.0),
-        afterClose(r, 500.0),
+        atMost(r, u"End of the program after a close during an export"_s, u"32767 rows"_s,
+               u"close/during_export"_s, u"close/idle"_s, u"closed idle"_s, Clock::Wall, 500e6),
     };
 
     if (!date.isEmpty() || !cores.isEmpty())

@@ -83,9 +83,11 @@ if command -v soffice > /dev/null; then
     < /dev/null > "$results/office.log" 2>&1 &
   office_group=$!
   # The export connects to this office alone: it waits for it to accept and
-  # never starts one of its own ("true" in place of the office program).
+  # never starts one of its own ("true" in place of the office program). The
+  # figures of an office start use soffice on a profile and pipe of their own.
   MARROWGATE_OFFICE="$(command -v true)" MARROWGATE_OFFICE_PIPE="$pipe" \
-    MARROWGATE_OFFICE_PROFILE="$office_profile" QT_QPA_PLATFORM=offscreen run bench_export
+    MARROWGATE_OFFICE_PROFILE="$office_profile" MG_BENCH_SOFFICE="$(command -v soffice)" \
+    QT_QPA_PLATFORM=offscreen run bench_export
   stop_office
 else
   echo "no soffice: the export through a real office is not measured" >&2

@@ -16,11 +16,35 @@ set(CPACK_PACKAGE_INSTALL_DIRECTORY marrowgate)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The libraries the programs link become dependencies; the spreadsheet
+# plug-in's UNO libraries do not (the package recommends them): with
+# dpkg-shlibdeps over every file of the package they would, so it reads the
+# two programs alone, at cpack time (PackageDepends.cmake).
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
+file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/PackageDepends.cmake CONTENT [[
+if(CPACK_GENERATOR STREQUAL "DEB")
+  set(scratch "${CPACK_PACKAGE_DIRECTORY}/_CPack_Packages/shlibdeps")
+  file(MAKE_DIRECTORY "${scratch}/debian")
+  file(WRITE "${scratch}/debian/control" "")
+  execute_process(
+    COMMAND dpkg-shlibdeps -O "$<TARGET_FILE:marrowgate>" "$<TARGET_FILE:marrowgate-schedule>"
+    WORKING_DIRECTORY "${scratch}" RESULT_VARIABLE result OUTPUT_VARIABLE found ERROR_VARIABLE why)
+  file(REMOVE_RECURSE "${scratch}")
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "dpkg-shlibdeps failed: ${why}")
+  endif()
+  string(REGEX REPLACE "^.*Depends=" "" found "${found}")
+  string(STRIP "${found}" found)
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "${CPACK_DEBIAN_PACKAGE_DEPENDS}, ${found}")
+endif()
+]])
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/PackageDepends.cmake)
 # Installed programs carry no debugging symbols.
 set(CPACK_STRIP_FILES ON)
 # Beyond the libraries: the platform plugins, a metric-compatible "Arial".
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation")
-# The browser for the occasional home-page visit.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libreoffice-calc, xdg-utils")
+# The spreadsheet export's office and the UNO libraries its plug-in loads; the
+# browser for the occasional home-page visit.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "libreoffice-calc, libuno-cppu3 (>= 4.4.0~alpha), libuno-cppuhelpergcc3-3 (>= 1.4.0), libuno-sal3 (>= 1.4.0), uno-libs-private, xdg-utils")
 include(CPack)

@@ -13,8 +13,8 @@ packages=(
   xvfb xauth xdotool xclip x11-utils imagemagick
   # a real window manager for placement and closing, a frozen clock for the start-up draw
   openbox faketime
-  # spreadsheet export through LibreOffice Calc over UNO
-  libreoffice-calc libreoffice-dev
+  # spreadsheet export through LibreOffice Calc over UNO; the locales its tests run under
+  libreoffice-calc libreoffice-dev locales
   # benchmarks, fuzzing, static checks, packaging
   libbenchmark-dev clang libclang-rt-14-dev clang-format clang-tidy
   dpkg-dev file desktop-file-utils appstream lintian man-db groff-base
@@ -28,14 +28,38 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+
+# The locales the export's tests start an office under.
+locales=(de_DE.UTF-8 en_US.UTF-8)
+missing_locales=()
+for l in "${locales[@]}"; do
+  # locale -a spells them in lower case without the dash: de_DE.utf8
+  short="${l%%.*}.utf8"
+  locale -a 2>/dev/null | grep -qx "$short" || missing_locales+=("$l")
+done
+
+[ ${#missing[@]} -eq 0 ] && [ ${#missing_locales[@]} -eq 0 ] && exit 0
 
 sudo=()
 if [ "$(id -u)" -ne 0 ]; then
   command -v sudo >/dev/null || { echo "install-deps: run as root or install sudo" >&2; exit 1; }
   sudo=(sudo)
 fi
-echo "install-deps: installing ${missing[*]}"
-export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -qq
-"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "install-deps: installing ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo[@]}" apt-get update -qq
+  "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+if [ ${#missing_locales[@]} -gt 0 ]; then
+  echo "install-deps: generating the locales ${missing_locales[*]}"
+  for l in "${missing_locales[@]}"; do
+    # Uncommented where /etc/locale.gen lists it, added where it does not.
+    if grep -Eq "^[# ]*${l//./\\.} UTF-8\$" /etc/locale.gen 2>/dev/null; then
+      "${sudo[@]}" sed -i -E "s/^[# ]*(${l//./\\.} UTF-8)\$/\1/" /etc/locale.gen
+    else
+      echo "$l UTF-8" | "${sudo[@]}" tee -a /etc/locale.gen >/dev/null
+    fi
+  done
+  "${sudo[@]}" locale-gen >/dev/null
+fi

@@ -1,8 +1,12 @@
 #include "SpreadsheetExport.h"
 
 #include "AutomationFactory.h"
+#include "AutomationFailures.h"
 #include "CommandTrap.h"
 #include "ListText.h"
+
+#include <QCursor>
+#include <QGuiApplication>
 
 namespace mg {
 namespace {
@@ -19,11 +23,46 @@ AutomationRef cell(const AutomationRef& book, const QVariant& row, qint32 column
     return book->getObject(kActiveSheet)->getObject(kCells, {row, QVariant::fromValue(column)});
 }
 
+// The busy pointer over every window of the program while it lasts.
+class BusyPointer {
+public:
+    BusyPointer() : m_shown(qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        if (m_shown)
+            QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    }
+    ~BusyPointer() {
+        if (m_shown)
+            QGuiApplication::restoreOverrideCursor();
+    }
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+
+private:
+    bool m_shown;
+};
+
 } // namespace
 
 void exportToSpreadsheet(QWidget* window, const ListViewData& grid,
                          const std::function<void()>& yield) {
     CommandTrap trap(window, QStringLiteral("PushButton13_Click"));
+    // A step that calls the application; false once the application or the
+    // workbook is gone (the office closed, crashed or killed, the document
+    // closed): every later step would fail the same way, so the step that
+    // found it is reported and the command ends. Any other failure is
+    // reported and the command goes on.
+    const auto officeStep = [&trap](int line, const auto& body) {
+        bool gone = false;
+        trap.run(line, [&] {
+            try {
+                body();
+            } catch (const Failure& f) {
+                gone = failures::isGone(f);
+                throw;
+            }
+        });
+        return !gone;
+    };
     // A grid that changes during a yield (Clear or Calculate ran meanwhile)
     // ends the export with one report, so no sheet mixes two schedules.
     const ListReader reader(grid, yield);
@@ -36,14 +75,18 @@ void exportToSpreadsheet(QWidget* window, const ListViewData& grid,
     trap.run(106, [&] { noRows = !(grid.itemCount() > 0); });
     if (noRows)
         return;
-    if (!trap.run(108,
-                  [&] { app = AutomationFactory::create(QStringLiteral("Excel.Application")); }))
+    if (!trap.run(108, [&] {
+            // The office may take a while to start; the window goes on meanwhile.
+            const BusyPointer busy;
+            app = AutomationFactory::create(QStringLiteral("Excel.Application"));
+        }))
         return;
     if (!trap.run(110, [&] {
             book = app->getObject(QStringLiteral("Workbooks"))->callObject(QStringLiteral("Add"));
         }))
         return;
-    trap.run(112, [&] { app->set(QStringLiteral("Visible"), true); });
+    if (!officeStep(112, [&] { app->set(QStringLiteral("Visible"), true); }))
+        return;
     trap.run(114, [&] { sheetColumn = 1; });
 
     qint32 columns = 0;
@@ -53,17 +96,20 @@ void exportToSpreadsheet(QWidget* window, const ListViewData& grid,
             return;
         // 120: the first column and the others take separate, identical branches.
         const int titleLine = c == 1 ? 122 : 126;
-        trap.run(titleLine, [&] {
-            // The title row's number is a 16-bit literal; the column a 32-bit counter.
-            const AutomationRef target = cell(book, QVariant::fromValue(qint16(1)), sheetColumn);
-            target->set(QString(), grid.columnHeaderText(c));
-        });
+        if (!officeStep(titleLine, [&] {
+                // The title row's number is a 16-bit literal; the column a 32-bit counter.
+                const AutomationRef target =
+                    cell(book, QVariant::fromValue(qint16(1)), sheetColumn);
+                target->set(QString(), grid.columnHeaderText(c));
+            }))
+            return;
         trap.run(titleLine + 2, [&] { ++sheetColumn; });
-        trap.run(130, [&] {
-            book->getObject(kActiveSheet)
-                ->getObject(kColumns, {QVariant::fromValue(c)})
-                ->call(kAutoFit);
-        });
+        if (!officeStep(130, [&] {
+                book->getObject(kActiveSheet)
+                    ->getObject(kColumns, {QVariant::fromValue(c)})
+                    ->call(kAutoFit);
+            }))
+            return;
     }
 
     trap.run(134, [&] { sheetRow = 2; });
@@ -86,19 +132,20 @@ void exportToSpreadsheet(QWidget* window, const ListViewData& grid,
                 // 148: the first column is written as it stands, the others
                 // without "=", so no amount turns into a formula.
                 const int cellLine = c == 1 ? 150 : 154;
-                trap.run(cellLine, [&] {
-                    const AutomationRef target =
-                        cell(book, QVariant::fromValue(sheetRow), sheetColumn);
-                    QString text = reader.cell(r, c);
-                    target->set(kValue, c == 1 ? text : text.remove(QLatin1Char('=')));
-                });
+                if (!officeStep(cellLine, [&] {
+                        const AutomationRef target =
+                            cell(book, QVariant::fromValue(sheetRow), sheetColumn);
+                        QString text = reader.cell(r, c);
+                        target->set(kValue, c == 1 ? text : text.remove(QLatin1Char('=')));
+                    }))
+                    return;
                 trap.run(cellLine + 2, [&] { ++sheetColumn; });
             }
         }
         trap.run(160, [&] { ++sheetRow; });
     }
 
-    trap.run(164, [&] { book->getObject(kActiveSheet)->getObject(kColumns)->call(kAutoFit); });
+    officeStep(164, [&] { book->getObject(kActiveSheet)->getObject(kColumns)->call(kAutoFit); });
     // The application and the workbook are let go here; they stay open for the user.
 }
 

@@ -8,8 +8,10 @@
 // Every numbered step runs under the window's command error trap
 // (PushButton13_Click). A failing cell is reported and the export goes on with
 // the next one; when the application or its workbook cannot be had (lines 108
-// and 110), that one failure is reported and the command ends, since every
-// later step would only fail again.
+// and 110), or goes away later (the office closed, crashed or killed, the
+// document closed), that one failure is reported and the command ends, since
+// every later step would only fail again. While the application starts, the
+// busy pointer shows and the window goes on painting and answering.
 #pragma once
 
 #include "ListViewData.h"

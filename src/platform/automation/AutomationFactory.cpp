@@ -1,11 +1,13 @@
 #include "AutomationFactory.h"
 
 #include "AutomationFailures.h"
+#include "CalcPlugin.h"
 
-#ifdef MG_HAVE_LIBREOFFICE
-#include "CalcApplication.h"
-#endif
-
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QLibrary>
 #include <QLoggingCategory>
 #include <utility>
 
@@ -19,6 +21,61 @@ AutomationFactory::Creator& creator() {
     return c;
 }
 
+QString& backendFile() {
+    static QString file;
+    return file;
+}
+
+#ifdef MG_HAVE_LIBREOFFICE
+// Where the plug-in may be: beside the program (a build tree), then in the
+// program's private library folder (installed).
+QStringList backendCandidates() {
+    if (!backendFile().isEmpty())
+        return {backendFile()};
+    if (!QCoreApplication::instance())
+        return {};
+    const QString folder = QCoreApplication::applicationDirPath();
+    return {folder + QStringLiteral("/" MG_CALC_PLUGIN_FILE),
+            QDir::cleanPath(
+                folder + QStringLiteral("/" MG_CALC_PLUGIN_INSTALLED_DIR "/" MG_CALC_PLUGIN_FILE))};
+}
+
+// The spreadsheet backend's entry point, its plug-in loaded on first use; null
+// when it cannot be loaded (not installed, or the UNO libraries missing).
+calcplugin::EntryPoint backend() {
+    // Libraries stay loaded for good: the objects they make may outlive any command.
+    struct Loaded {
+        QLibrary* library;
+        calcplugin::EntryPoint entry;
+    };
+    static auto& loaded = *new QHash<QString, Loaded>;
+    QStringList why;
+    const QStringList candidates = backendCandidates();
+    for (const QString& path : candidates) {
+        if (const auto found = loaded.constFind(path); found != loaded.cend())
+            return found->entry;
+        if (!QFileInfo::exists(path))
+            continue;
+        auto* library = new QLibrary(path);
+        const auto entry = library->load() ? reinterpret_cast<calcplugin::EntryPoint>(
+                                                 library->resolve(calcplugin::kEntryPoint))
+                                           : nullptr;
+        if (!entry) {
+            why << library->errorString();
+            delete library;
+            continue;
+        }
+        loaded.insert(path, {library, entry});
+        return entry;
+    }
+    if (why.isEmpty())
+        why << QStringLiteral("none of %1 exists").arg(candidates.join(QStringLiteral(", ")));
+    qCWarning(lcAutomation).noquote()
+        << "the spreadsheet backend cannot be loaded:" << why.join(QStringLiteral("; "));
+    return nullptr;
+}
+#endif
+
 // The platform's own creator.
 AutomationRef createFromPlatform(const QString& programId) {
     if (programId.compare(QStringLiteral("Excel.Application"), Qt::CaseInsensitive) != 0) {
@@ -26,7 +83,12 @@ AutomationRef createFromPlatform(const QString& programId) {
         throw failures::cannotCreateObject();
     }
 #ifdef MG_HAVE_LIBREOFFICE
-    return CalcApplication::create();
+    const calcplugin::EntryPoint create = backend();
+    if (!create)
+        throw failures::cannotCreateObject();
+    AutomationRef application;
+    create(&RegionalSettings::current(), &application);
+    return application;
 #else
     qCWarning(lcAutomation) << "this build has no spreadsheet application: it was built without "
                                "LibreOffice's SDK";
@@ -45,6 +107,10 @@ AutomationRef AutomationFactory::create(const QString& programId) {
 
 void AutomationFactory::setCreator(Creator c) {
     creator() = std::move(c);
+}
+
+void AutomationFactory::setBackendFile(const QString& path) {
+    backendFile() = path;
 }
 
 } // namespace mg

@@ -21,9 +21,24 @@ Failure automationError(const QString& source, const QString& message) {
     return {kAutomationError, source, description};
 }
 
+Failure applicationDefined() {
+    return {kApplicationDefined, runtimeSource(),
+            QStringLiteral("Application-defined or object-defined error")};
+}
+
 Failure serverUnavailable() {
     return {kServerUnavailable, runtimeSource(),
             QStringLiteral("The remote server machine does not exist or is unavailable")};
+}
+
+Failure objectDisconnected(const QString& source) {
+    return {kObjectDisconnected, source,
+            QStringLiteral("Automation error: The object invoked has disconnected from its "
+                           "clients.")};
+}
+
+bool isGone(const Failure& failure) {
+    return failure.number() == kServerUnavailable || failure.number() == kObjectDisconnected;
 }
 
 } // namespace mg::failures

@@ -282,6 +282,60 @@ private Q_SLOTS:
         QCOMPARE(m_app->liveObjects(), 0);
     }
 
+    // The application or its workbook goes away during the export (the office
+    // closed, crashed or killed, the document closed): the step that finds it
+    // is reported once, and the command ends there.
+    void reportsAGoneApplicationOnceAndEnds_data() {
+        QTest::addColumn<QString>("failing");
+        QTest::addColumn<bool>("documentClosed");
+        QTest::addColumn<int>("line");
+        QTest::newRow("Visible") << kApp + QStringLiteral(": set Visible = bool true") << false
+                                 << 112;
+        QTest::newRow("first title") << kSheet + QStringLiteral(".Cells(short 1, int 1): set = ") +
+                                            quoted(QStringLiteral("#"))
+                                     << true << 122;
+        QTest::newRow("later title cell")
+            << kSheet + QStringLiteral(": get Cells(short 1, int 5)") << false << 126;
+        QTest::newRow("title column fit")
+            << kSheet + QStringLiteral(".Columns(int 2): call AutoFit()") << true << 130;
+        mg::ListViewData grid;
+        mgtest::fillScheduleGrid(grid);
+        QTest::newRow("first column cell")
+            << kSheet + QStringLiteral(".Cells(int 6, int 1): set Value = ") +
+                   quoted(grid.itemText(5))
+            << false << 150;
+        QTest::newRow("other column cell")
+            << kSheet + QStringLiteral(".Cells(int 9, int 4): set Value = ") +
+                   quoted(grid.subItemText(8, 3))
+            << true << 154;
+        QTest::newRow("sheet of a cell")
+            << kBook + QStringLiteral(": get ActiveSheet") << true << 122;
+        QTest::newRow("final fit")
+            << kSheet + QStringLiteral(".Columns: call AutoFit()") << false << 164;
+    }
+    void reportsAGoneApplicationOnceAndEnds() {
+        QFETCH(QString, failing);
+        QFETCH(bool, documentClosed);
+        QFETCH(int, line);
+        const mg::Failure failure = documentClosed
+                                        ? mg::failures::objectDisconnected(QStringLiteral("Calc"))
+                                        : mg::failures::serverUnavailable();
+        m_app->failWhen(
+            [&](const mg::RecordingAutomation::Call& c) { return c.toString() == failing; },
+            failure);
+
+        exportGrid();
+
+        QStringList expected = expectedCalls(*m_grid);
+        const qsizetype at = expected.indexOf(failing);
+        QVERIFY2(at >= 0, qPrintable(failing));
+        expected = expected.mid(0, at + 1);
+        expected.last() += QStringLiteral(" -> failed");
+        QCOMPARE(m_app->transcript(), expected);
+        QCOMPARE(prompts(), QStringList{report(failure.description(), line)});
+        QCOMPARE(m_app->liveObjects(), 0);
+    }
+
     // The window's events may empty the grid between rows: the rows counted
     // at the start are still walked, and each read of a missing row is
     // reported where it happens, the check counting as passed.

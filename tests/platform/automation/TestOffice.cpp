@@ -1,5 +1,7 @@
 #include "TestOffice.h"
 
+#include "TestOfficeConnection.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -35,6 +37,7 @@
 #include <cppuhelper/bootstrap.hxx>
 #include <csignal>
 #include <cstdlib>
+#include <pthread.h>
 #include <rtl/bootstrap.hxx>
 #include <sys/types.h>
 #include <unistd.h>
@@ -61,19 +64,6 @@ OUString toOUString(const QString& s) {
 constexpr int kStartTimeoutMs = 120000;
 
 } // namespace
-
-struct TestOffice::Connection {
-    Reference<css::uno::XComponentContext> local;
-    Reference<css::frame::XDesktop2> desktop;
-
-    ~Connection() {
-        desktop.clear();
-        try {
-            Reference<css::lang::XComponent>(local, UNO_QUERY_THROW)->dispose();
-        } catch (const css::uno::Exception&) {
-        }
-    }
-};
 
 bool TestOffice::Document::columnsFitted() const {
     if (columnWidths.isEmpty() || columnWidths.size() != optimalWidths.size())
@@ -105,7 +95,7 @@ QString TestOffice::log() const {
     return f.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(f.readAll()) : QString();
 }
 
-bool TestOffice::start() {
+bool TestOffice::start(const QString& locale) {
     stop();
     m_error.clear();
     if (!m_profile.isValid()) {
@@ -119,8 +109,8 @@ bool TestOffice::start() {
     // Its own process group, so that stop() reaches the office behind the launcher.
     m_process.setChildProcessModifier([] { ::setpgid(0, 0); });
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("en_US.UTF-8")); // dates read as M/D/Y
-    env.insert(QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8"));
+    env.insert(QStringLiteral("LC_ALL"), locale);
+    env.insert(QStringLiteral("LANG"), locale);
     m_process.setProcessEnvironment(env);
     m_process.start(program(),
                     {QStringLiteral("--headless"), QStringLiteral("--norestore"),
@@ -136,7 +126,7 @@ bool TestOffice::start() {
     m_watchingLog = true;
     m_logWatch = std::thread(&TestOffice::watchLog, this, logPath(), QFileInfo(logPath()).size(),
                              static_cast<pid_t>(m_process.processId()));
-    return connect();
+    return connect([this] { return isRunning(); });
 }
 
 void TestOffice::watchLog(const QString& path, qint64 from, pid_t group) {
@@ -181,7 +171,7 @@ void TestOffice::watch() {
     m_watcher = watcher.startDetached(&pid) ? ::getpgid(static_cast<pid_t>(pid)) : 0;
 }
 
-bool TestOffice::connect() {
+bool TestOffice::connect(const std::function<bool()>& alive) {
     if (qEnvironmentVariableIsEmpty("URE_BOOTSTRAP"))
         rtl::Bootstrap::set(
             OUString("URE_BOOTSTRAP"),
@@ -197,9 +187,22 @@ bool TestOffice::connect() {
         Reference<css::uno::XComponentContext> remote;
         while (!remote.is()) {
             try {
-                remote.set(resolver->resolve(url), UNO_QUERY_THROW);
+                // The bridge's threads start with SIGPIPE blocked, as the
+                // program's do, so that killing the office cannot end the test.
+                sigset_t pipe{};
+                sigset_t before{};
+                sigemptyset(&pipe);
+                sigaddset(&pipe, SIGPIPE);
+                pthread_sigmask(SIG_BLOCK, &pipe, &before);
+                try {
+                    remote.set(resolver->resolve(url), UNO_QUERY_THROW);
+                } catch (...) {
+                    pthread_sigmask(SIG_SETMASK, &before, nullptr);
+                    throw;
+                }
+                pthread_sigmask(SIG_SETMASK, &before, nullptr);
             } catch (const css::connection::NoConnectException&) {
-                if (!isRunning()) {
+                if (!alive()) {
                     m_error = QStringLiteral("the office ended before accepting:\n") + log();
                     return false;
                 }
@@ -233,6 +236,12 @@ void TestOffice::stop() {
     if (m_watcher > 0) { // its work is done here
         ::kill(-m_watcher, SIGKILL);
         m_watcher = 0;
+    }
+    if (m_attached > 0) { // given a while to end by itself, as asked above
+        for (int i = 0; i < 100 && ::kill(-m_attached, 0) == 0; ++i)
+            QThread::msleep(100);
+        ::kill(-m_attached, SIGKILL);
+        m_attached = 0;
     }
     if (m_process.state() == QProcess::NotRunning)
         return;
@@ -271,11 +280,53 @@ bool TestOffice::hasEnded(int waitMs) {
     return m_process.state() == QProcess::NotRunning || m_process.waitForFinished(waitMs);
 }
 
-void TestOffice::useForAutomation(const QString& pipe, Start start) const {
-    qputenv("MARROWGATE_OFFICE",
-            (start == Start::OfficeProgram ? program()
-                                           : QDir(profile()).filePath(QStringLiteral("no-office")))
+void TestOffice::kill() {
+    if (m_process.state() != QProcess::NotRunning) {
+        ::kill(-static_cast<pid_t>(m_process.processId()), SIGKILL);
+        m_process.waitForFinished(10000);
+    }
+    if (m_attached > 0)
+        ::kill(-m_attached, SIGKILL);
+    m_connection.reset(); // its bridge went with the office
+}
+
+QString TestOffice::headlessProgram() const {
+    // A script in place of the office program: it notes its process, whose
+    // group the office then lives in, and runs the office headless with its
+    // output in the log.
+    QString path = QDir(profile()).filePath(QStringLiteral("headless-office"));
+    QFile script(path);
+    if (script.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        const auto quoted = [](const QString& s) {
+            return u'\'' + QString(s).replace(u'\'', QStringLiteral("'\\''")) + u'\'';
+        };
+        script.write(
+            QStringLiteral("#!/bin/sh\necho $$ > %1\nexec %2 --headless --norestore \"$@\" "
+                           ">> %3 2>&1\n")
+                .arg(quoted(path + QStringLiteral(".pid")), quoted(program()), quoted(logPath()))
                 .toLocal8Bit());
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    return path;
+}
+
+bool TestOffice::attach() {
+    QFile pidFile(headlessProgram() + QStringLiteral(".pid"));
+    const pid_t pid = pidFile.open(QIODevice::ReadOnly) ? pidFile.readAll().trimmed().toInt() : 0;
+    m_attached = pid > 0 ? ::getpgid(pid) : 0;
+    if (m_attached <= 0) {
+        m_error = QStringLiteral("no office was started by the program");
+        return false;
+    }
+    return connect([this] { return ::kill(-m_attached, 0) == 0; });
+}
+
+void TestOffice::useForAutomation(const QString& pipe, Start start) const {
+    const QString office = start == Start::OfficeProgram ? program()
+                           : start == Start::HeadlessOfficeProgram
+                               ? headlessProgram()
+                               : QDir(profile()).filePath(QStringLiteral("no-office"));
+    qputenv("MARROWGATE_OFFICE", office.toLocal8Bit());
     qputenv("MARROWGATE_OFFICE_PIPE", (pipe.isEmpty() ? m_pipe : pipe).toLocal8Bit());
     qputenv("MARROWGATE_OFFICE_PROFILE", profile().toLocal8Bit());
 }

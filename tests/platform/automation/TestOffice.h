@@ -11,6 +11,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <sys/types.h>
@@ -45,11 +46,13 @@ public:
     TestOffice(const TestOffice&) = delete;
     TestOffice& operator=(const TestOffice&) = delete;
 
-    // Starts the office and waits until it accepts on its pipe; false (and
-    // error()) when it does not.
-    bool start();
+    // Starts the office under a locale (its LANG and LC_ALL) and waits until
+    // it accepts on its pipe; false (and error()) when it does not.
+    bool start(const QString& locale = QStringLiteral("en_US.UTF-8"));
     // Ends the office's whole process group.
     void stop();
+    // Ends the office at once, as a crash would.
+    void kill();
     bool isRunning();
     // After a failed call: whether the office ended, given a while to do so
     // (a crashing office first writes its report).
@@ -65,8 +68,13 @@ public:
     // pipe given (its own by default). Unless asked to start one, automation
     // gets an office program that does not exist, so that an office gone
     // missing never has another started in its place outside the test's control.
-    enum class Start { Never, OfficeProgram };
+    // HeadlessOfficeProgram has the program start the office itself, headless,
+    // its output going to this office's log; attach() then takes it over.
+    enum class Start { Never, OfficeProgram, HeadlessOfficeProgram };
     void useForAutomation(const QString& pipe = {}, Start start = Start::Never) const;
+    // Connects to an office the program started (HeadlessOfficeProgram), so
+    // that the test reads it back and stop() ends it.
+    bool attach();
 
     // Every open spreadsheet document with its first rows x columns cells;
     // reading also fits those columns afresh, to compare with the widths found.
@@ -77,12 +85,21 @@ public:
     // is closed afterwards; NaN for a formula that gives an error. Nothing
     // (and error()) when the office fails.
     std::optional<QList<double>> evaluate(const QStringList& formulas);
+    // What the office makes of texts typed into the cells A1, A2, ... of a
+    // new document, under its own locale (the cells' FormulaLocal), read as
+    // spreadsheets() reads cells; the document is closed again.
+    std::optional<QList<Cell>> typeIn(const QStringList& texts);
+    // Closes every spreadsheet document, as a user closing its window would.
+    bool closeSpreadsheets();
+    // Protects (or unprotects) the first sheet of every spreadsheet document.
+    bool protectSheets(bool protect);
 
 private:
     QString logPath() const; // the office's output, in the test's working folder
     struct Connection;
 
-    bool connect();
+    bool connect(const std::function<bool()>& alive);
+    QString headlessProgram() const;
     void watch();
     void closeDocumentsAndTerminate();
     void watchLog(const QString& path, qint64 from, pid_t group);
@@ -98,6 +115,7 @@ private:
     std::thread m_logWatch;
     std::atomic<bool> m_watchingLog{false};
     int m_starts = 0;
+    pid_t m_attached = 0; // the group of an office the program started
 };
 
 } // namespace mgtest

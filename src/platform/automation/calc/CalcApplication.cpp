@@ -1,0 +1,78 @@
+#include "CalcApplication.h"
+
+#include "AutomationFailures.h"
+#include "CalcObjects.h"
+#include "CalcSession.h"
+#include "CalcWorkbook.h"
+
+#include <utility>
+
+namespace mg::calc {
+namespace {
+
+class WorkbooksObject final : public AutomationObject {
+public:
+    explicit WorkbooksObject(std::shared_ptr<CalcSession> session)
+        : m_session(std::move(session)) {}
+
+    QVariant get(const QString& member, const QVariantList& args) override {
+        m_session->checkConnection();
+        if (!isMember(member, QLatin1StringView("Add")))
+            throw failures::unknownMember();
+        if (!args.isEmpty()) // no templates: a workbook is always a new, empty one
+            throw failures::invalidCall();
+        return toVariant(workbookObject(CalcWorkbook::open(m_session)));
+    }
+    void set(const QString&, const QVariant&, const QVariantList&) override {
+        throw failures::unknownMember();
+    }
+    QVariant call(const QString& member, const QVariantList& args) override {
+        return get(member, args);
+    }
+
+private:
+    std::shared_ptr<CalcSession> m_session;
+};
+
+class ApplicationObject final : public AutomationObject {
+public:
+    explicit ApplicationObject(std::shared_ptr<CalcSession> session)
+        : m_session(std::move(session)) {}
+
+    QVariant get(const QString& member, const QVariantList& args) override {
+        m_session->checkConnection();
+        if (args.isEmpty()) {
+            if (isMember(member, QLatin1StringView("Workbooks")))
+                return toVariant(std::make_shared<WorkbooksObject>(m_session));
+            if (isMember(member, QLatin1StringView("Visible")))
+                return m_session->visible();
+        }
+        throw failures::unknownMember();
+    }
+    void set(const QString& member, const QVariant& value, const QVariantList& args) override {
+        m_session->checkConnection();
+        if (!args.isEmpty() || !isMember(member, QLatin1StringView("Visible")))
+            throw failures::unknownMember();
+        if (!value.canConvert<bool>())
+            throw failures::typeMismatch();
+        try {
+            m_session->setVisible(value.toBool());
+        } catch (...) {
+            rethrowAsFailure(*m_session);
+        }
+    }
+    QVariant call(const QString& member, const QVariantList& args) override {
+        return get(member, args);
+    }
+
+private:
+    std::shared_ptr<CalcSession> m_session;
+};
+
+} // namespace
+
+AutomationRef createApplication(const RegionalSettings& settings) {
+    return std::make_shared<ApplicationObject>(CalcSession::connect(settings));
+}
+
+} // namespace mg::calc
