@@ -1,11 +1,11 @@
 #include "ReportOutput.h"
 
-#include "BinaryFile.h"
 #include "Failure.h"
 #include "PdfReport.h"
 #include "PrintPreview.h"
 #include "ReportLayout.h"
 #include "SaveDialog.h"
+#include "TextFile.h"
 
 #include <QPainter>
 #include <QPrinter>
@@ -50,7 +50,7 @@ QString askForPdfPath(SaveDialog& dialog, const QString& offeredName) {
 }
 
 void saveReportAsPdf(const report::ReportData& data, const QString& path) {
-    saveBinary(path, report::pdfReport(data));
+    saveBytes(path, report::pdfReport(data));
 }
 
 } // namespace mg

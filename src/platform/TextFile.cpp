@@ -21,6 +21,10 @@ Failure fileFailure(qint32 number, const QString& detail) {
 } // namespace
 
 void saveText(const QString& path, const QString& text) {
+    saveBytes(path, text.toLocal8Bit());
+}
+
+void saveBytes(const QString& path, const QByteArray& bytes) {
     const QFileInfo target(path);
     // Replacing through a new file would also get past a write-protected one.
     if (target.exists() && target.isFile() && !target.isWritable())
@@ -28,7 +32,6 @@ void saveText(const QString& path, const QString& text) {
     if (target.isDir())
         throw fileFailure(kPathFileAccess, path + QStringLiteral(" is a folder"));
 
-    const QByteArray bytes = text.toLocal8Bit();
     if (target.exists() && !target.isFile()) {
         // A device or pipe holds no content to protect: write to it directly.
         QFile device(path);
