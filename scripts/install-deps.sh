@@ -11,8 +11,9 @@ packages=(
   qt6-qpa-plugins fonts-liberation
   # tests in a real window, on a virtual display
   xvfb xauth xdotool xclip x11-utils imagemagick
-  # a real window manager for placement and closing, a frozen clock for the start-up draw
-  openbox faketime
+  # a real window manager for placement and closing, a frozen clock for the start-up draw,
+  # and a session bus started on demand, as on most desktops
+  openbox faketime dbus-x11
   # spreadsheet export through LibreOffice Calc over UNO; the locales its tests run under
   libreoffice-calc libreoffice-dev locales
   # benchmarks, fuzzing, static checks, packaging
