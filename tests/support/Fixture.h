@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QDateEdit>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -79,6 +80,25 @@ inline void useTestConventions(const QString& settingsFolder) {
     setUnitedStates();
     fixToday(QDate(2026, 12, 10));
 }
+
+// What a window test keeps from one test function to the next: its settings
+// folder, a folder for the files it writes, and the recorder. A test class
+// derives from it beside QObject and calls the two from its initTestCase()
+// and init().
+struct WindowFixture {
+    QTemporaryDir m_settings;
+    QTemporaryDir m_files;
+    Recorder m_rec;
+
+    void startConventions() { useTestConventions(m_settings.path()); }
+    // The settings in their folder with nothing stored, and a fresh recorder.
+    void startEach() {
+        useSettingsFolder(m_settings.path());
+        QFile::remove(storeFile(m_settings.path()));
+        m_rec = Recorder();
+        m_rec.install();
+    }
+};
 
 template <typename T> T* child(QWidget& form, const char* name) {
     auto* w = form.findChild<T*>(QLatin1String(name));
