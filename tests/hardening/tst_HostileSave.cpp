@@ -114,9 +114,7 @@ class TestHostileSave : public QObject {
     // The worked example calculated, its save to go to path, replacing what
     // is there.
     std::unique_ptr<mg::Form1> calculatedSavingTo(const QString& path) {
-        auto form = startWindow();
-        enterLoan(*form, QStringLiteral("100000"), QStringLiteral("12"), QStringLiteral("12"),
-                  QDate(2024, 1, 31));
+        auto form = workedExampleWindow();
         click(*form, "PushButton1");
         m_rec.savePaths = {path};
         m_rec.answers = {mg::MessageBox::kYes};

@@ -45,8 +45,7 @@ QAction* entry(mg::Form1& form, const QString& text) {
 }
 
 std::unique_ptr<mg::Form1> calculated() {
-    auto form = startWindow();
-    enterLoan(*form, "100000", "12", "12", QDate(2024, 1, 31));
+    auto form = workedExampleWindow();
     click(*form, "PushButton1");
     return form;
 }

@@ -92,12 +92,6 @@ inline bool isPartOfAControl(const QWidget* w) {
 inline const mg::planner::LoanTerms kWorkedExample{100000.0, 12, 12.0,
                                                    mg::date::fromQDate(QDate(2024, 1, 31))};
 
-inline std::unique_ptr<mg::Form1> workedExampleWindow() {
-    auto form = startWindow();
-    enterLoan(*form, "100000", "12", "12", QDate(2024, 1, 31));
-    return form;
-}
-
 inline void comparePlans(const mg::planner::Plan& a, const mg::planner::Plan& b) {
     compareRows(a.rows, b.rows);
     if (QTest::currentTestFailed())

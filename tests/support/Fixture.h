@@ -126,6 +126,15 @@ inline void enterLoan(mg::Form1& form, const QString& principal, const QString& 
     form.findChild<QDateEdit*>(QStringLiteral("DateTimePicker1"))->setDate(start);
 }
 
+// A started window with the worked example typed in: 100,000 over 12 months
+// at 12 %, from 31 January 2024.
+inline std::unique_ptr<mg::Form1> workedExampleWindow() {
+    auto form = startWindow();
+    enterLoan(*form, QStringLiteral("100000"), QStringLiteral("12"), QStringLiteral("12"),
+              QDate(2024, 1, 31));
+    return form;
+}
+
 inline void click(mg::Form1& form, const char* button) {
     QTest::mouseClick(child<QPushButton>(form, button), Qt::LeftButton);
 }
