@@ -126,7 +126,7 @@ std::optional<QString> missing(std::initializer_list<const Result*> results) {
 }
 
 // A figure beside its limit, with their ratio; the budget holds when
-// atMost(figure, Clock::Cpu, limit) does, and an empty one reports the ratio alone.
+// withinBudget(figure, limit) does, and an empty one reports the ratio alone.
 Row bounded(const QMap<QString, Result>& results, const QString& what, const QString& size,
             const QString& figure, const QString& limit, const QString& limitName, Clock clock,
             const QString& budget, const std::function<bool(double, double)>& withinBudget) {
@@ -143,7 +143,7 @@ Row bounded(const QMap<QString, Result>& results, const QString& what, const QSt
     row.limit = limitName + u' ' + duration(lv);
     row.ratio = QString::number(fv / lv, 'f', 2) + u'×';
     if (!budget.isEmpty())
-        row.verdict = atMost(fv, Clock::Cpu, lv) ? u"ok"_s : u"**MISSED**"_s;
+        row.verdict = withinBudget(fv, lv) ? u"ok"_s : u"**MISSED**"_s;
     return row;
 }
 

@@ -1,33 +1,20 @@
 #include "OfficeClient.h"
 
+#include "UnoPipeClient.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QThread>
 #include <QUrl>
-#include <com/sun/star/beans/PropertyValue.hpp>
 #include <com/sun/star/beans/XPropertySet.hpp>
-#include <com/sun/star/bridge/UnoUrlResolver.hpp>
-#include <com/sun/star/bridge/XUnoUrlResolver.hpp>
-#include <com/sun/star/connection/NoConnectException.hpp>
 #include <com/sun/star/container/XEnumeration.hpp>
 #include <com/sun/star/container/XEnumerationAccess.hpp>
-#include <com/sun/star/container/XIndexAccess.hpp>
-#include <com/sun/star/frame/Desktop.hpp>
-#include <com/sun/star/lang/XComponent.hpp>
 #include <com/sun/star/sheet/XCellRangeFormula.hpp>
-#include <com/sun/star/sheet/XSpreadsheet.hpp>
-#include <com/sun/star/sheet/XSpreadsheetDocument.hpp>
 #include <com/sun/star/table/XColumnRowRange.hpp>
 #include <com/sun/star/table/XTableColumns.hpp>
-#include <com/sun/star/uno/XComponentContext.hpp>
-#include <com/sun/star/util/XCloseable.hpp>
-#include <com/sun/star/util/XModifiable.hpp>
-#include <cppuhelper/bootstrap.hxx>
 #include <csignal>
-#include <pthread.h>
-#include <rtl/bootstrap.hxx>
 #include <unistd.h>
 
 namespace mgbench {
@@ -37,85 +24,31 @@ using css::uno::Reference;
 using css::uno::Sequence;
 using css::uno::UNO_QUERY;
 using css::uno::UNO_QUERY_THROW;
+using mg::calc::toOUString;
+using mg::calc::toQString;
 using rtl::OUString;
 
-namespace {
-
-QString toQString(const OUString& s) {
-    return QString(reinterpret_cast<const QChar*>(s.getStr()), s.getLength());
-}
-
-OUString toOUString(const QString& s) {
-    return OUString(reinterpret_cast<const sal_Unicode*>(s.utf16()),
-                    static_cast<sal_Int32>(s.size()));
-}
-
-} // namespace
-
-struct OfficeClient::Uno {
-    Reference<css::uno::XComponentContext> local;
-    Reference<css::frame::XDesktop2> desktop;
+struct OfficeClient::Uno : mg::calc::PipeConnection {
     // A hidden document kept open: an office with windows ends by itself
     // once its last document closes.
     Reference<css::lang::XComponent> keeper;
-
-    ~Uno() {
-        desktop.clear();
-        try {
-            Reference<css::lang::XComponent>(local, UNO_QUERY_THROW)->dispose();
-        } catch (const css::uno::Exception&) {
-        }
-    }
 };
 
 OfficeClient::OfficeClient(std::unique_ptr<Uno> uno) : m_uno(std::move(uno)) {}
 OfficeClient::~OfficeClient() = default;
 
 std::unique_ptr<OfficeClient> OfficeClient::connect(const QString& pipe, int timeoutMs) {
-    if (qEnvironmentVariableIsEmpty("URE_BOOTSTRAP"))
-        rtl::Bootstrap::set(
-            OUString("URE_BOOTSTRAP"),
-            OUString::createFromAscii("vnd.sun.star.pathname:" MG_LIBREOFFICE_PROGRAM_DIR
-                                      "/fundamentalrc"));
     try {
         auto uno = std::make_unique<Uno>();
-        uno->local = cppu::defaultBootstrap_InitialComponentContext();
-        const auto resolver = css::bridge::UnoUrlResolver::create(uno->local);
-        const OUString url = toOUString(
-            QStringLiteral("uno:pipe,name=%1;urp;StarOffice.ComponentContext").arg(pipe));
         const QDeadlineTimer deadline(timeoutMs);
-        Reference<css::uno::XComponentContext> remote;
-        while (!remote.is()) {
-            try {
-                // The bridge's threads start with SIGPIPE blocked, so that an
-                // office ended under them cannot end the benchmark.
-                sigset_t pipe{};
-                sigset_t before{};
-                sigemptyset(&pipe);
-                sigaddset(&pipe, SIGPIPE);
-                pthread_sigmask(SIG_BLOCK, &pipe, &before);
-                try {
-                    remote.set(resolver->resolve(url), UNO_QUERY_THROW);
-                } catch (...) {
-                    pthread_sigmask(SIG_SETMASK, &before, nullptr);
-                    throw;
-                }
-                pthread_sigmask(SIG_SETMASK, &before, nullptr);
-            } catch (const css::connection::NoConnectException&) {
+        if (!mg::calc::connectOverPipe(*uno, pipe, [&] {
                 if (deadline.hasExpired())
-                    return nullptr;
+                    return false;
                 QThread::msleep(10);
-            }
-        }
-        // The office's context is not kept: UNO has one proxy per object in a
-        // process, and the program's own connection to this office must
-        // hold that one, or the office ends it as unused.
-        uno->desktop = css::frame::Desktop::create(remote);
-        Sequence<css::beans::PropertyValue> hidden(1);
-        hidden.getArray()[0].Name = OUString("Hidden");
-        hidden.getArray()[0].Value <<= true;
-        uno->keeper = uno->desktop->loadComponentFromURL(OUString("private:factory/scalc"),
-                                                         OUString("_blank"), 0, hidden);
+                return true;
+            }))
+            return nullptr;
+        uno->keeper = mg::calc::newSpreadsheet(uno->desktop, true);
         return std::unique_ptr<OfficeClient>(new OfficeClient(std::move(uno)));
     } catch (const css::uno::Exception&) {
         return nullptr;
@@ -136,12 +69,8 @@ bool OfficeClient::writeBlock(const std::vector<QStringList>& rows) {
                 *cell++ = toOUString(text);
             ++line;
         }
-        const Reference<css::sheet::XSpreadsheetDocument> doc(
-            m_uno->desktop->loadComponentFromURL(OUString("private:factory/scalc"),
-                                                 OUString("_blank"), 0, {}),
-            UNO_QUERY_THROW);
-        const Reference<css::container::XIndexAccess> sheets(doc->getSheets(), UNO_QUERY_THROW);
-        const Reference<css::sheet::XSpreadsheet> sheet(sheets->getByIndex(0), UNO_QUERY_THROW);
+        const Reference<css::sheet::XSpreadsheet> sheet =
+            mg::calc::firstSheet({mg::calc::newSpreadsheet(m_uno->desktop), UNO_QUERY_THROW});
         Reference<css::sheet::XCellRangeFormula>(
             sheet->getCellRangeByPosition(0, 0, columns - 1,
                                           static_cast<sal_Int32>(rows.size()) - 1),
@@ -161,8 +90,7 @@ bool OfficeClient::writeBlock(const std::vector<QStringList>& rows) {
 
 bool OfficeClient::openSpreadsheet() {
     try {
-        m_uno->desktop->loadComponentFromURL(OUString("private:factory/scalc"), OUString("_blank"),
-                                             0, {});
+        mg::calc::newSpreadsheet(m_uno->desktop);
         return true;
     } catch (const css::uno::Exception& e) {
         m_error = toQString(e.Message);
@@ -177,8 +105,7 @@ bool OfficeClient::closeAll() {
             const Reference<css::util::XCloseable> doc(all->nextElement(), UNO_QUERY);
             if (!doc.is() || Reference<css::lang::XComponent>(doc, UNO_QUERY) == m_uno->keeper)
                 continue;
-            Reference<css::util::XModifiable>(doc, UNO_QUERY_THROW)->setModified(false);
-            doc->close(true);
+            mg::calc::closeUnsaved(doc);
         }
         return true;
     } catch (const css::uno::Exception& e) {

@@ -143,16 +143,8 @@ struct Reader {
 } // namespace
 
 QString solveForName(SolveFor solveFor) {
-    switch (solveFor) {
-    case SolveFor::Months:
-        return u"months"_s;
-    case SolveFor::Principal:
-        return u"principal"_s;
-    case SolveFor::Rate:
-        return u"rate"_s;
-    case SolveFor::None:
-        break;
-    }
+    if (const std::optional<Unknown> unknown = unknownOf(solveFor))
+        return planner::unknownName(*unknown);
     return u"none"_s;
 }
 

@@ -92,3 +92,17 @@ inline Run runOnTerminal(const QStringList& arguments) {
 using namespace mgtest::schedule;
 
 #define MG_VERIFY_RUN(run) QVERIFY2((run).finished, qPrintable(u"did not finish: "_s + (run).err))
+
+namespace mgtest::schedule {
+
+// A run that is refused: the exit status, the one message on standard error,
+// and nothing half-printed.
+inline void verifyRefused(const QStringList& arguments, const QString& message, int exitCode) {
+    const Run run = runSchedule(arguments);
+    MG_VERIFY_RUN(run);
+    QCOMPARE(run.exitCode, exitCode);
+    QCOMPARE(run.err, message + u'\n');
+    QCOMPARE(run.out, QString());
+}
+
+} // namespace mgtest::schedule

@@ -294,11 +294,7 @@ void TestMarrowgateSchedule::badInput() {
     QFETCH(QString, message);
     QFETCH(int, exitCode);
 
-    const Run run = runSchedule(arguments);
-    MG_VERIFY_RUN(run);
-    QCOMPARE(run.exitCode, exitCode);
-    QCOMPARE(run.err, message + u'\n');
-    QCOMPARE(run.out, QString()); // nothing half-printed
+    verifyRefused(arguments, message, exitCode);
 }
 
 void TestMarrowgateSchedule::usageErrors_data() {

@@ -202,11 +202,7 @@ void TestPlannerCommandLine::noAnswer() {
     QFETCH(QStringList, arguments);
     QFETCH(QString, message);
 
-    const Run run = runSchedule(arguments);
-    MG_VERIFY_RUN(run);
-    QCOMPARE(run.exitCode, kCalculationFailed);
-    QCOMPARE(run.err, message + u'\n');
-    QCOMPARE(run.out, QString());
+    verifyRefused(arguments, message, kCalculationFailed);
 }
 
 void TestPlannerCommandLine::badExtras_data() {
@@ -251,11 +247,7 @@ void TestPlannerCommandLine::badExtras() {
     QFETCH(QStringList, arguments);
     QFETCH(QString, message);
 
-    const Run run = runSchedule(arguments);
-    MG_VERIFY_RUN(run);
-    QCOMPARE(run.exitCode, kBadInput);
-    QCOMPARE(run.err, message + u'\n');
-    QCOMPARE(run.out, QString());
+    verifyRefused(arguments, message, kBadInput);
 }
 
 void TestPlannerCommandLine::pdfReport_data() {

@@ -111,6 +111,28 @@ class TestHostileSave : public QObject {
         return expectedReport("PushButton9_Click", description, 120);
     }
 
+    // The worked example calculated, its save to go to path, replacing what
+    // is there.
+    std::unique_ptr<mg::Form1> calculatedSavingTo(const QString& path) {
+        auto form = workedExampleWindow();
+        click(*form, "PushButton1");
+        m_rec.savePaths = {path};
+        m_rec.answers = {mg::MessageBox::kYes};
+        return form;
+    }
+
+    // Saves again, with a fresh recorder, to a new file of that name in the
+    // test's files folder; its path.
+    QString saveAfresh(mg::Form1& form, const QString& name) {
+        m_rec = Recorder();
+        m_rec.install();
+        const QString path = m_files.filePath(name);
+        QFile::remove(path);
+        m_rec.savePaths = {path};
+        click(form, "PushButton9");
+        return path;
+    }
+
 private Q_SLOTS:
     void initTestCase() { useTestConventions(m_settings.path()); }
     void init() {
@@ -149,12 +171,7 @@ private Q_SLOTS:
         const QString path = prepare(target, folder);
         const FileSnapshot before = snapshot(work.path());
 
-        auto form = startWindow();
-        enterLoan(*form, QStringLiteral("100000"), QStringLiteral("12"), QStringLiteral("12"),
-                  QDate(2024, 1, 31));
-        click(*form, "PushButton1");
-        m_rec.savePaths = {path};
-        m_rec.answers = {mg::MessageBox::kYes};
+        auto form = calculatedSavingTo(path);
         click(*form, "PushButton9");
 
         const FileSnapshot after = snapshot(work.path());
@@ -175,12 +192,7 @@ private Q_SLOTS:
                  qPrintable(changedEntries(before, after).join(u',')));
 
         // The program keeps going: the next save to a good place works.
-        m_rec = Recorder();
-        m_rec.install();
-        const QString good = m_files.filePath(QStringLiteral("good.txt"));
-        QFile::remove(good);
-        m_rec.savePaths = {good};
-        click(*form, "PushButton9");
+        const QString good = saveAfresh(*form, QStringLiteral("good.txt"));
         QVERIFY2(m_rec.messages.isEmpty(), qPrintable(m_rec.prompts().join(u'|')));
         QCOMPARE(mgtest::readFile(good).count("\r\n"), 14);
     }
@@ -213,12 +225,7 @@ private Q_SLOTS:
         if (!folderWritable)
             QVERIFY(QFile::setPermissions(folder, kReadOnlyFolder));
 
-        auto form = startWindow();
-        enterLoan(*form, QStringLiteral("100000"), QStringLiteral("12"), QStringLiteral("12"),
-                  QDate(2024, 1, 31));
-        click(*form, "PushButton1");
-        m_rec.savePaths = {path};
-        m_rec.answers = {mg::MessageBox::kYes};
+        auto form = calculatedSavingTo(path);
         {
             const FileSizeLimit limit(failsHalfWay ? kLimit : RLIM_INFINITY);
             click(*form, "PushButton9");
@@ -239,12 +246,7 @@ private Q_SLOTS:
         QCOMPARE(form->MousePointer(), mg::Form1::kDefaultPointer);
 
         // The whole text, as a save to a good place writes it.
-        m_rec = Recorder();
-        m_rec.install();
-        const QString good = m_files.filePath(QStringLiteral("whole.txt"));
-        QFile::remove(good);
-        m_rec.savePaths = {good};
-        click(*form, "PushButton9");
+        const QString good = saveAfresh(*form, QStringLiteral("whole.txt"));
         const QByteArray whole = mgtest::readFile(good);
         QCOMPARE(whole.count("\r\n"), 14);
 

@@ -45,27 +45,19 @@ QAction* entry(mg::Form1& form, const QString& text) {
 }
 
 std::unique_ptr<mg::Form1> calculated() {
-    auto form = startWindow();
-    enterLoan(*form, "100000", "12", "12", QDate(2024, 1, 31));
+    auto form = workedExampleWindow();
     click(*form, "PushButton1");
     return form;
 }
 
 } // namespace
 
-class TestResultsMenu : public QObject {
+class TestResultsMenu : public QObject, WindowFixture {
     Q_OBJECT
-    QTemporaryDir m_settings;
-    QTemporaryDir m_files;
-    Recorder m_rec;
 
 private Q_SLOTS:
-    void initTestCase() { useTestConventions(m_settings.path()); }
-    void init() {
-        QFile::remove(storeFile(m_settings.path()));
-        m_rec = Recorder();
-        m_rec.install();
-    }
+    void initTestCase() { startConventions(); }
+    void init() { startEach(); }
     void cleanup() { mg::AutomationFactory::setCreator({}); }
 
     void entriesAndShortcuts() {

@@ -6,6 +6,7 @@
 #include "DateValue.h"
 #include "EngineTestSupport.h"
 #include "LoanPlanner.h"
+#include "PlanRows.h"
 #include "clsLoanCalculator.h"
 
 #include <QFile>
@@ -175,18 +176,9 @@ void TestLoanPlanner::referencePlans() {
 
     const LoanPlanner planner(reference.terms);
     const Plan plan = planner.plan(reference.extras, reference.keep);
-    QCOMPARE(plan.rows.size(), reference.rows.size());
-    for (std::size_t i = 0; i < plan.rows.size(); ++i) {
-        const PlanRow& p = plan.rows[i];
-        const PlanRow& r = reference.rows[i];
-        QCOMPARE(p.number, r.number);
-        MG_COMPARE_EXACT(p.date, r.date);
-        MG_COMPARE_EXACT(p.opening, r.opening);
-        MG_COMPARE_EXACT(p.principal, r.principal);
-        MG_COMPARE_EXACT(p.interest, r.interest);
-        MG_COMPARE_EXACT(p.extra, r.extra);
-        MG_COMPARE_EXACT(p.closing, r.closing);
-    }
+    mgtest::compareRows(plan.rows, reference.rows);
+    if (QTest::currentTestFailed())
+        return;
     MG_COMPARE_EXACT(plan.totals.principal, reference.totals.principal);
     MG_COMPARE_EXACT(plan.totals.interest, reference.totals.interest);
     MG_COMPARE_EXACT(plan.totals.extra, reference.totals.extra);

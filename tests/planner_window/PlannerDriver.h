@@ -5,6 +5,7 @@
 #include "DateValue.h"
 #include "Fixture.h"
 #include "LoanPlanner.h"
+#include "PlanRows.h"
 #include "PlannerWindow.h"
 
 #include <QTableView>
@@ -91,25 +92,10 @@ inline bool isPartOfAControl(const QWidget* w) {
 inline const mg::planner::LoanTerms kWorkedExample{100000.0, 12, 12.0,
                                                    mg::date::fromQDate(QDate(2024, 1, 31))};
 
-inline std::unique_ptr<mg::Form1> workedExampleWindow() {
-    auto form = startWindow();
-    enterLoan(*form, "100000", "12", "12", QDate(2024, 1, 31));
-    return form;
-}
-
 inline void comparePlans(const mg::planner::Plan& a, const mg::planner::Plan& b) {
-    QCOMPARE(a.rows.size(), b.rows.size());
-    for (std::size_t i = 0; i < a.rows.size(); ++i) {
-        const mg::planner::PlanRow& x = a.rows[i];
-        const mg::planner::PlanRow& y = b.rows[i];
-        QCOMPARE(x.number, y.number);
-        QCOMPARE(x.date, y.date);
-        QCOMPARE(x.opening, y.opening);
-        QCOMPARE(x.principal, y.principal);
-        QCOMPARE(x.interest, y.interest);
-        QCOMPARE(x.extra, y.extra);
-        QCOMPARE(x.closing, y.closing);
-    }
+    compareRows(a.rows, b.rows);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(a.totals.paid, b.totals.paid);
     QCOMPARE(a.interestSaved, b.interestSaved);
     QCOMPARE(a.monthsSaved, b.monthsSaved);

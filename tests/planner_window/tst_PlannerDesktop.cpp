@@ -19,20 +19,12 @@
 using namespace mgtest;
 using mg::planner::Keep;
 
-class TestPlannerDesktop : public QObject {
+class TestPlannerDesktop : public QObject, WindowFixture {
     Q_OBJECT
-    QTemporaryDir m_settings;
-    QTemporaryDir m_files;
-    Recorder m_rec;
 
 private Q_SLOTS:
-    void initTestCase() { useTestConventions(m_settings.path()); }
-    void init() {
-        useSettingsFolder(m_settings.path());
-        QFile::remove(storeFile(m_settings.path()));
-        m_rec = Recorder();
-        m_rec.install();
-    }
+    void initTestCase() { startConventions(); }
+    void init() { startEach(); }
 
     // Two lifetimes of the window: the second opens with the first's extras,
     // keep rule and solve, kept in a section of its own.

@@ -11,20 +11,12 @@
 using namespace mgtest;
 using mg::planner::Keep;
 
-class TestPlannerWindow : public QObject {
+class TestPlannerWindow : public QObject, WindowFixture {
     Q_OBJECT
-    QTemporaryDir m_settings;
-    QTemporaryDir m_files;
-    Recorder m_rec;
 
 private Q_SLOTS:
-    void initTestCase() { useTestConventions(m_settings.path()); }
-    void init() {
-        useSettingsFolder(m_settings.path());
-        QFile::remove(storeFile(m_settings.path()));
-        m_rec = Recorder();
-        m_rec.install();
-    }
+    void initTestCase() { startConventions(); }
+    void init() { startEach(); }
 
     // The main window's inputs as the Calculate command reads them; with no
     // extras the plan is the engine's schedule.

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QDateEdit>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -80,6 +81,25 @@ inline void useTestConventions(const QString& settingsFolder) {
     fixToday(QDate(2026, 12, 10));
 }
 
+// What a window test keeps from one test function to the next: its settings
+// folder, a folder for the files it writes, and the recorder. A test class
+// derives from it beside QObject and calls the two from its initTestCase()
+// and init().
+struct WindowFixture {
+    QTemporaryDir m_settings;
+    QTemporaryDir m_files;
+    Recorder m_rec;
+
+    void startConventions() { useTestConventions(m_settings.path()); }
+    // The settings in their folder with nothing stored, and a fresh recorder.
+    void startEach() {
+        useSettingsFolder(m_settings.path());
+        QFile::remove(storeFile(m_settings.path()));
+        m_rec = Recorder();
+        m_rec.install();
+    }
+};
+
 template <typename T> T* child(QWidget& form, const char* name) {
     auto* w = form.findChild<T*>(QLatin1String(name));
     if (!w)
@@ -104,6 +124,15 @@ inline void enterLoan(mg::Form1& form, const QString& principal, const QString& 
     child<QLineEdit>(form, "Text2")->setText(months);
     child<QLineEdit>(form, "Text3")->setText(rate);
     form.findChild<QDateEdit*>(QStringLiteral("DateTimePicker1"))->setDate(start);
+}
+
+// A started window with the worked example typed in: 100,000 over 12 months
+// at 12 %, from 31 January 2024.
+inline std::unique_ptr<mg::Form1> workedExampleWindow() {
+    auto form = startWindow();
+    enterLoan(*form, QStringLiteral("100000"), QStringLiteral("12"), QStringLiteral("12"),
+              QDate(2024, 1, 31));
+    return form;
 }
 
 inline void click(mg::Form1& form, const char* button) {

@@ -75,6 +75,12 @@ class TestSpreadsheetExport : public QObject {
     void exportGrid(const std::function<void()>& yield = {}) {
         mg::exportToSpreadsheet(nullptr, *m_grid, yield);
     }
+    // The call written as failing (as the transcript writes it) raises failure.
+    void failOn(const QString& failing, const mg::Failure& failure) {
+        m_app->failWhen(
+            [failing](const mg::RecordingAutomation::Call& c) { return c.toString() == failing; },
+            failure);
+    }
     QStringList prompts() const {
         QStringList list;
         for (const auto& m : m_messages)
@@ -233,9 +239,7 @@ private Q_SLOTS:
         QFETCH(int, line);
         const mg::Failure failure(1004, QStringLiteral("Calc"),
                                   QStringLiteral("Cell is protected"));
-        m_app->failWhen(
-            [&](const mg::RecordingAutomation::Call& c) { return c.toString() == failing; },
-            failure);
+        failOn(failing, failure);
 
         exportGrid();
 
@@ -268,9 +272,7 @@ private Q_SLOTS:
         QFETCH(QString, failing);
         QFETCH(int, line);
         QFETCH(int, callsMade);
-        m_app->failWhen(
-            [&](const mg::RecordingAutomation::Call& c) { return c.toString() == failing; },
-            mg::failures::cannotCreateObject());
+        failOn(failing, mg::failures::cannotCreateObject());
 
         exportGrid();
 
@@ -320,9 +322,7 @@ private Q_SLOTS:
         const mg::Failure failure = documentClosed
                                         ? mg::failures::objectDisconnected(QStringLiteral("Calc"))
                                         : mg::failures::serverUnavailable();
-        m_app->failWhen(
-            [&](const mg::RecordingAutomation::Call& c) { return c.toString() == failing; },
-            failure);
+        failOn(failing, failure);
 
         exportGrid();
 

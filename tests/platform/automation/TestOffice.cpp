@@ -13,32 +13,13 @@
 #include <cmath>
 #include <com/sun/star/awt/XWindow2.hpp>
 #include <com/sun/star/beans/XPropertySet.hpp>
-#include <com/sun/star/bridge/UnoUrlResolver.hpp>
-#include <com/sun/star/bridge/XUnoUrlResolver.hpp>
-#include <com/sun/star/connection/NoConnectException.hpp>
-#include <com/sun/star/container/XEnumeration.hpp>
-#include <com/sun/star/container/XEnumerationAccess.hpp>
-#include <com/sun/star/container/XIndexAccess.hpp>
-#include <com/sun/star/frame/Desktop.hpp>
 #include <com/sun/star/frame/XController.hpp>
-#include <com/sun/star/frame/XDesktop2.hpp>
 #include <com/sun/star/frame/XFrame.hpp>
 #include <com/sun/star/frame/XModel.hpp>
-#include <com/sun/star/lang/XComponent.hpp>
-#include <com/sun/star/sheet/XSpreadsheet.hpp>
-#include <com/sun/star/sheet/XSpreadsheetDocument.hpp>
-#include <com/sun/star/table/CellContentType.hpp>
-#include <com/sun/star/table/XCell.hpp>
 #include <com/sun/star/table/XColumnRowRange.hpp>
 #include <com/sun/star/table/XTableColumns.hpp>
-#include <com/sun/star/text/XText.hpp>
-#include <com/sun/star/uno/XComponentContext.hpp>
-#include <com/sun/star/util/XModifiable.hpp>
-#include <cppuhelper/bootstrap.hxx>
 #include <csignal>
 #include <cstdlib>
-#include <pthread.h>
-#include <rtl/bootstrap.hxx>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -47,18 +28,12 @@ namespace mgtest {
 using css::uno::Reference;
 using css::uno::UNO_QUERY;
 using css::uno::UNO_QUERY_THROW;
+using mg::calc::firstSheet;
+using mg::calc::toOUString;
+using mg::calc::toQString;
 using rtl::OUString;
 
 namespace {
-
-QString toQString(const OUString& s) {
-    return QString(reinterpret_cast<const QChar*>(s.getStr()), s.getLength());
-}
-
-OUString toOUString(const QString& s) {
-    return OUString(reinterpret_cast<const sal_Unicode*>(s.utf16()),
-                    static_cast<sal_Int32>(s.size()));
-}
 
 // A first start on a new profile takes a while; a slow machine longer.
 constexpr int kStartTimeoutMs = 120000;
@@ -172,36 +147,10 @@ void TestOffice::watch() {
 }
 
 bool TestOffice::connect(const std::function<bool()>& alive) {
-    if (qEnvironmentVariableIsEmpty("URE_BOOTSTRAP"))
-        rtl::Bootstrap::set(
-            OUString("URE_BOOTSTRAP"),
-            OUString::createFromAscii("vnd.sun.star.pathname:" MG_LIBREOFFICE_PROGRAM_DIR
-                                      "/fundamentalrc"));
     try {
         auto connection = std::make_unique<Connection>();
-        connection->local = cppu::defaultBootstrap_InitialComponentContext();
-        const auto resolver = css::bridge::UnoUrlResolver::create(connection->local);
-        const OUString url = toOUString(
-            QStringLiteral("uno:pipe,name=%1;urp;StarOffice.ComponentContext").arg(m_pipe));
         const QDeadlineTimer deadline(kStartTimeoutMs);
-        Reference<css::uno::XComponentContext> remote;
-        while (!remote.is()) {
-            try {
-                // The bridge's threads start with SIGPIPE blocked, as the
-                // program's do, so that killing the office cannot end the test.
-                sigset_t pipe{};
-                sigset_t before{};
-                sigemptyset(&pipe);
-                sigaddset(&pipe, SIGPIPE);
-                pthread_sigmask(SIG_BLOCK, &pipe, &before);
-                try {
-                    remote.set(resolver->resolve(url), UNO_QUERY_THROW);
-                } catch (...) {
-                    pthread_sigmask(SIG_SETMASK, &before, nullptr);
-                    throw;
-                }
-                pthread_sigmask(SIG_SETMASK, &before, nullptr);
-            } catch (const css::connection::NoConnectException&) {
+        if (!mg::calc::connectOverPipe(*connection, m_pipe, [&] {
                 if (!alive()) {
                     m_error = QStringLiteral("the office ended before accepting:\n") + log();
                     return false;
@@ -211,9 +160,9 @@ bool TestOffice::connect(const std::function<bool()>& alive) {
                     return false;
                 }
                 QThread::msleep(100);
-            }
-        }
-        connection->desktop = css::frame::Desktop::create(remote);
+                return true;
+            }))
+            return false;
         m_connection = std::move(connection);
         return true;
     } catch (const cppu::BootstrapException& e) {
@@ -338,12 +287,7 @@ std::optional<QList<TestOffice::Document>> TestOffice::spreadsheets(int rows, in
     }
     try {
         QList<Document> documents;
-        const auto all = m_connection->desktop->getComponents()->createEnumeration();
-        while (all->hasMoreElements()) {
-            const Reference<css::sheet::XSpreadsheetDocument> spreadsheet(all->nextElement(),
-                                                                          UNO_QUERY);
-            if (!spreadsheet.is())
-                continue;
+        for (const auto& spreadsheet : spreadsheetDocuments(m_connection->desktop)) {
             Document doc;
             const Reference<css::frame::XModel> model(spreadsheet, UNO_QUERY_THROW);
             doc.url = toQString(model->getURL());
@@ -353,33 +297,11 @@ std::optional<QList<TestOffice::Document>> TestOffice::spreadsheets(int rows, in
                 model->getCurrentController()->getFrame()->getContainerWindow(), UNO_QUERY_THROW);
             doc.visible = window->isVisible();
 
-            const Reference<css::container::XIndexAccess> sheets(spreadsheet->getSheets(),
-                                                                 UNO_QUERY_THROW);
-            const Reference<css::sheet::XSpreadsheet> sheet(sheets->getByIndex(0), UNO_QUERY_THROW);
+            const Reference<css::sheet::XSpreadsheet> sheet = firstSheet(spreadsheet);
             for (int r = 0; r < rows; ++r) {
                 QList<Cell> line;
-                for (int c = 0; c < columns; ++c) {
-                    const auto cell = sheet->getCellByPosition(c, r);
-                    Cell read;
-                    switch (cell->getType()) {
-                    case css::table::CellContentType_VALUE:
-                        read.kind = Cell::Kind::Value;
-                        break;
-                    case css::table::CellContentType_TEXT:
-                        read.kind = Cell::Kind::Text;
-                        break;
-                    case css::table::CellContentType_FORMULA:
-                        read.kind = Cell::Kind::Formula;
-                        break;
-                    default:
-                        read.kind = Cell::Kind::Empty;
-                        break;
-                    }
-                    read.value = cell->getValue();
-                    read.text =
-                        toQString(Reference<css::text::XText>(cell, UNO_QUERY_THROW)->getString());
-                    line << read;
-                }
+                for (int c = 0; c < columns; ++c)
+                    line << readCell(sheet->getCellByPosition(c, r));
                 doc.cells << line;
             }
 
@@ -408,16 +330,9 @@ std::optional<QList<double>> TestOffice::evaluate(const QStringList& formulas) {
         return std::nullopt;
     }
     try {
-        css::uno::Sequence<css::beans::PropertyValue> hidden(1);
-        hidden[0].Name = OUString("Hidden");
-        hidden[0].Value <<= true;
         const Reference<css::sheet::XSpreadsheetDocument> document(
-            m_connection->desktop->loadComponentFromURL(OUString("private:factory/scalc"),
-                                                        OUString("_blank"), 0, hidden),
-            UNO_QUERY_THROW);
-        const Reference<css::container::XIndexAccess> sheets(document->getSheets(),
-                                                             UNO_QUERY_THROW);
-        const Reference<css::sheet::XSpreadsheet> sheet(sheets->getByIndex(0), UNO_QUERY_THROW);
+            mg::calc::newSpreadsheet(m_connection->desktop, true), UNO_QUERY_THROW);
+        const Reference<css::sheet::XSpreadsheet> sheet = firstSheet(document);
         QList<double> values;
         for (int i = 0; i < formulas.size(); ++i)
             sheet->getCellByPosition(0, i)->setFormula(toOUString(formulas.at(i)));

@@ -19,10 +19,6 @@
 #include <com/sun/star/lang/DisposedException.hpp>
 #include <com/sun/star/lang/XComponent.hpp>
 #include <com/sun/star/uno/XComponentContext.hpp>
-#include <cppuhelper/bootstrap.hxx>
-#include <csignal>
-#include <pthread.h>
-#include <rtl/bootstrap.hxx>
 
 namespace mg::calc {
 
@@ -55,14 +51,8 @@ Reference<css::uno::XComponentContext> localContext() {
     static Reference<css::uno::XComponentContext>* context = nullptr;
     if (context)
         return *context;
-    if (qEnvironmentVariableIsEmpty("URE_BOOTSTRAP"))
-        rtl::Bootstrap::set(
-            OUString("URE_BOOTSTRAP"),
-            OUString::createFromAscii("vnd.sun.star.pathname:" MG_LIBREOFFICE_PROGRAM_DIR
-                                      "/fundamentalrc"));
     try {
-        context = new Reference<css::uno::XComponentContext>(
-            cppu::defaultBootstrap_InitialComponentContext());
+        context = new Reference<css::uno::XComponentContext>(bootstrapContext());
     } catch (const cppu::BootstrapException& e) { // not a uno::Exception
         cannotCreate(QStringLiteral("UNO could not start: ") + toQString(e.getMessage()));
     } catch (const css::uno::Exception& e) {
@@ -79,24 +69,6 @@ Reference<css::uno::XComponentContext> localContext() {
         });
     }
     return *context;
-}
-
-// The bridge's threads write to the office over a socket: once the office is
-// gone, a write raises SIGPIPE, whose default ends the whole program. Started
-// with the signal blocked, they inherit the block, and the write fails instead
-// (the call then reports the office gone); the rest of the program keeps its
-// own way with the signal.
-template <typename Start> auto withBrokenPipesBlocked(Start start) {
-    sigset_t pipe{};
-    sigset_t before{};
-    sigemptyset(&pipe);
-    sigaddset(&pipe, SIGPIPE);
-    pthread_sigmask(SIG_BLOCK, &pipe, &before);
-    struct Restore {
-        sigset_t mask;
-        ~Restore() { pthread_sigmask(SIG_SETMASK, &mask, nullptr); }
-    } restore{before};
-    return start();
 }
 
 // Lets the window's events run for a while; false when the program is

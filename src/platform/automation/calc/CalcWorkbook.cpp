@@ -94,8 +94,7 @@ void CalcWorkbook::load() {
     try {
         // Opened visible: a document loaded hidden and shown later comes up
         // without its menus and toolbars.
-        m_document = m_session->desktop()->loadComponentFromURL(OUString("private:factory/scalc"),
-                                                                OUString("_blank"), 0, {});
+        m_document = newSpreadsheet(m_session->desktop());
         const Reference<css::frame::XModel> model(m_document, UNO_QUERY_THROW);
         const Reference<css::frame::XController> controller = model->getCurrentController();
         m_session->addWindow(controller->getFrame());

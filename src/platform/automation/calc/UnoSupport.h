@@ -1,25 +1,18 @@
-// What the LibreOffice backend's units share: text between Qt and UNO, and
-// a listener that notes when a UNO object goes away. UNO stays inside this
-// folder: its headers, its defines and its types.
+// What the LibreOffice backend's units share besides any client's UNO (see
+// UnoClient.h): the source its failures name, and a listener that notes when
+// a UNO object goes away. UNO stays inside this folder: its headers, its
+// defines and its types.
 #pragma once
+
+#include "UnoClient.h"
 
 #include <QString>
 #include <atomic>
 #include <com/sun/star/lang/XEventListener.hpp>
 #include <cppuhelper/implbase1.hxx>
 #include <memory>
-#include <rtl/ustring.hxx>
 
 namespace mg::calc {
-
-inline QString toQString(const rtl::OUString& s) {
-    return QString(reinterpret_cast<const QChar*>(s.getStr()), s.getLength());
-}
-
-inline rtl::OUString toOUString(const QString& s) {
-    return rtl::OUString(reinterpret_cast<const sal_Unicode*>(s.utf16()),
-                         static_cast<sal_Int32>(s.size()));
-}
 
 inline QString sourceName() {
     return QStringLiteral("LibreOffice Calc");
