@@ -61,7 +61,9 @@ appstreamcli validate --no-net "$root/usr/share/metainfo/org.example.Marrowgate.
 
 program=$root/usr/bin/marrowgate
 if [ "$(id -u)" = 0 ] && [ "${CI:-}" = true ]; then
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$deb" >"$work/apt.log" 2>&1 ||
+  # Without what it only recommends: the window must start on its Depends alone.
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$deb" \
+    >"$work/apt.log" 2>&1 ||
     { cat "$work/apt.log"; fail "apt-get install failed"; }
   installed=yes
   program=/usr/bin/marrowgate
