@@ -151,23 +151,43 @@ cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 
 error_boxes() { xdotool search --onlyvisible --name '^Application Error$' 2>/dev/null | wc -l; }
 
-# The longest schedule exported into the office, cell by cell; a few seconds
-# in, the window is closed as its window manager closes it (Alt+F4). The
-# program must end at once, with no message, and say how long it took.
+# Waits until the program has used no processor time for 0.3 s.
+wait_until_idle() {
+  local last now quiet=0
+  last=$(cpu_ticks "$pid")
+  for _ in $(seq 300); do
+    sleep 0.1
+    now=$(cpu_ticks "$pid")
+    if ((now == last)); then quiet=$((quiet + 1)); else quiet=0; fi
+    ((quiet >= 3)) && return 0
+    last=$now
+  done
+  fail "the program never became idle"
+}
+
+# The longest schedule exported into the office; once the export has kept the
+# program busy for 0.3 s, the window is closed as its window manager closes it
+# (Alt+F4). How long the export takes depends on the machine, so the close
+# follows what the program does rather than a fixed wait. The program must end
+# at once, with no message, and say how long it took.
 close_during_export() {
   type_at 328 64 "32766"
   calculate
-  click_at 928 205 # Save Results As Excel File
-  sleep 3
-  [ "$(error_boxes)" -eq 0 ] || fail "the export reported a failure"
-  kill -0 "$pid" 2>/dev/null || fail "the program ended during the export"
-  # Under way: the program keeps working (its processor time grows).
-  local before after
+  wait_until_idle
+  local before after busy=0
   before=$(cpu_ticks "$pid")
-  sleep 0.5
-  after=$(cpu_ticks "$pid")
-  echo "cpu $before $after"
-  ((after > before)) || fail "the export is not under way"
+  xdotool mousemove --window "$wid" 928 205 click 1 # Save Results As Excel File
+  for _ in $(seq 300); do
+    sleep 0.1
+    kill -0 "$pid" 2>/dev/null || fail "the program ended during the export"
+    after=$(cpu_ticks "$pid")
+    if ((after > before)); then busy=$((busy + 1)); else busy=0; fi
+    before=$after
+    ((busy >= 3)) && break
+  done
+  ((busy >= 3)) || fail "the export is not under way"
+  [ "$(error_boxes)" -eq 0 ] || fail "the export reported a failure"
+  echo "busy for 0.3 s, processor time $after ticks, when the window was closed"
   local start=$EPOCHREALTIME
   xdotool key alt+F4
   for _ in $(seq 1000); do kill -0 "$pid" 2>/dev/null || break; sleep 0.01; done
