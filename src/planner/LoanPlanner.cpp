@@ -78,34 +78,39 @@ void LoanPlanner::plan(const ExtraPayments& extras, Keep keep, Plan& into) const
     // principal of an instalment on a balance smaller than that: it takes
     // exactly what is owed instead, like any final instalment.
     bool extraLoweredBalance = false;
+    // A row's opening is the row before's closing: its cents are rounded once.
+    double openingCents = roundToCents(balance);
     for (int k = 1; k <= n; ++k) {
         const double opening = balance;
         const double interest = checked(r * balance);
         const double rounded = roundToCents(checked(emi - interest));
         double principal = rounded; // as the row shows it
         double extra = extraAt[static_cast<std::size_t>(k)];
-        double closing = 0.0;
+        double closingCents = 0.0;
         bool paidOff = true;
         const bool finalOwed = keep == Keep::Emi && extraLoweredBalance && rounded >= opening;
         if (k == n && !finalOwed) {
             extra = 0.0; // the engine's own last row
         } else if (rounded >= opening) {
-            principal = roundToCents(opening); // a final instalment smaller than the EMI
+            principal = openingCents; // a final instalment smaller than the EMI
             extra = 0.0;
         } else if (checked(rounded + extra) >= opening) {
             extra = checked(opening - rounded); // the extra pays it off
         } else {
             balance = checked(checked(opening - rounded) - extra);
-            closing = balance;
+            closingCents = roundToCents(balance);
             paidOff = false;
             extraLoweredBalance = extraLoweredBalance || extra > 0.0;
             if (keep == Keep::Term && extra > 0.0)
                 emi = clsLoanDetails::emiFor(balance, static_cast<qint16>(n - k), m_terms.rate);
         }
-        plan.rows.push_back({k, date::addMonths(start, k), roundToCents(opening), principal,
-                             roundToCents(interest), roundToCents(extra), roundToCents(closing)});
+        // Most rows carry no extra: theirs needs no rounding.
+        const double extraCents = extra == 0.0 ? 0.0 : roundToCents(extra);
+        plan.rows.push_back({k, date::addMonths(start, k), openingCents, principal,
+                             roundToCents(interest), extraCents, closingCents});
         if (paidOff)
             break;
+        openingCents = closingCents;
     }
 
     plan.totals.principal = sumRounded(plan.rows, &PlanRow::principal);
