@@ -39,12 +39,6 @@ const QString& clsLoanDetails::componentFailureDescription() {
     return text;
 }
 
-double clsLoanDetails::monthlyInterestRate(double interestRate) {
-    // Two divisions, not one by 1200: the last bit differs (7.5 % gives
-    // 0.0062499999999999995, not 0.00625).
-    return checked(checked(interestRate / 100.0) / 12.0);
-}
-
 double clsLoanDetails::getMonthlyInterestRate() const {
     return monthlyInterestRate(m_interestRate);
 }
@@ -54,8 +48,9 @@ void clsLoanDetails::calculateEndDate() {
 }
 
 double clsLoanDetails::emiFor(double principleAmount, qint16 tenure, double interestRate) {
-    /* 100 */ const double a = checked(monthlyInterestRate(interestRate) * principleAmount);
-    /* 102 */ const double r = monthlyInterestRate(interestRate);
+    // Lines 100 and 102 take the same monthly rate: it is taken once.
+    const double r = monthlyInterestRate(interestRate);
+    /* 100 */ const double a = checked(r * principleAmount);
     const auto n = static_cast<double>(tenure);
     const double b = checked(std::pow(checked(r + 1.0), n));
     /* 104 */ const double c = checked(b - 1.0);

@@ -4,6 +4,7 @@
 // component failure error.
 #pragma once
 
+#include "FloatingPoint.h"
 #include "ScheduleCollection.h"
 
 #include <QtGlobal>
@@ -40,7 +41,11 @@ public:
     // CalculateEMI computes them but without building a schedule, for callers
     // that weigh many loans. A fault raises the platform's floating-point
     // failure itself, not the component failure.
-    static double monthlyInterestRate(double interestRate);
+    static double monthlyInterestRate(double interestRate) {
+        // Two divisions, not one by 1200: the last bit differs (7.5 % gives
+        // 0.0062499999999999995, not 0.00625).
+        return fp::checked(fp::checked(interestRate / 100.0) / 12.0);
+    }
     static double emiFor(double principleAmount, qint16 tenure, double interestRate);
 
 private:

@@ -6,15 +6,6 @@
 
 namespace mg {
 
-double roundToCents(double value) {
-    // nearbyint rounds in the current mode, which this program never changes
-    // from round-to-nearest-even.
-    const double scaled = value * 100.0;
-    if (!std::isfinite(scaled))
-        return value; // too large to carry cents at all
-    return std::nearbyint(scaled) / 100.0;
-}
-
 double clsSchedule::OpeningBalance() const {
     return roundToCents(m_openingBalance);
 }

@@ -5,6 +5,8 @@
 
 #include <QtGlobal>
 
+#include <cmath>
+
 namespace mg {
 
 class clsSchedule {
@@ -49,6 +51,14 @@ private:
 };
 
 // Scale by 100, round to the nearest integer with an exact half to even, scale back.
-double roundToCents(double value);
+// Inline: a schedule or a plan rounds several figures on every row.
+inline double roundToCents(double value) {
+    // nearbyint rounds in the current mode, which this program never changes
+    // from round-to-nearest-even.
+    const double scaled = value * 100.0;
+    if (!std::isfinite(scaled))
+        return value; // too large to carry cents at all
+    return std::nearbyint(scaled) / 100.0;
+}
 
 } // namespace mg

@@ -103,7 +103,14 @@ std::optional<ExtraProblem> firstExtraProblem(const ExtraPayments& extras, const
 }
 
 std::vector<double> extraPerInstalment(const ExtraPayments& extras, int months) {
-    std::vector<double> perInstalment(static_cast<std::size_t>(std::max(months, 0)) + 1, 0.0);
+    std::vector<double> perInstalment;
+    extraPerInstalment(extras, months, perInstalment);
+    return perInstalment;
+}
+
+void extraPerInstalment(const ExtraPayments& extras, int months, std::vector<double>& into) {
+    std::vector<double>& perInstalment = into;
+    perInstalment.assign(static_cast<std::size_t>(std::max(months, 0)) + 1, 0.0);
     bool any = false;
     for (const ExtraPayment& extra : extras) {
         if (extra.first < 1 || extra.last > months || extra.first > extra.last)
@@ -118,7 +125,6 @@ std::vector<double> extraPerInstalment(const ExtraPayments& extras, int months) 
         for (double& amount : perInstalment)
             if (amount != 0.0)
                 amount = roundToCents(amount);
-    return perInstalment;
 }
 
 } // namespace mg::planner

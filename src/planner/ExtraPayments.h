@@ -57,5 +57,7 @@ firstExtraProblem(const ExtraPayments& extras, const LoanTerms& terms,
 // amounts that fall on it, added up and rounded to cents. The extras must fit
 // the loan.
 std::vector<double> extraPerInstalment(const ExtraPayments& extras, int months);
+// The same into a vector filled before, reusing its room.
+void extraPerInstalment(const ExtraPayments& extras, int months, std::vector<double>& into);
 
 } // namespace mg::planner

@@ -62,7 +62,8 @@ void LoanPlanner::plan(const ExtraPayments& extras, Keep keep, Plan& into) const
     if (!extras.empty() && firstExtraProblem(extras, m_terms))
         throw failures::invalidCall();
     const int n = m_terms.months;
-    const std::vector<double> extraAt = extraPerInstalment(extras, n);
+    extraPerInstalment(extras, n, into.extraAt);
+    const std::vector<double>& extraAt = into.extraAt;
     const double r = clsLoanDetails::monthlyInterestRate(m_terms.rate);
     const date::Civil start = date::toCivil(m_terms.startDate);
 

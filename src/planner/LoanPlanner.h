@@ -81,6 +81,9 @@ struct Plan {
     int monthsSaved = 0;        // the baseline's instalments less the plan's
     double endDate = 0.0;       // the last row's date (the baseline's end without rows)
     double lastEmi = 0.0;       // the instalment in force at the end, rounded
+    // The extra at each instalment as the plan took it from the list
+    // (index 0 unused), kept so that a plan made again reuses its room.
+    std::vector<double> extraAt;
 };
 
 class LoanPlanner {
