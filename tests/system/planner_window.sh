@@ -47,6 +47,7 @@ else
   sleep 0.5
 fi
 
+echo '- the context menu copies'
 # A right click on a row of the grid opens the menu; Down and Enter choose
 # its first entry, "Copy Results To Clipboard".
 printf 'before' | xclip -selection clipboard
@@ -54,24 +55,32 @@ before=$(program_windows)
 read -r x y <<<"$(at 600 60)"
 xdotool mousemove --window "$wid" "$x" "$y" click 3
 wait_more_windows "$before"
+sleep 0.2 # the menu takes the keyboard once it shows
 xdotool key Down Return
-sleep 0.5
+for _ in $(seq 30); do
+  [ "$(xclip -o -selection clipboard 2>/dev/null)" != before ] && break
+  sleep 0.1
+done
 xclip -o -selection clipboard >"$work/clipboard.txt" || fail "clipboard unreadable"
 check_worked_example "$work/clipboard.txt"
 
+echo '- the Menu key'
 # The Menu key opens it from the keyboard, on the grid that has the focus.
 xdotool mousemove --window "$wid" "$x" "$y" click 1
 sleep 0.3
 before=$(program_windows)
 xdotool key Menu
 wait_more_windows "$before"
+sleep 0.2
 xdotool key Escape
 sleep 0.3
 
+echo '- the grid saved as PDF'
 # "Save As PDF…", the sixth entry, saves the grid's report.
 before=$(program_windows)
 xdotool mousemove --window "$wid" "$x" "$y" click 3
 wait_more_windows "$before"
+sleep 0.2
 xdotool key Down Down Down Down Down Down Return
 save_through_dialog '^Save As PDF$' "$work/schedule.pdf"
 pdftotext -layout "$work/schedule.pdf" "$work/schedule.txt"
@@ -79,6 +88,7 @@ for figure in '8,?884\.88' '6,?618\.53' '106,?618\.54' 'Loan Schedule'; do
   grep -Eq "$figure" "$work/schedule.txt" || fail "the grid's PDF lacks $figure"
 done
 
+echo '- Ctrl+L and the planner PDF'
 # Ctrl+L opens the planner with the window's inputs; its own PDF has the EMI
 # and the totals.
 xdotool windowactivate --sync "$wid"
@@ -95,6 +105,7 @@ done
 xdotool key Escape
 wait_window_gone '^Loan Planner - Marrowgate$'
 
+echo '- Ctrl+P'
 # Ctrl+P opens the print preview of the grid; Escape closes it.
 xdotool windowactivate --sync "$wid"
 xdotool key ctrl+p
