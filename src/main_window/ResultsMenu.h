@@ -29,7 +29,6 @@ public:
     explicit ResultsMenu(Form1& form);
     ~ResultsMenu() override;
 
-    QMenu* menu() const { return m_menu; }
     // The open planner window, if any.
     PlannerWindow* plannerWindow() const;
 

@@ -102,29 +102,20 @@ std::optional<ExtraProblem> firstExtraProblem(const ExtraPayments& extras, const
     return std::nullopt;
 }
 
-std::vector<double> extraPerInstalment(const ExtraPayments& extras, int months) {
-    std::vector<double> perInstalment;
-    extraPerInstalment(extras, months, perInstalment);
-    return perInstalment;
-}
-
-void extraPerInstalment(const ExtraPayments& extras, int months, std::vector<double>& into) {
-    std::vector<double>& perInstalment = into;
+void extraPerInstalment(const ExtraPayments& extras, int months,
+                        std::vector<double>& perInstalment) {
     perInstalment.assign(static_cast<std::size_t>(std::max(months, 0)) + 1, 0.0);
-    bool any = false;
     for (const ExtraPayment& extra : extras) {
         if (extra.first < 1 || extra.last > months || extra.first > extra.last)
             throw failures::invalidCall();
         for (int k = extra.first; k <= extra.last; ++k)
             perInstalment[static_cast<std::size_t>(k)] += extra.amount;
-        any = true;
     }
     // Sums of cents carry binary noise; each instalment's extra is an amount
     // in cents again, as if typed as one.
-    if (any)
-        for (double& amount : perInstalment)
-            if (amount != 0.0)
-                amount = roundToCents(amount);
+    for (double& amount : perInstalment)
+        if (amount != 0.0)
+            amount = roundToCents(amount);
 }
 
 } // namespace mg::planner

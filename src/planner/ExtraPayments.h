@@ -55,9 +55,8 @@ firstExtraProblem(const ExtraPayments& extras, const LoanTerms& terms,
 
 // The extra paid at each instalment 1..months (index 0 unused): the rounded
 // amounts that fall on it, added up and rounded to cents. The extras must fit
-// the loan.
-std::vector<double> extraPerInstalment(const ExtraPayments& extras, int months);
-// The same into a vector filled before, reusing its room.
-void extraPerInstalment(const ExtraPayments& extras, int months, std::vector<double>& into);
+// the loan. Fills a vector filled before, reusing its room.
+void extraPerInstalment(const ExtraPayments& extras, int months,
+                        std::vector<double>& perInstalment);
 
 } // namespace mg::planner

@@ -96,7 +96,7 @@ void LoanPlanner::plan(const ExtraPayments& extras, Keep keep, Plan& into) const
             principal = openingCents; // a final instalment smaller than the EMI
             extra = 0.0;
         } else if (checked(rounded + extra) >= opening) {
-            extra = checked(opening - rounded); // the extra pays it off
+            extra = roundToCents(checked(opening - rounded)); // the extra pays it off
         } else {
             balance = checked(checked(opening - rounded) - extra);
             closingCents = roundToCents(balance);
@@ -105,10 +105,8 @@ void LoanPlanner::plan(const ExtraPayments& extras, Keep keep, Plan& into) const
             if (keep == Keep::Term && extra > 0.0)
                 emi = clsLoanDetails::emiFor(balance, static_cast<qint16>(n - k), m_terms.rate);
         }
-        // Most rows carry no extra: theirs needs no rounding.
-        const double extraCents = extra == 0.0 ? 0.0 : roundToCents(extra);
         plan.rows.push_back({k, date::addMonths(start, k), openingCents, principal,
-                             roundToCents(interest), extraCents, closingCents});
+                             roundToCents(interest), extra, closingCents});
         if (paidOff)
             break;
         openingCents = closingCents;

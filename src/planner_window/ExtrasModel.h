@@ -23,7 +23,6 @@ public:
 
     // The problems to show; every other cell is unmarked.
     void markProblems(const QList<ExtraRowProblem>& problems);
-    const QList<ExtraRowProblem>& problems() const { return m_problems; }
 
     // QAbstractTableModel
     int rowCount(const QModelIndex& parent = {}) const override;

@@ -56,7 +56,6 @@ struct ExtraRow {
 
     bool isBlank() const;
     QString written() const; // "A@K" or "A@K-L"
-    bool operator==(const ExtraRow&) const = default;
 };
 
 enum class ExtraColumn { Amount = 0, First = 1, Last = 2 };

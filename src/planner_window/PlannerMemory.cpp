@@ -48,18 +48,25 @@ void PlannerWindow::rememberChoice(const char* key, const QString& value) {
     }
 }
 
-// Each row as its three cells separated by tabs, which no cell holds.
-void PlannerWindow::rememberExtras() {
+// Each row as its three cells separated by tabs, which no cell holds. An
+// edit saves its own rows (each save rewrites the file, and the table saves
+// on every keystroke); a row added or removed saves them all and the count.
+void PlannerWindow::rememberExtras(int firstRow, int lastRow) {
     if (m_restoring)
         return;
     const QList<ExtraRow>& rows = m_extras->rows();
+    const bool all = firstRow < 0;
+    const int first = all ? 0 : firstRow;
+    const int last =
+        all ? static_cast<int>(rows.size()) - 1 : std::min(lastRow, int(rows.size()) - 1);
     try {
-        for (qsizetype i = 0; i < rows.size(); ++i)
+        for (int i = first; i <= last; ++i)
             SettingsStore::SaveSetting(
-                SettingsStore::kProgramApplication, kSection, extraKey(static_cast<int>(i)),
+                SettingsStore::kProgramApplication, kSection, extraKey(i),
                 QStringList{rows[i].amount, rows[i].first, rows[i].last}.join(u'\t'));
-        SettingsStore::SaveSetting(SettingsStore::kProgramApplication, kSection, u"Extras"_s,
-                                   QString::number(rows.size()));
+        if (all)
+            SettingsStore::SaveSetting(SettingsStore::kProgramApplication, kSection, u"Extras"_s,
+                                       QString::number(rows.size()));
     } catch (const std::exception& failure) {
         reportStoreFailure(failure);
     }

@@ -282,8 +282,9 @@ QWidget* PlannerWindow::buildResults() {
     m_status->setWordWrap(true);
     grid->addWidget(m_status, static_cast<int>(lines.size()) + 1, 0, 1, 3);
     grid->setRowStretch(static_cast<int>(lines.size()) + 2, 1);
-    grid->setColumnMinimumWidth(1, QFontMetrics(font()).horizontalAdvance(u"000,000,000.00"_s));
-    grid->setColumnMinimumWidth(2, QFontMetrics(font()).horizontalAdvance(u"000,000,000.00"_s));
+    const int amountWidth = QFontMetrics(font()).horizontalAdvance(u"000,000,000.00"_s);
+    grid->setColumnMinimumWidth(1, amountWidth);
+    grid->setColumnMinimumWidth(2, amountWidth);
     return box;
 }
 
@@ -297,13 +298,12 @@ QWidget* PlannerWindow::buildChart() {
     caption->setBuddy(m_chart);
     m_chartReading = new QLabel(panel);
     m_chartReading->setObjectName(u"ChartReading"_s);
-    m_chartReading->setText(u"Point at the chart, or use the arrow keys in it, to read a value."_s);
-    connect(m_chart, &ChartView::readingChanged, m_chartReading, [this](const QString& reading) {
-        m_chartReading->setText(
-            reading.isEmpty()
-                ? u"Point at the chart, or use the arrow keys in it, to read a value."_s
-                : reading);
-    });
+    const QString hint = u"Point at the chart, or use the arrow keys in it, to read a value."_s;
+    m_chartReading->setText(hint);
+    connect(m_chart, &ChartView::readingChanged, m_chartReading,
+            [this, hint](const QString& reading) {
+                m_chartReading->setText(reading.isEmpty() ? hint : reading);
+            });
     layout->addWidget(caption);
     layout->addWidget(m_chart, 1);
     layout->addWidget(m_chartReading);

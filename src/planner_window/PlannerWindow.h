@@ -119,7 +119,8 @@ private:
 
     // What the window remembers (PlannerMemory.cpp).
     void restoreChoices();
-    void rememberExtras();
+    // Rows firstRow to lastRow, or every row and their count when firstRow < 0.
+    void rememberExtras(int firstRow = -1, int lastRow = -1);
     void rememberChoice(const char* key, const QString& value);
     QString recalled(const QString& key, const QString& defaultValue);
     void reportStoreFailure(const std::exception& failure);

@@ -97,9 +97,12 @@ void PlannerWindow::connectEdits() {
         scheduleRecalculation();
     };
     connect(m_extras, &QAbstractItemModel::dataChanged, this,
-            [extrasChanged](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
-                if (roles.isEmpty() || roles.contains(Qt::EditRole))
-                    extrasChanged();
+            [this](const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                   const QList<int>& roles) {
+                if (roles.isEmpty() || roles.contains(Qt::EditRole)) {
+                    rememberExtras(topLeft.row(), bottomRight.row());
+                    scheduleRecalculation();
+                }
             });
     connect(m_extras, &QAbstractItemModel::rowsInserted, this, extrasChanged);
     connect(m_extras, &QAbstractItemModel::rowsRemoved, this, extrasChanged);

@@ -9,10 +9,10 @@ name=$(basename "$program")
 fail() { echo "FAIL: $name(1): $*" >&2; exit 1; }
 
 help=$("$program" --help) || fail "--help failed"
-rendered=$(MANWIDTH=200 man --warnings -l "$page" 2>"${TMPDIR:-/tmp}/man-warnings.$$") ||
-  fail "man cannot render it"
-warnings=$(cat "${TMPDIR:-/tmp}/man-warnings.$$")
-rm -f "${TMPDIR:-/tmp}/man-warnings.$$"
+warnings_file=$(mktemp)
+trap 'rm -f "$warnings_file"' EXIT
+rendered=$(MANWIDTH=200 man --warnings -l "$page" 2>"$warnings_file") || fail "man cannot render it"
+warnings=$(cat "$warnings_file")
 [ -z "$warnings" ] || fail "renders with warnings: $warnings"
 
 # The body of one section of the rendered page: from its heading to the next.

@@ -156,11 +156,12 @@ void TestExtraPayments::fitsTheLoan() {
 }
 
 void TestExtraPayments::perInstalment() {
-    // Amounts at the same instalment add up, to whole cents again.
-    const std::vector<double> at =
-        mg::planner::extraPerInstalment({ExtraPayment::at(0.1, 2), ExtraPayment::at(0.2, 2),
-                                         ExtraPayment::from(50.0, 2, 3), ExtraPayment::at(1.25, 5)},
-                                        5);
+    // Amounts at the same instalment add up, to whole cents again; what the
+    // vector held before is gone.
+    std::vector<double> at(8, 9.0);
+    mg::planner::extraPerInstalment({ExtraPayment::at(0.1, 2), ExtraPayment::at(0.2, 2),
+                                     ExtraPayment::from(50.0, 2, 3), ExtraPayment::at(1.25, 5)},
+                                    5, at);
     QCOMPARE(at.size(), std::size_t(6));
     QCOMPARE(at[1], 0.0);
     QVERIFY(at[2] == 50.3); // exactly, where 0.1 + 0.2 + 50 is not

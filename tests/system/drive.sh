@@ -100,8 +100,7 @@ check_selection_after_context_menu() {
   local before
   before=$(program_windows)
   xdotool mousemove --window "$wid" 328 35 click 3
-  for _ in $(seq 30); do [ "$(program_windows)" -gt "$before" ] && break; sleep 0.1; done
-  [ "$(program_windows)" -gt "$before" ] || fail "no context menu opened"
+  wait_more_windows "$before"
   xdotool key Escape
   for _ in $(seq 30); do [ "$(program_windows)" -eq "$before" ] && break; sleep 0.1; done
   xdotool key ctrl+c
@@ -122,9 +121,7 @@ check_selection_after_context_menu() {
 start_test_office() {
   office_pipe="mg-real-window-$$"
   mkdir -p "$work/office-profile"
-  printf '#!/bin/sh\nexit 0\n' >"$work/no-office"
-  chmod +x "$work/no-office"
-  export MARROWGATE_OFFICE="$work/no-office" MARROWGATE_OFFICE_PIPE="$office_pipe" \
+  export MARROWGATE_OFFICE="$(command -v true)" MARROWGATE_OFFICE_PIPE="$office_pipe" \
     MARROWGATE_OFFICE_PROFILE="$work/office-profile"
   setsid soffice --headless --invisible --nologo --norestore --nodefault \
     "--accept=pipe,name=$office_pipe;urp;" "-env:UserInstallation=file://$work/office-profile" \

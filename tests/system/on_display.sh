@@ -4,4 +4,5 @@
 # earlier test is still closing down is not picked again. The server does not
 # reset when its last client leaves: a program started just then would find
 # no display to connect to. What the server says goes to the test's output.
-exec xvfb-run -a -n $((100 + $$ % 400)) -e /dev/stderr -s "-screen 0 1280x1024x24 -noreset" "$@"
+# MG_SCREEN=WIDTHxHEIGHT sets the screen's size (1280x1024 otherwise).
+exec xvfb-run -a -n $((100 + $$ % 400)) -e /dev/stderr -s "-screen 0 ${MG_SCREEN:-1280x1024}x24 -noreset" "$@"

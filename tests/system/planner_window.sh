@@ -6,21 +6,14 @@
 # Marrowgate", whose PDF reads back with the EMI and the totals; Ctrl+P
 # opens the print preview. With QT_SCALE_FACTOR=2 set it all runs at twice the
 # pixel density.
-# Run under a virtual display: on_display.sh planner_window.sh PROGRAM; with
-# MG_SCREEN=WIDTHxHEIGHT it brings a virtual display of that size itself (at
-# twice the density the main window is twice as wide as on_display's screen).
+# Run under a virtual display: on_display.sh planner_window.sh PROGRAM (at
+# twice the density the main window is twice as wide: MG_SCREEN=2560x1600
+# gives on_display.sh a screen to hold it).
 set -euo pipefail
-if [ -n "${MG_SCREEN:-}" ]; then
-  screen=$MG_SCREEN
-  unset MG_SCREEN
-  exec xvfb-run -a -n $((100 + $$ % 400)) -e /dev/stderr -s "-screen 0 ${screen}x24 -noreset" \
-    "$0" "$@"
-fi
 program=$1
 work=$(mktemp -d)
 pid=
 wm_pid=
-office_pid=
 cleanup() {
   [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
   [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true

@@ -37,12 +37,7 @@ copy_results "$work/clipboard.txt"
 check_worked_example "$work/clipboard.txt"
 
 click_at 664 204 # Save Results As Text File
-dialog=$(timeout 10 xdotool search --sync --name '^Save$' | head -n 1) || fail "no save dialog"
-sleep 0.5
-xdotool type --delay 15 "$work/schedule.txt"
-xdotool key Return
-for _ in $(seq 50); do [ -s "$work/schedule.txt" ] && break; sleep 0.1; done
-[ -s "$work/schedule.txt" ] || fail "nothing saved (dialog $dialog)"
+save_through_dialog '^Save$' "$work/schedule.txt"
 lines=$(grep -c $'\r$' "$work/schedule.txt" || true)
 [ "$lines" = 14 ] || fail "file has $lines lines, want 14"
 header=$(head -n 1 "$work/schedule.txt" | tr -d '\r')

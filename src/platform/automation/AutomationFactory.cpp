@@ -43,29 +43,26 @@ QStringList backendCandidates() {
 // The spreadsheet backend's entry point, its plug-in loaded on first use; null
 // when it cannot be loaded (not installed, or the UNO libraries missing).
 calcplugin::EntryPoint backend() {
-    // Libraries stay loaded for good: the objects they make may outlive any command.
-    struct Loaded {
-        QLibrary* library;
-        calcplugin::EntryPoint entry;
-    };
-    static auto& loaded = *new QHash<QString, Loaded>;
+    // Libraries stay loaded for good (a QLibrary going away does not unload
+    // it): the objects they make may outlive any command.
+    static auto& loaded = *new QHash<QString, calcplugin::EntryPoint>;
     QStringList why;
     const QStringList candidates = backendCandidates();
     for (const QString& path : candidates) {
         if (const auto found = loaded.constFind(path); found != loaded.cend())
-            return found->entry;
+            return *found;
         if (!QFileInfo::exists(path))
             continue;
-        auto* library = new QLibrary(path);
-        const auto entry = library->load() ? reinterpret_cast<calcplugin::EntryPoint>(
-                                                 library->resolve(calcplugin::kEntryPoint))
-                                           : nullptr;
+        QLibrary library(path);
+        const auto entry =
+            library.load()
+                ? reinterpret_cast<calcplugin::EntryPoint>(library.resolve(calcplugin::kEntryPoint))
+                : nullptr;
         if (!entry) {
-            why << library->errorString();
-            delete library;
+            why << library.errorString();
             continue;
         }
-        loaded.insert(path, {library, entry});
+        loaded.insert(path, entry);
         return entry;
     }
     if (why.isEmpty())

@@ -95,17 +95,17 @@ std::shared_ptr<CalcSession> CalcSession::connect(const RegionalSettings& settin
     // process): the second would hold none of its own, and the office ends
     // such a connection at once.
     static std::weak_ptr<CalcSession> running;
-    const QString pipe = OfficeProcess::fromEnvironment().pipe;
-    if (auto session = running.lock(); session && !session->isGone() && session->m_pipe == pipe)
+    const OfficeProcess office = OfficeProcess::fromEnvironment();
+    if (auto session = running.lock();
+        session && !session->isGone() && session->m_pipe == office.pipe)
         return session;
     std::shared_ptr<CalcSession> session(new CalcSession(settings));
-    session->open();
+    session->open(office);
     running = session;
     return session;
 }
 
-void CalcSession::open() {
-    const OfficeProcess office = OfficeProcess::fromEnvironment();
+void CalcSession::open(const OfficeProcess& office) {
     m_pipe = office.pipe;
     const Reference<css::uno::XComponentContext> local = localContext();
     try {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "Conversions.h"
+#include "OfficeProcess.h"
 
 #include <atomic>
 #include <com/sun/star/bridge/XBridge.hpp>
@@ -51,7 +52,7 @@ public:
 
 private:
     explicit CalcSession(const RegionalSettings& settings);
-    void open();
+    void open(const OfficeProcess& office);
     // Connects over the pipe; false when no office takes the connection.
     bool attach(const css::uno::Reference<css::connection::XConnector>& connector,
                 const css::uno::Reference<css::bridge::XBridgeFactory2>& bridges,

@@ -34,7 +34,6 @@ public:
     void set(qint32 row, qint32 column, CellInput value);
     bool isEmpty() const { return m_cells.empty(); }
     std::size_t size() const { return m_cells.size(); }
-    void clear() { m_cells.clear(); }
 
     // The blocks and runs of everything set so far; the buffer is empty afterwards.
     HandOver take();
