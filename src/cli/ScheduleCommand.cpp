@@ -63,18 +63,6 @@ std::optional<QString> failedInputTest(const ScheduleCommand::Inputs& in,
     return std::nullopt;
 }
 
-planner::Solution solve(planner::Unknown unknown, const clsLoanDetails& loan, double emi) {
-    switch (unknown) {
-    case planner::Unknown::Months:
-        return planner::solveMonths(loan.PrincipleAmount(), loan.InterestRate(), emi);
-    case planner::Unknown::Principal:
-        return planner::solvePrincipal(loan.Tenure(), loan.InterestRate(), emi);
-    case planner::Unknown::Rate:
-        return planner::solveRate(loan.PrincipleAmount(), loan.Tenure(), emi);
-    }
-    return {};
-}
-
 } // namespace
 
 ScheduleCommand::ScheduleCommand(Inputs inputs) : m_inputs(std::move(inputs)) {}
@@ -136,7 +124,8 @@ int ScheduleCommand::run(ScheduleReport::Format format, QByteArray& output,
 
     std::optional<planner::Solved> solved;
     if (unknown) {
-        const planner::Solution solution = solve(*unknown, loan, *emi);
+        const planner::Solution solution = planner::solve(*unknown, loan.PrincipleAmount(),
+                                                          loan.Tenure(), loan.InterestRate(), *emi);
         if (!solution.value)
             return stop({kCalculationFailed, solution.failure});
         solved = planner::Solved{*unknown, *solution.value};

@@ -39,8 +39,7 @@ void Form1::reportStoreFailure(const std::exception& failure) {
     if (m_storeFailureReported)
         return;
     m_storeFailureReported = true;
-    const auto* f = dynamic_cast<const Failure*>(&failure);
-    const QString reason = f ? f->description() : QString::fromLocal8Bit(failure.what());
+    const QString reason = descriptionOf(failure);
     MessageBox::show(this, reason + QStringLiteral("\r\nYour entries will not be remembered."));
 }
 

@@ -143,4 +143,16 @@ Solution solveRate(double principal, qint16 months, double emi, const RegionalSe
     return none;
 }
 
+Solution solve(Unknown unknown, double principal, qint16 months, double rate, double emi) {
+    switch (unknown) {
+    case Unknown::Months:
+        return solveMonths(principal, rate, emi);
+    case Unknown::Principal:
+        return solvePrincipal(months, rate, emi);
+    case Unknown::Rate:
+        return solveRate(principal, months, emi);
+    }
+    return {};
+}
+
 } // namespace mg::planner

@@ -43,5 +43,7 @@ Solution solvePrincipal(qint16 months, double rate, double emi,
                         const RegionalSettings& rs = RegionalSettings::current());
 Solution solveRate(double principal, qint16 months, double emi,
                    const RegionalSettings& rs = RegionalSettings::current());
+// The one of the three above for the unknown input; the other two are given.
+Solution solve(Unknown unknown, double principal, qint16 months, double rate, double emi);
 
 } // namespace mg::planner

@@ -179,17 +179,8 @@ LoanReading readLoan(const PlannerTexts& texts) {
     const std::optional<double> rate =
         read.amount(PlannerField::Rate, texts.rate, u"Interest rate"_s);
     std::optional<double> instalment;
-    if (texts.solveFor != SolveFor::None && !read.hasProblem(PlannerField::Instalment)) {
-        try {
-            const double value = textToNumber(texts.instalment);
-            if (value > 0.0)
-                instalment = value;
-            else
-                read.problem(PlannerField::Instalment, u"Instalment must be more than 0."_s);
-        } catch (const Failure&) {
-            read.problem(PlannerField::Instalment, u"Instalment is too large."_s);
-        }
-    }
+    if (texts.solveFor != SolveFor::None)
+        instalment = read.amount(PlannerField::Instalment, texts.instalment, u"Instalment"_s);
     if (!reading.problems.isEmpty())
         return reading;
 
@@ -199,18 +190,8 @@ LoanReading readLoan(const PlannerTexts& texts) {
     terms.rate = rate.value_or(0.0);
     terms.startDate = texts.startDate;
     if (const std::optional<Unknown> unknown = unknownOf(texts.solveFor)) {
-        planner::Solution solution;
-        switch (*unknown) {
-        case Unknown::Months:
-            solution = planner::solveMonths(terms.principal, terms.rate, *instalment);
-            break;
-        case Unknown::Principal:
-            solution = planner::solvePrincipal(terms.months, terms.rate, *instalment);
-            break;
-        case Unknown::Rate:
-            solution = planner::solveRate(terms.principal, terms.months, *instalment);
-            break;
-        }
+        const planner::Solution solution =
+            planner::solve(*unknown, terms.principal, terms.months, terms.rate, *instalment);
         if (!solution.value) {
             read.problem(PlannerField::Instalment, solution.failure);
             return reading;

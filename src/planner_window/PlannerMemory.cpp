@@ -97,8 +97,7 @@ void PlannerWindow::reportStoreFailure(const std::exception& failure) {
     if (m_storeFailureReported)
         return;
     m_storeFailureReported = true;
-    const auto* f = dynamic_cast<const Failure*>(&failure);
-    const QString reason = f ? f->description() : QString::fromLocal8Bit(failure.what());
+    const QString reason = descriptionOf(failure);
     MessageBox::show(this, reason + u"\r\nThe planner's choices will not be remembered."_s);
 }
 

@@ -18,8 +18,7 @@ namespace {
 using namespace Qt::StringLiterals;
 
 void showFailure(QWidget* window, const QString& what, const std::exception& failure) {
-    const auto* f = dynamic_cast<const Failure*>(&failure);
-    const QString reason = f ? f->description() : QString::fromLocal8Bit(failure.what());
+    const QString reason = descriptionOf(failure);
     MessageBox::show(window, what + u"\r\n"_s + reason);
 }
 

@@ -27,11 +27,6 @@ bool sameLoan(const planner::LoanTerms& a, const planner::LoanTerms& b) {
            a.startDate == b.startDate;
 }
 
-QString descriptionOf(const std::exception& failure) {
-    const auto* f = dynamic_cast<const Failure*>(&failure);
-    return f ? f->description() : QString::fromLocal8Bit(failure.what());
-}
-
 // A field with a bad entry shows it in its colours and its tooltip.
 void markField(QWidget* field, QLabel* label, const QString& problem) {
     if (label->text() == problem && label->isHidden() == problem.isEmpty())

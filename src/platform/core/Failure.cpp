@@ -4,6 +4,11 @@
 
 namespace mg {
 
+QString descriptionOf(const std::exception& failure) {
+    const auto* f = dynamic_cast<const Failure*>(&failure);
+    return f ? f->description() : QString::fromLocal8Bit(failure.what());
+}
+
 Failure::Failure(qint32 number, QString source, QString description)
     : m_number(number), m_source(std::move(source)), m_description(std::move(description)),
       m_what(m_description.toUtf8()) {}

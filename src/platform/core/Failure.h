@@ -25,6 +25,10 @@ private:
     QByteArray m_what;
 };
 
+// The words of any failure for a message: a Failure's description, otherwise
+// what the exception says.
+QString descriptionOf(const std::exception& failure);
+
 // The run-time failures the platform itself raises, with their classic numbers.
 namespace failures {
 inline constexpr qint32 kInvalidCall = 5;
