@@ -63,7 +63,7 @@ QPolygonF decimated(const QPolygonF& points) {
 
 } // namespace
 
-ChartRenderer::ChartRenderer(const ChartData& data) : m_data(data) {}
+ChartRenderer::ChartRenderer(const ChartData& data) : m_data(data), m_scale(scale()) {}
 
 QColor ChartRenderer::colorOf(const ChartSeries& series) {
     if (series.kind == ChartSeries::Kind::Balance)
@@ -92,7 +92,7 @@ ChartRenderer::Scale ChartRenderer::scale() const {
 
 QRectF ChartRenderer::plotRect(const QPainter& painter, const QRectF& area) const {
     const QFontMetricsF metrics(painter.font(), painter.device());
-    const Scale s = scale();
+    const Scale& s = m_scale;
     const QString widest = m_data.locale.toString(s.yMax, 'f', 0);
     const double left = metrics.horizontalAdvance(widest) + 8.0 * unit(painter);
     const double legendRows = std::ceil(m_data.series.size() / 2.0);
@@ -109,7 +109,7 @@ QPointF ChartRenderer::toPlot(const QRectF& plot, const Scale& s, const QPointF&
 
 QPointF ChartRenderer::positionOf(const QPainter& painter, const QRectF& area,
                                   const QPointF& value) const {
-    return toPlot(plotRect(painter, area), scale(), value);
+    return toPlot(plotRect(painter, area), m_scale, value);
 }
 
 void ChartRenderer::paint(QPainter& painter, const QRectF& area) const {
@@ -118,7 +118,7 @@ void ChartRenderer::paint(QPainter& painter, const QRectF& area) const {
     const double u = unit(painter);
     const QFontMetricsF metrics(painter.font(), painter.device());
     const QRectF plot = plotRect(painter, area);
-    const Scale s = scale();
+    const Scale& s = m_scale;
     const QColor grid(0xd8, 0xd8, 0xd8);
     const QColor ink(0x30, 0x30, 0x30);
 
@@ -192,7 +192,7 @@ ChartRenderer::hitTest(const QPainter& painter, const QRectF& area, const QPoint
     const QRectF plot = plotRect(painter, area);
     if (!plot.contains(position))
         return std::nullopt;
-    const Scale s = scale();
+    const Scale& s = m_scale;
     const double instalment = (position.x() - plot.left()) / plot.width() * s.xMax;
     std::optional<Hit> best;
     double bestDistance = 0.0;

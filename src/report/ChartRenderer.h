@@ -51,6 +51,7 @@ private:
     QPointF toPlot(const QRectF& plot, const Scale& s, const QPointF& value) const;
 
     const ChartData& m_data;
+    const Scale m_scale; // every curve's points scanned once, when made
 };
 
 } // namespace mg::report
