@@ -17,13 +17,6 @@ qint64 julianCalendarDay(qint64 y, qint64 m, qint64 d) {
     return d + (153 * m2 + 2) / 5 + 365 * y2 + y2 / 4 - 32083;
 }
 
-qint64 gregorianCalendarDay(qint64 y, qint64 m, qint64 d) {
-    const qint64 a = (14 - m) / 12;
-    const qint64 y2 = y + 4800 - a;
-    const qint64 m2 = m + 12 * a - 3;
-    return d + (153 * m2 + 2) / 5 + 365 * y2 + y2 / 4 - y2 / 100 + y2 / 400 - 32045;
-}
-
 bool beforeGregorianReform(int year, int month, int day) {
     return year < 1582 || (year == 1582 && (month < 10 || (month == 10 && day < 15)));
 }
@@ -78,11 +71,11 @@ bool groupsOfThree(const QString& text, const RegionalSettings& rs) {
 } // namespace
 
 double officeDaySerial(int year, int month, int day) {
-    static const qint64 dayZero = gregorianCalendarDay(1899, 12, 30);
-    const qint64 count = beforeGregorianReform(year, month, day)
-                             ? julianCalendarDay(year, month, day)
-                             : gregorianCalendarDay(year, month, day);
-    return static_cast<double>(count - dayZero);
+    // From the reform on, the program's own day numbers are the office's.
+    if (!beforeGregorianReform(year, month, day))
+        return date::fromCivil(year, month, day);
+    constexpr qint64 kDayZero = 2415019; // 30 December 1899 in the Julian day count
+    return static_cast<double>(julianCalendarDay(year, month, day) - kDayZero);
 }
 
 CellInput CellInput::typed(const QString& text, const RegionalSettings& rs) {
