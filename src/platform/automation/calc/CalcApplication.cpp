@@ -10,7 +10,7 @@
 namespace mg::calc {
 namespace {
 
-class WorkbooksObject final : public AutomationObject {
+class WorkbooksObject final : public ReadOnlyObject {
 public:
     explicit WorkbooksObject(std::shared_ptr<CalcSession> session)
         : m_session(std::move(session)) {}
@@ -23,18 +23,12 @@ public:
             throw failures::invalidCall();
         return toVariant(workbookObject(CalcWorkbook::open(m_session)));
     }
-    void set(const QString&, const QVariant&, const QVariantList&) override {
-        throw failures::unknownMember();
-    }
-    QVariant call(const QString& member, const QVariantList& args) override {
-        return get(member, args);
-    }
 
 private:
     std::shared_ptr<CalcSession> m_session;
 };
 
-class ApplicationObject final : public AutomationObject {
+class ApplicationObject final : public CalcObject {
 public:
     explicit ApplicationObject(std::shared_ptr<CalcSession> session)
         : m_session(std::move(session)) {}
@@ -60,9 +54,6 @@ public:
         } catch (...) {
             rethrowAsFailure(*m_session);
         }
-    }
-    QVariant call(const QString& member, const QVariantList& args) override {
-        return get(member, args);
     }
 
 private:

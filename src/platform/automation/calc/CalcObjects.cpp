@@ -9,6 +9,11 @@
 #include <utility>
 
 namespace mg::calc {
+
+void ReadOnlyObject::set(const QString&, const QVariant&, const QVariantList&) {
+    throw failures::unknownMember();
+}
+
 namespace {
 
 void expectArguments(const QVariantList& args, qsizetype count) {
@@ -55,17 +60,6 @@ qint32 position(const QVariant& arg, qint32 limit, const RegionalSettings& rs) {
     return static_cast<qint32>(number) - 1;
 }
 
-// Members that only give something are neither assigned nor run with arguments.
-class ReadOnlyObject : public AutomationObject {
-public:
-    void set(const QString&, const QVariant&, const QVariantList&) override {
-        throw failures::unknownMember();
-    }
-    QVariant call(const QString& member, const QVariantList& args) override {
-        return get(member, args);
-    }
-};
-
 class ColumnsObject final : public ReadOnlyObject {
 public:
     ColumnsObject(std::shared_ptr<CalcWorkbook> book, std::optional<qint32> column)
@@ -85,7 +79,7 @@ private:
     std::optional<qint32> m_column;
 };
 
-class CellObject final : public AutomationObject {
+class CellObject final : public CalcObject {
 public:
     CellObject(std::shared_ptr<CalcWorkbook> book, qint32 row, qint32 column)
         : m_book(std::move(book)), m_row(row), m_column(column) {}
@@ -99,9 +93,6 @@ public:
         m_book->check();
         valueMember(member, args);
         m_book->setValue(m_row, m_column, value);
-    }
-    QVariant call(const QString& member, const QVariantList& args) override {
-        return get(member, args);
     }
 
 private:
@@ -117,7 +108,7 @@ private:
     qint32 m_column;
 };
 
-class SheetObject final : public AutomationObject {
+class SheetObject final : public CalcObject {
 public:
     explicit SheetObject(std::shared_ptr<CalcWorkbook> book) : m_book(std::move(book)) {}
 
@@ -152,9 +143,6 @@ public:
         if (!value.canConvert<QString>())
             throw failures::typeMismatch();
         m_book->setSheetName(value.toString());
-    }
-    QVariant call(const QString& member, const QVariantList& args) override {
-        return get(member, args);
     }
 
 private:

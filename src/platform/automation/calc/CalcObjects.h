@@ -23,6 +23,21 @@ inline bool isMember(const QString& member, QLatin1StringView name) {
     return member.compare(name, Qt::CaseInsensitive) == 0;
 }
 
+// Running a member gives what reading it gives (Excel's properties may be
+// called like methods); an object with methods of its own overrides call.
+class CalcObject : public AutomationObject {
+public:
+    QVariant call(const QString& member, const QVariantList& args) override {
+        return get(member, args);
+    }
+};
+
+// Members that only give something are neither assigned nor run with arguments.
+class ReadOnlyObject : public CalcObject {
+public:
+    void set(const QString&, const QVariant&, const QVariantList&) override;
+};
+
 class CalcWorkbook;
 
 AutomationRef workbookObject(std::shared_ptr<CalcWorkbook> book);
