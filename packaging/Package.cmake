@@ -2,7 +2,7 @@
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME marrowgate)
 set(CPACK_PACKAGE_VENDOR Varnholt)
-set(CPACK_PACKAGE_CONTACT "Marrowgate maintainers <${MG_SUPPORT_ADDRESS}>")
+set(CPACK_PACKAGE_CONTACT "${MG_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Loan repayment calculator: EMI, end date and schedule")
 # Debian wants the extended description in lines of at most 80 columns.
 string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION

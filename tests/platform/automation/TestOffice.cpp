@@ -239,11 +239,15 @@ void TestOffice::kill() {
     m_connection.reset(); // its bridge went with the office
 }
 
+QString TestOffice::headlessProgramPath() const {
+    return QDir(profile()).filePath(QStringLiteral("headless-office"));
+}
+
 QString TestOffice::headlessProgram() const {
     // A script in place of the office program: it notes its process, whose
     // group the office then lives in, and runs the office headless with its
     // output in the log.
-    QString path = QDir(profile()).filePath(QStringLiteral("headless-office"));
+    const QString path = headlessProgramPath();
     QFile script(path);
     if (script.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         const auto quoted = [](const QString& s) {
@@ -260,7 +264,7 @@ QString TestOffice::headlessProgram() const {
 }
 
 bool TestOffice::attach() {
-    QFile pidFile(headlessProgram() + QStringLiteral(".pid"));
+    QFile pidFile(headlessProgramPath() + QStringLiteral(".pid"));
     const pid_t pid = pidFile.open(QIODevice::ReadOnly) ? pidFile.readAll().trimmed().toInt() : 0;
     m_attached = pid > 0 ? ::getpgid(pid) : 0;
     if (m_attached <= 0) {

@@ -100,6 +100,7 @@ private:
 
     bool connect(const std::function<bool()>& alive);
     QString headlessProgram() const;
+    QString headlessProgramPath() const; // where headlessProgram writes it
     void watch();
     void closeDocumentsAndTerminate();
     void watchLog(const QString& path, qint64 from, pid_t group);
