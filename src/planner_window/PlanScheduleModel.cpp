@@ -1,6 +1,5 @@
 #include "PlanScheduleModel.h"
 
-#include "Conversions.h"
 #include "PlanRows.h"
 
 #include <QFont>
@@ -33,45 +32,9 @@ int PlanScheduleModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(kPlanColumnTitles.size());
 }
 
-// The texts of the plan's grid rows (PlanRows): amounts as the window shows
-// numbers, the totals row with blank "#" and "Date" and the total paid last.
+// The texts of the plan's grid rows, as the command line and Copy show them.
 QString PlanScheduleModel::text(int row, int column) const {
-    const auto count = static_cast<int>(m_plan->rows.size());
-    if (row == count) {
-        const planner::PlanTotals& t = m_plan->totals;
-        switch (column) {
-        case 0:
-        case 1:
-            return {};
-        case 2:
-            return numberToText(0.0);
-        case 3:
-            return numberToText(t.principal);
-        case 4:
-            return numberToText(t.interest);
-        case 5:
-            return numberToText(t.extra);
-        default:
-            return numberToText(t.paid);
-        }
-    }
-    const planner::PlanRow& r = m_plan->rows[static_cast<std::size_t>(row)];
-    switch (column) {
-    case 0:
-        return QString::number(r.number);
-    case 1:
-        return dateToText(r.date);
-    case 2:
-        return numberToText(r.opening);
-    case 3:
-        return numberToText(r.principal);
-    case 4:
-        return numberToText(r.interest);
-    case 5:
-        return numberToText(r.extra);
-    default:
-        return numberToText(r.closing);
-    }
+    return planCell(*m_plan, row, column).text();
 }
 
 QVariant PlanScheduleModel::data(const QModelIndex& index, int role) const {

@@ -17,6 +17,10 @@ inline constexpr std::array<const char*, 7> kPlanColumnTitles{
 // Adds the plan grid's column headers.
 void addPlanColumns(ListViewData& grid);
 
+// The cell at a row (0-based; the row after the last instalment is the totals
+// row) and column of the plan's grid.
+ListCell planCell(const planner::Plan& plan, int row, int column);
+
 // Appends the plan's rows and its totals row to the grid in one insertion;
 // the row count must fit 16 bits (the overflow failure otherwise).
 void fillPlanRows(const planner::Plan& plan, ListViewData& grid);
