@@ -38,18 +38,6 @@ const RegionalSettings& plainNumbers() {
     return settings;
 }
 
-QString solvedLabel(planner::Unknown unknown) {
-    switch (unknown) {
-    case planner::Unknown::Principal:
-        return u"Solved Principal: "_s;
-    case planner::Unknown::Months:
-        return u"Solved Months: "_s;
-    case planner::Unknown::Rate:
-        return u"Solved Rate: "_s;
-    }
-    return {};
-}
-
 QString plain(double value) {
     return numberToText(value, plainNumbers());
 }
@@ -105,11 +93,9 @@ QString ScheduleReport::text() const {
     QString labels = u"EMI Amount: "_s + numberToText(m_calculator.getEMIAmount()) +
                      u"\nLoan End Date: "_s + m_calculator.getEndDate() + u'\n';
     if (m_plan)
-        labels += u"Interest Saved: "_s + numberToText(m_plan->interestSaved) +
-                  u"\nMonths Saved: "_s + QString::number(m_plan->monthsSaved) +
-                  u"\nPlan End Date: "_s + dateToText(m_plan->endDate) + u'\n';
+        labels += planSummaryLines(*m_plan).join(u'\n') + u'\n';
     if (m_solved)
-        labels += solvedLabel(m_solved->input) + numberToText(m_solved->value) + u'\n';
+        labels += solvedLine(*m_solved) + u'\n';
     return labels + u'\n' + table;
 }
 

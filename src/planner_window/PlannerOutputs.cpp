@@ -22,18 +22,6 @@ void showFailure(QWidget* window, const QString& what, const std::exception& fai
     MessageBox::show(window, what + u"\r\n"_s + reason);
 }
 
-QString solvedLine(const planner::Solved& solved) {
-    switch (solved.input) {
-    case planner::Unknown::Principal:
-        return u"Solved Principal: "_s + numberToText(solved.value);
-    case planner::Unknown::Months:
-        return u"Solved Months: "_s + numberToText(solved.value);
-    case planner::Unknown::Rate:
-        break;
-    }
-    return u"Solved Rate: "_s + numberToText(solved.value);
-}
-
 } // namespace
 
 // The plan as the command line writes it: the figures, then the schedule in
@@ -46,10 +34,8 @@ QString planText(const planner::LoanPlanner& planner, const planner::Plan& plan,
     const QString table = listText(grid, ListTextLayout::File).value_or(QString());
     const planner::Baseline& baseline = planner.baseline();
     QStringList lines{u"EMI Amount: "_s + numberToText(baseline.emi),
-                      u"Loan End Date: "_s + dateToText(baseline.endDate),
-                      u"Interest Saved: "_s + numberToText(plan.interestSaved),
-                      u"Months Saved: "_s + QString::number(plan.monthsSaved),
-                      u"Plan End Date: "_s + dateToText(plan.endDate)};
+                      u"Loan End Date: "_s + dateToText(baseline.endDate)};
+    lines << planSummaryLines(plan);
     if (solved)
         lines << solvedLine(*solved);
     return lines.join(u"\r\n"_s) + u"\r\n\r\n"_s + table;

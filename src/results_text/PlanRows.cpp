@@ -1,10 +1,31 @@
 #include "PlanRows.h"
 
+#include "Conversions.h"
 #include "Failure.h"
 
 #include <limits>
 
 namespace mg {
+
+using namespace Qt::StringLiterals;
+
+QStringList planSummaryLines(const planner::Plan& plan) {
+    return {u"Interest Saved: "_s + numberToText(plan.interestSaved),
+            u"Months Saved: "_s + QString::number(plan.monthsSaved),
+            u"Plan End Date: "_s + dateToText(plan.endDate)};
+}
+
+QString solvedLine(const planner::Solved& solved) {
+    switch (solved.input) {
+    case planner::Unknown::Principal:
+        return u"Solved Principal: "_s + numberToText(solved.value);
+    case planner::Unknown::Months:
+        return u"Solved Months: "_s + numberToText(solved.value);
+    case planner::Unknown::Rate:
+        break;
+    }
+    return u"Solved Rate: "_s + numberToText(solved.value);
+}
 
 void addPlanColumns(ListViewData& grid) {
     for (const char* title : kPlanColumnTitles)

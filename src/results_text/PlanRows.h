@@ -6,7 +6,9 @@
 
 #include "ListViewData.h"
 #include "LoanPlanner.h"
+#include "Solve.h"
 
+#include <QStringList>
 #include <array>
 
 namespace mg {
@@ -16,6 +18,12 @@ inline constexpr std::array<const char*, 7> kPlanColumnTitles{
 
 // Adds the plan grid's column headers.
 void addPlanColumns(ListViewData& grid);
+
+// The plan's own figures as the text outputs give them, a line each:
+// "Interest Saved: …", "Months Saved: …", "Plan End Date: …".
+QStringList planSummaryLines(const planner::Plan& plan);
+// "Solved Months: …" and the like.
+QString solvedLine(const planner::Solved& solved);
 
 // The cell at a row (0-based; the row after the last instalment is the totals
 // row) and column of the plan's grid.
