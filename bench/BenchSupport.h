@@ -4,9 +4,9 @@
 #pragma once
 
 #include "BenchClock.h"
-#include "Conversions.h"
-#include "DateValue.h"
-#include "clsLoanCalculator.h"
+#include "base/Conversions.h"
+#include "base/DateValue.h"
+#include "engine/clsLoanCalculator.h"
 
 #include <QDate>
 #include <QStringList>

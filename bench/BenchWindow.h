@@ -5,9 +5,9 @@
 #pragma once
 
 #include "BenchSupport.h"
-#include "Form1.h"
-#include "ListViewData.h"
-#include "MessageBox.h"
+#include "main_window/Form1.h"
+#include "platform/MessageBox.h"
+#include "results/ListViewData.h"
 
 #include <QApplication>
 #include <QDateEdit>

@@ -1,6 +1,6 @@
 #include "OfficeClient.h"
 
-#include "UnoPipeClient.h"
+#include "support/office/UnoPipeClient.h"
 
 #include <QDeadlineTimer>
 #include <QDir>

@@ -3,7 +3,7 @@
 // shared rows, no fault tests, a calendar without range checks. That loop is
 // the nearest thing to what the calculation can cost at all.
 #include "BenchSupport.h"
-#include "clsLoanCalculator.h"
+#include "engine/clsLoanCalculator.h"
 
 #include <algorithm>
 #include <cmath>

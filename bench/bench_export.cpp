@@ -20,9 +20,9 @@
 //                         Calc (an office accepts connections seconds before
 //                         it opens its first document).
 #include "BenchWindow.h"
-#include "EventYield.h"
-#include "RecordingAutomation.h"
-#include "SpreadsheetExport.h"
+#include "main_window/EventYield.h"
+#include "main_window/export/SpreadsheetExport.h"
+#include "support/automation/RecordingAutomation.h"
 
 #ifdef MG_BENCH_OFFICE
 #include "OfficeClient.h"

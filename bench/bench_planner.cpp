@@ -3,9 +3,9 @@
 // loan, and a months solve that tries every month beside the same number of
 // bare EMI evaluations, which is all the solve can cost at least.
 #include "BenchSupport.h"
-#include "LoanPlanner.h"
-#include "Solve.h"
-#include "clsLoanCalculator.h"
+#include "engine/clsLoanCalculator.h"
+#include "planner/LoanPlanner.h"
+#include "planner/Solve.h"
 
 #include <optional>
 

@@ -6,9 +6,9 @@
 // the engine alone (the planner and the plan of the same loan and extras)
 // and an empty repaint of the same window with nothing changed.
 #include "BenchWindow.h"
-#include "LoanPlanner.h"
-#include "PlannerWindow.h"
-#include "SettingsStore.h"
+#include "planner/LoanPlanner.h"
+#include "planner_window/PlannerWindow.h"
+#include "platform/SettingsStore.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -17,9 +17,9 @@
 // The parent notes the monotonic clock just before it starts the child; the
 // child reports the clock once its window is exposed (Qt paints a widget
 // window and flushes it while handling the expose) and exits at once.
-#include "AutomationFactory.h"
-#include "AutomationObject.h"
 #include "BenchWindow.h"
+#include "platform/automation/AutomationFactory.h"
+#include "platform/automation/AutomationObject.h"
 
 #include <QTemporaryDir>
 #include <QTimer>

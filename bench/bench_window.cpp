@@ -7,9 +7,9 @@
 //                        the window holds it) against the same layout
 //                        without yields, on a grid of 32767 rows.
 #include "BenchWindow.h"
-#include "EventYield.h"
-#include "ListText.h"
-#include "ScheduleRows.h"
+#include "main_window/EventYield.h"
+#include "results/ListText.h"
+#include "results/ScheduleRows.h"
 
 #include <vector>
 

@@ -18,16 +18,16 @@
 //
 // Every outcome must be a result or a reported failure (mg::Failure) at a
 // step where the rules allow one; anything else aborts.
-#include "Conversions.h"
-#include "DateValue.h"
-#include "Failure.h"
-#include "ListText.h"
-#include "ListViewData.h"
-#include "LoanInputRules.h"
-#include "LoanPlanner.h"
-#include "ScheduleRows.h"
-#include "Solve.h"
-#include "clsLoanCalculator.h"
+#include "base/Conversions.h"
+#include "base/DateValue.h"
+#include "base/Failure.h"
+#include "engine/clsLoanCalculator.h"
+#include "input_rules/LoanInputRules.h"
+#include "planner/LoanPlanner.h"
+#include "planner/Solve.h"
+#include "results/ListText.h"
+#include "results/ListViewData.h"
+#include "results/ScheduleRows.h"
 
 #include <QDate>
 #include <QString>

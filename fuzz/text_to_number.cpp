@@ -5,9 +5,9 @@
 // UTF-16 (unpaired surrogates included), under United States and German
 // conventions. Beyond "no crash, no sanitizer report", the conversions must
 // agree with each other and read their own output back.
-#include "Conversions.h"
-#include "DateValue.h"
-#include "Failure.h"
+#include "base/Conversions.h"
+#include "base/DateValue.h"
+#include "base/Failure.h"
 
 #include <QString>
 #include <cfloat>

@@ -1,10 +1,10 @@
-#include "Startup.h"
+#include "app/Startup.h"
 
-#include "CursorFile.h"
-#include "Failure.h"
-#include "Main0.h"
-#include "SkinFramework.h"
-#include "Splash.h"
+#include "base/Failure.h"
+#include "platform/SkinFramework.h"
+#include "shell/CursorFile.h"
+#include "shell/Main0.h"
+#include "shell/Splash.h"
 
 #include <QLoggingCategory>
 

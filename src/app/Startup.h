@@ -1,7 +1,7 @@
 // The shared start-up procedures the program hands to its main window.
 #pragma once
 
-#include "Form1.h"
+#include "main_window/Form1.h"
 
 namespace mg {
 

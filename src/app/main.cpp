@@ -1,7 +1,7 @@
 // Marrowgate: starts the main window and runs until it is closed.
 #include "BuildConfig.h"
-#include "Form1.h"
-#include "Startup.h"
+#include "app/Startup.h"
+#include "main_window/Form1.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

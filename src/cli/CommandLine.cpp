@@ -1,6 +1,6 @@
-#include "CommandLine.h"
+#include "cli/CommandLine.h"
 
-#include "Conversions.h"
+#include "base/Conversions.h"
 
 namespace mg::cli {
 

@@ -5,7 +5,7 @@
 // option ("-1.5", "-100000", "(500)").
 #pragma once
 
-#include "RegionalSettings.h"
+#include "base/RegionalSettings.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>

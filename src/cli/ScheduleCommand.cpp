@@ -1,12 +1,12 @@
-#include "ScheduleCommand.h"
+#include "cli/ScheduleCommand.h"
 
-#include "Conversions.h"
-#include "DateValue.h"
-#include "Failure.h"
-#include "LoanInputRules.h"
-#include "LoanPlanner.h"
-#include "Solve.h"
-#include "clsLoanCalculator.h"
+#include "base/Conversions.h"
+#include "base/DateValue.h"
+#include "base/Failure.h"
+#include "engine/clsLoanCalculator.h"
+#include "input_rules/LoanInputRules.h"
+#include "planner/LoanPlanner.h"
+#include "planner/Solve.h"
 
 #include <QDate>
 #include <QRegularExpression>

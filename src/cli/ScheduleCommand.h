@@ -6,7 +6,7 @@
 // standard output unless the whole report could be made.
 #pragma once
 
-#include "ScheduleReport.h"
+#include "cli/ScheduleReport.h"
 
 #include <QByteArray>
 #include <QString>

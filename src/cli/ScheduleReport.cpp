@@ -1,14 +1,14 @@
-#include "ScheduleReport.h"
+#include "cli/ScheduleReport.h"
 
-#include "Conversions.h"
-#include "DateValue.h"
-#include "Failure.h"
-#include "ListText.h"
-#include "ListViewData.h"
-#include "PdfReport.h"
-#include "PlanRows.h"
-#include "ReportData.h"
-#include "ScheduleRows.h"
+#include "base/Conversions.h"
+#include "base/DateValue.h"
+#include "base/Failure.h"
+#include "report/PdfReport.h"
+#include "report/ReportData.h"
+#include "results/ListText.h"
+#include "results/ListViewData.h"
+#include "results/PlanRows.h"
+#include "results/ScheduleRows.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

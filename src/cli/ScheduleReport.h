@@ -12,9 +12,9 @@
 // schedule; a solve adds the solved value.
 #pragma once
 
-#include "LoanPlanner.h"
-#include "Solve.h"
-#include "clsLoanCalculator.h"
+#include "engine/clsLoanCalculator.h"
+#include "planner/LoanPlanner.h"
+#include "planner/Solve.h"
 
 #include <QByteArray>
 #include <QString>

@@ -2,9 +2,9 @@
 // with the same engine, input tests, conversions and aligned layout, and the
 // loan planner's extra payments, solves and printable report.
 #include "BuildConfig.h"
-#include "CommandLine.h"
-#include "ScheduleCommand.h"
-#include "ScheduleReport.h"
+#include "cli/CommandLine.h"
+#include "cli/ScheduleCommand.h"
+#include "cli/ScheduleReport.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
-#include "ScheduleCollection.h"
+#include "engine/ScheduleCollection.h"
 
-#include "Failure.h"
+#include "base/Failure.h"
 
 namespace mg {
 

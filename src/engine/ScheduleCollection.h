@@ -4,7 +4,7 @@
 // touch one they handed out.
 #pragma once
 
-#include "clsSchedule.h"
+#include "engine/clsSchedule.h"
 
 #include <memory>
 #include <vector>

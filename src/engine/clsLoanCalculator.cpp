@@ -1,6 +1,6 @@
-#include "clsLoanCalculator.h"
+#include "engine/clsLoanCalculator.h"
 
-#include "Conversions.h"
+#include "base/Conversions.h"
 
 namespace mg {
 

@@ -2,7 +2,7 @@
 // runs the calculation and gives the results in the form the window shows them.
 #pragma once
 
-#include "clsLoanDetails.h"
+#include "engine/clsLoanDetails.h"
 
 #include <QString>
 #include <memory>

@@ -1,8 +1,8 @@
-#include "clsLoanDetails.h"
+#include "engine/clsLoanDetails.h"
 
-#include "DateValue.h"
-#include "Failure.h"
-#include "FloatingPoint.h"
+#include "base/DateValue.h"
+#include "base/Failure.h"
+#include "base/FloatingPoint.h"
 
 #include <cmath>
 #include <limits>

@@ -4,8 +4,8 @@
 // component failure error.
 #pragma once
 
-#include "FloatingPoint.h"
-#include "ScheduleCollection.h"
+#include "base/FloatingPoint.h"
+#include "engine/ScheduleCollection.h"
 
 #include <QtGlobal>
 

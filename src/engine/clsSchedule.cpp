@@ -1,6 +1,6 @@
-#include "clsSchedule.h"
+#include "engine/clsSchedule.h"
 
-#include "FloatingPoint.h"
+#include "base/FloatingPoint.h"
 
 #include <cmath>
 

@@ -5,8 +5,8 @@
 // judge and word bad input alike.
 #pragma once
 
-#include "Conversions.h"
-#include "clsLoanDetails.h"
+#include "base/Conversions.h"
+#include "engine/clsLoanDetails.h"
 
 #include <QString>
 #include <array>

@@ -1,8 +1,8 @@
-#include "CommandTrap.h"
+#include "main_window/CommandTrap.h"
 
 #include "BuildConfig.h"
-#include "Failure.h"
-#include "MessageBox.h"
+#include "base/Failure.h"
+#include "platform/MessageBox.h"
 
 #include <new>
 

@@ -5,7 +5,7 @@
 // is ending (ProgramEnd.h) no step runs any more and nothing is reported.
 #pragma once
 
-#include "ProgramEnd.h"
+#include "main_window/ProgramEnd.h"
 
 #include <QString>
 #include <exception>

@@ -4,7 +4,7 @@
 // once per interval; a yield in between counts, and every 32nd reads the clock.
 #pragma once
 
-#include "Clock.h"
+#include "base/Clock.h"
 
 #include <QCoreApplication>
 

@@ -1,22 +1,22 @@
 // The main window's start-up and its commands: Calculate and the four output
 // commands, each a list of numbered steps under the command error trap.
-#include "Form1.h"
+#include "main_window/Form1.h"
 
-#include "Clipboard.h"
-#include "CommandTrap.h"
-#include "Conversions.h"
-#include "DateTimePicker.h"
-#include "EventYield.h"
-#include "Failure.h"
-#include "ListText.h"
-#include "ListView.h"
-#include "LoanInputRules.h"
-#include "MessageBox.h"
-#include "ProgramEnd.h"
-#include "SaveDialog.h"
-#include "ScheduleRows.h"
-#include "SpreadsheetExport.h"
-#include "TextFile.h"
+#include "base/Conversions.h"
+#include "base/Failure.h"
+#include "controls/DateTimePicker.h"
+#include "controls/ListView.h"
+#include "input_rules/LoanInputRules.h"
+#include "main_window/CommandTrap.h"
+#include "main_window/EventYield.h"
+#include "main_window/ProgramEnd.h"
+#include "main_window/export/SpreadsheetExport.h"
+#include "platform/Clipboard.h"
+#include "platform/MessageBox.h"
+#include "platform/SaveDialog.h"
+#include "platform/TextFile.h"
+#include "results/ListText.h"
+#include "results/ScheduleRows.h"
 
 #include <QIcon>
 #include <QLabel>

@@ -7,7 +7,7 @@
 // splash, home-page visit) are handed in by the program as StartupProcedures.
 #pragma once
 
-#include "clsLoanCalculator.h"
+#include "engine/clsLoanCalculator.h"
 
 #include <QString>
 #include <QWidget>

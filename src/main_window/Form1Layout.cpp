@@ -1,14 +1,14 @@
 // The main window's controls: their layout, tab order and wiring, what a
 // screen reader announces, the grid's columns, and the pointer feedback.
-#include "Clock.h"
-#include "Conversions.h"
-#include "DateTimePicker.h"
-#include "Form1.h"
-#include "ListView.h"
-#include "ResultsMenu.h"
-#include "SaveDialog.h"
-#include "ScheduleRows.h"
-#include "SelectAllOnFocus.h"
+#include "base/Clock.h"
+#include "base/Conversions.h"
+#include "controls/DateTimePicker.h"
+#include "controls/ListView.h"
+#include "controls/SelectAllOnFocus.h"
+#include "main_window/Form1.h"
+#include "main_window/ResultsMenu.h"
+#include "platform/SaveDialog.h"
+#include "results/ScheduleRows.h"
 
 #include <QEvent>
 #include <QGroupBox>

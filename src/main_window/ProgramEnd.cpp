@@ -1,4 +1,4 @@
-#include "ProgramEnd.h"
+#include "main_window/ProgramEnd.h"
 
 #include <QCoreApplication>
 #include <QPointer>

@@ -1,8 +1,8 @@
-#include "ExtraPayments.h"
+#include "planner/ExtraPayments.h"
 
-#include "Conversions.h"
-#include "Failure.h"
-#include "clsSchedule.h"
+#include "base/Conversions.h"
+#include "base/Failure.h"
+#include "engine/clsSchedule.h"
 
 #include <limits>
 

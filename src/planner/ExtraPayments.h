@@ -4,8 +4,8 @@
 // cents; amounts at the same instalment add up.
 #pragma once
 
-#include "LoanTerms.h"
-#include "RegionalSettings.h"
+#include "base/RegionalSettings.h"
+#include "planner/LoanTerms.h"
 
 #include <QString>
 #include <optional>

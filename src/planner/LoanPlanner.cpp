@@ -1,9 +1,9 @@
-#include "LoanPlanner.h"
+#include "planner/LoanPlanner.h"
 
-#include "DateValue.h"
-#include "Failure.h"
-#include "FloatingPoint.h"
-#include "clsLoanCalculator.h"
+#include "base/DateValue.h"
+#include "base/Failure.h"
+#include "base/FloatingPoint.h"
+#include "engine/clsLoanCalculator.h"
 
 namespace mg::planner {
 namespace {

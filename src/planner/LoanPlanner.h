@@ -23,9 +23,9 @@
 // extras or the keep rule change.
 #pragma once
 
-#include "ExtraPayments.h"
-#include "LoanTerms.h"
-#include "ScheduleCollection.h"
+#include "engine/ScheduleCollection.h"
+#include "planner/ExtraPayments.h"
+#include "planner/LoanTerms.h"
 
 #include <QString>
 #include <optional>

@@ -1,9 +1,9 @@
-#include "Solve.h"
+#include "planner/Solve.h"
 
-#include "Conversions.h"
-#include "Failure.h"
-#include "clsLoanDetails.h"
-#include "clsSchedule.h"
+#include "base/Conversions.h"
+#include "base/Failure.h"
+#include "engine/clsLoanDetails.h"
+#include "engine/clsSchedule.h"
 
 #include <cmath>
 

@@ -10,7 +10,7 @@
 // When there is no answer the result says why, in words for the user.
 #pragma once
 
-#include "RegionalSettings.h"
+#include "base/RegionalSettings.h"
 
 #include <QString>
 #include <QtGlobal>

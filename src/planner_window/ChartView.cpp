@@ -1,6 +1,6 @@
-#include "ChartView.h"
+#include "planner_window/ChartView.h"
 
-#include "Conversions.h"
+#include "base/Conversions.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -6,8 +6,8 @@
 // the marker alone; the renderer thins long curves to the pixels they cover.
 #pragma once
 
-#include "ChartRenderer.h"
-#include "ReportData.h"
+#include "chart/ChartRenderer.h"
+#include "report/ReportData.h"
 
 #include <QPixmap>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "ExtrasModel.h"
+#include "planner_window/ExtrasModel.h"
 
 #include <QColor>
 #include <array>

@@ -3,7 +3,7 @@
 // entry is wrong is marked, with the reason as its tooltip.
 #pragma once
 
-#include "PlannerInputs.h"
+#include "planner_window/PlannerInputs.h"
 
 #include <QAbstractTableModel>
 #include <QList>

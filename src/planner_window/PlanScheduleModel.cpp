@@ -1,6 +1,6 @@
-#include "PlanScheduleModel.h"
+#include "planner_window/PlanScheduleModel.h"
 
-#include "PlanRows.h"
+#include "results/PlanRows.h"
 
 #include <QFont>
 

@@ -4,7 +4,7 @@
 // instalments costs nothing until its rows are shown.
 #pragma once
 
-#include "LoanPlanner.h"
+#include "planner/LoanPlanner.h"
 
 #include <QAbstractTableModel>
 

@@ -1,9 +1,9 @@
-#include "PlannerInputs.h"
+#include "planner_window/PlannerInputs.h"
 
-#include "Conversions.h"
-#include "Failure.h"
-#include "LoanInputRules.h"
-#include "clsSchedule.h"
+#include "base/Conversions.h"
+#include "base/Failure.h"
+#include "engine/clsSchedule.h"
+#include "input_rules/LoanInputRules.h"
 
 #include <limits>
 

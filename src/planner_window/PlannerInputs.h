@@ -6,9 +6,9 @@
 // Every problem names the field (or the table cell) it belongs to, in words.
 #pragma once
 
-#include "ExtraPayments.h"
-#include "LoanTerms.h"
-#include "Solve.h"
+#include "planner/ExtraPayments.h"
+#include "planner/LoanTerms.h"
+#include "planner/Solve.h"
 
 #include <QList>
 #include <QString>

@@ -3,11 +3,11 @@
 // section "Planner" of the program's application, each change at once. The
 // main window's section is never touched. A store that cannot be read or
 // written is reported once per window, which goes on working.
-#include "ExtrasModel.h"
-#include "Failure.h"
-#include "MessageBox.h"
-#include "PlannerWindow.h"
-#include "SettingsStore.h"
+#include "base/Failure.h"
+#include "planner_window/ExtrasModel.h"
+#include "planner_window/PlannerWindow.h"
+#include "platform/MessageBox.h"
+#include "platform/SettingsStore.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,16 +1,16 @@
 // The planner window's outputs: the plan's report in the print preview and
 // as a PDF file, and the plan as aligned text on the clipboard. A failure is
 // shown in a message box; the window goes on.
-#include "Clipboard.h"
-#include "Conversions.h"
-#include "Failure.h"
-#include "ListText.h"
-#include "ListViewData.h"
-#include "MessageBox.h"
-#include "PlanRows.h"
-#include "PlannerWindow.h"
-#include "ReportOutput.h"
-#include "SaveDialog.h"
+#include "base/Conversions.h"
+#include "base/Failure.h"
+#include "planner_window/PlannerWindow.h"
+#include "platform/Clipboard.h"
+#include "platform/MessageBox.h"
+#include "platform/SaveDialog.h"
+#include "report/ReportOutput.h"
+#include "results/ListText.h"
+#include "results/ListViewData.h"
+#include "results/PlanRows.h"
 
 namespace mg {
 namespace {

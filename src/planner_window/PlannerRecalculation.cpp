@@ -2,13 +2,13 @@
 // the planner (kept while the loan stays the same, so a change of the extras
 // or the keep rule costs one pass over the instalments), the plan, and what
 // the window shows of it.
-#include "ChartView.h"
-#include "Conversions.h"
-#include "DateTimePicker.h"
-#include "ExtrasModel.h"
-#include "Failure.h"
-#include "PlanScheduleModel.h"
-#include "PlannerWindow.h"
+#include "base/Conversions.h"
+#include "base/Failure.h"
+#include "controls/DateTimePicker.h"
+#include "planner_window/ChartView.h"
+#include "planner_window/ExtrasModel.h"
+#include "planner_window/PlanScheduleModel.h"
+#include "planner_window/PlannerWindow.h"
 
 #include <QComboBox>
 #include <QLabel>

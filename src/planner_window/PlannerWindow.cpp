@@ -1,13 +1,13 @@
 // The planner window's controls and their layout, with the mnemonics of
 // their captions; the window's size and its keys.
-#include "PlannerWindow.h"
+#include "planner_window/PlannerWindow.h"
 
-#include "ChartView.h"
-#include "DateTimePicker.h"
-#include "ExtrasModel.h"
-#include "PlanRows.h"
-#include "PlanScheduleModel.h"
-#include "SaveDialog.h"
+#include "controls/DateTimePicker.h"
+#include "planner_window/ChartView.h"
+#include "planner_window/ExtrasModel.h"
+#include "planner_window/PlanScheduleModel.h"
+#include "platform/SaveDialog.h"
+#include "results/PlanRows.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

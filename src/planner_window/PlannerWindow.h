@@ -11,9 +11,9 @@
 // section "Planner".
 #pragma once
 
-#include "LoanPlanner.h"
-#include "PlannerInputs.h"
-#include "ReportData.h"
+#include "planner/LoanPlanner.h"
+#include "planner_window/PlannerInputs.h"
+#include "report/ReportData.h"
 
 #include <QTimer>
 #include <QWidget>

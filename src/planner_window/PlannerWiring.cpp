@@ -1,10 +1,10 @@
 // The planner window's keyboard and screen-reader side, and its wiring:
 // what a screen reader announces of each control, the tab order, and every
 // edit connected to the recalculation and to what the window remembers.
-#include "ChartView.h"
-#include "DateTimePicker.h"
-#include "ExtrasModel.h"
-#include "PlannerWindow.h"
+#include "controls/DateTimePicker.h"
+#include "planner_window/ChartView.h"
+#include "planner_window/ExtrasModel.h"
+#include "planner_window/PlannerWindow.h"
 
 #include <QComboBox>
 #include <QLabel>

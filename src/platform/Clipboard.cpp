@@ -1,6 +1,6 @@
-#include "Clipboard.h"
+#include "platform/Clipboard.h"
 
-#include "Failure.h"
+#include "base/Failure.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
-#include "SaveDialog.h"
+#include "platform/SaveDialog.h"
 
-#include "MessageBox.h"
+#include "platform/MessageBox.h"
 
 #include <QFileDialog>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-#include "SettingsStore.h"
+#include "platform/SettingsStore.h"
 
-#include "Failure.h"
+#include "base/Failure.h"
 
 #include <QFile>
 #include <QFileInfo>

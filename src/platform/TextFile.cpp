@@ -1,6 +1,6 @@
-#include "TextFile.h"
+#include "platform/TextFile.h"
 
-#include "Failure.h"
+#include "base/Failure.h"
 
 #include <QFileInfo>
 #include <QSaveFile>

@@ -1,7 +1,7 @@
-#include "PdfReport.h"
+#include "report/PdfReport.h"
 
-#include "Failure.h"
-#include "ReportLayout.h"
+#include "base/Failure.h"
+#include "report/ReportLayout.h"
 
 #include <QBuffer>
 #include <QPageLayout>

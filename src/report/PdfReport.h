@@ -3,7 +3,7 @@
 // QGuiApplication (the command line runs one on the offscreen platform).
 #pragma once
 
-#include "ReportData.h"
+#include "report/ReportData.h"
 
 #include <QByteArray>
 #include <QLocale>

@@ -1,10 +1,9 @@
-#include "ReportData.h"
+#include "report/ReportData.h"
 
-#include "Conversions.h"
-#include "PlanRows.h"
-#include "ScheduleRows.h"
+#include "base/Conversions.h"
+#include "results/PlanRows.h"
+#include "results/ScheduleRows.h"
 
-#include <tuple>
 #include <type_traits>
 
 namespace mg::report {
@@ -30,10 +29,6 @@ QList<LabelValue> inputsOf(double principal, int months, double rate, double sta
     };
 }
 
-ChartSeries series(const QString& name, ChartSeries::Kind kind, bool plan) {
-    return {name, kind, plan, {}};
-}
-
 QStringList titlesOf(const auto& columns) {
     QStringList titles;
     for (const auto& column : columns) {
@@ -49,51 +44,6 @@ QList<bool> numericColumns(qsizetype count) {
     QList<bool> numeric(count, true);
     numeric[1] = false; // the date
     return numeric;
-}
-
-// The balance after each instalment and the interest paid so far, from the
-// start (instalment 0) on.
-template <typename Rows, typename Row>
-void addSeries(ChartData& chart, const QString& suffix, bool plan, double principal,
-               const Rows& rows, Row row) {
-    ChartSeries balance = series(u"Balance"_s + suffix, ChartSeries::Kind::Balance, plan);
-    ChartSeries interest =
-        series(u"Cumulative interest"_s + suffix, ChartSeries::Kind::CumulativeInterest, plan);
-    balance.points.reserve(static_cast<qsizetype>(rows.size()) + 1);
-    interest.points.reserve(static_cast<qsizetype>(rows.size()) + 1);
-    balance.points << QPointF(0.0, principal);
-    interest.points << QPointF(0.0, 0.0);
-    double paidInterest = 0.0;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const auto [number, closing, paid] = row(rows, i);
-        paidInterest += paid;
-        balance.points << QPointF(number, closing);
-        interest.points << QPointF(number, paidInterest);
-    }
-    chart.series << balance << interest;
-}
-
-struct EngineRows {
-    const ScheduleCollection& schedule;
-    std::size_t size() const { return static_cast<std::size_t>(schedule.Count() - 1); }
-};
-
-void addEngineSeries(ChartData& chart, const QString& suffix, const ScheduleCollection& schedule,
-                     double principal) {
-    addSeries(
-        chart, suffix, false, principal, EngineRows{schedule},
-        [](const EngineRows& rows, std::size_t i) {
-            const clsSchedule& r = *rows.schedule.Item(static_cast<int>(i) + 1);
-            return std::tuple{static_cast<double>(i + 1), r.ClosingBalance(), r.InterestAmount()};
-        });
-}
-
-void addPlanSeries(ChartData& chart, const planner::Plan& plan, double principal) {
-    addSeries(chart, u", plan"_s, true, principal, plan.rows,
-              [](const std::vector<planner::PlanRow>& rows, std::size_t i) {
-                  const planner::PlanRow& r = rows[i];
-                  return std::tuple{static_cast<double>(r.number), r.closing, r.interest};
-              });
 }
 
 } // namespace
@@ -139,7 +89,7 @@ ReportData reportOfSchedule(const clsLoanCalculator& calculator,
                                    amountText(totals.InterestAmount()),
                                    amountText(totals.ClosingBalance())};
     data.table.hasTotalsRow = true;
-    addEngineSeries(data.chart, QString(), schedule, loan.PrincipleAmount());
+    addScheduleSeries(data.chart, QString(), schedule, loan.PrincipleAmount());
     return data;
 }
 
@@ -204,16 +154,6 @@ ReportData reportOfPlan(const planner::LoanPlanner& planner, const planner::Plan
     return data;
 }
 
-ChartData chartOf(const planner::LoanPlanner& planner, const planner::Plan* plan) {
-    ChartData chart;
-    chart.locale = RegionalSettings::current().locale();
-    addEngineSeries(chart, plan ? u", schedule"_s : QString(), *planner.baseline().schedule,
-                    planner.terms().principal);
-    if (plan)
-        addPlanSeries(chart, *plan, planner.terms().principal);
-    return chart;
-}
-
 ReportData reportOfGrid(const ListViewData& grid, const GridInputs& inputs) {
     ReportData data;
     data.locale = RegionalSettings::current().locale();
@@ -239,9 +179,9 @@ ReportData reportOfGrid(const ListViewData& grid, const GridInputs& inputs) {
     const auto cell = [&](int item, int column) {
         return column == 1 ? grid.itemText(item) : grid.subItemText(item, column - 1);
     };
-    ChartSeries balance = series(u"Balance"_s, ChartSeries::Kind::Balance, false);
-    ChartSeries interest =
-        series(u"Cumulative interest"_s, ChartSeries::Kind::CumulativeInterest, false);
+    ChartSeries balance{u"Balance"_s, ChartSeries::Kind::Balance, false, {}};
+    ChartSeries interest{
+        u"Cumulative interest"_s, ChartSeries::Kind::CumulativeInterest, false, {}};
     double paidInterest = 0.0;
     for (int item = 1; item <= grid.itemCount(); ++item) {
         if (!grid.isChecked(item))

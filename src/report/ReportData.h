@@ -5,15 +5,15 @@
 // checked rows). Texts follow the user's regional settings.
 #pragma once
 
-#include "ListViewData.h"
-#include "LoanPlanner.h"
-#include "RegionalSettings.h"
-#include "Solve.h"
-#include "clsLoanCalculator.h"
+#include "base/RegionalSettings.h"
+#include "chart/ChartData.h"
+#include "engine/clsLoanCalculator.h"
+#include "planner/LoanPlanner.h"
+#include "planner/Solve.h"
+#include "results/ListViewData.h"
 
 #include <QList>
 #include <QLocale>
-#include <QPointF>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -30,19 +30,6 @@ struct SummaryLine {
     QString label;
     QString baseline;
     QString plan;
-};
-
-struct ChartSeries {
-    enum class Kind { Balance, CumulativeInterest };
-    QString name;
-    Kind kind = Kind::Balance;
-    bool plan = false;     // a plan's series; otherwise the plain schedule's
-    QList<QPointF> points; // x: instalment number (0 is the start), y: amount
-};
-
-struct ChartData {
-    QList<ChartSeries> series;
-    QLocale locale; // for the axes' numbers
 };
 
 struct TableData {
@@ -65,11 +52,6 @@ struct ReportData {
 
 // An amount as the report shows it: two decimals and the user's grouping.
 QString amountText(double value, const RegionalSettings& rs = RegionalSettings::current());
-
-// The chart alone, for a window that redraws it as the user types: the
-// plain schedule's balance and cumulative interest, and the plan's beside
-// them when there is a plan.
-ChartData chartOf(const planner::LoanPlanner& planner, const planner::Plan* plan = nullptr);
 
 // The report of a successful calculation, with the solved input if any.
 ReportData reportOfSchedule(const clsLoanCalculator& calculator,

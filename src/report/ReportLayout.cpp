@@ -1,6 +1,6 @@
-#include "ReportLayout.h"
+#include "report/ReportLayout.h"
 
-#include "ChartRenderer.h"
+#include "chart/ChartRenderer.h"
 
 #include <QFontMetricsF>
 #include <algorithm>

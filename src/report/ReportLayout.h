@@ -6,7 +6,7 @@
 // pages can then be painted one at a time (a preview) or all in turn.
 #pragma once
 
-#include "ReportData.h"
+#include "report/ReportData.h"
 
 #include <QFont>
 #include <QPagedPaintDevice>

@@ -1,12 +1,12 @@
-#include "Main0.h"
+#include "shell/Main0.h"
 
-#include "Browser.h"
 #include "BuildConfig.h"
-#include "Clock.h"
-#include "Failure.h"
-#include "RandomDraw.h"
-#include "SkinFramework.h"
-#include "WindowFrame.h"
+#include "base/Clock.h"
+#include "base/Failure.h"
+#include "platform/Browser.h"
+#include "platform/RandomDraw.h"
+#include "platform/SkinFramework.h"
+#include "platform/WindowFrame.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -9,6 +9,8 @@
 // is told a position.
 #pragma once
 
+#include "controls/Twips.h"
+
 #include <QColor>
 #include <QLatin1String>
 #include <QRect>
@@ -25,9 +27,9 @@ class SkinFramework;
 
 class Main0 {
 public:
-    static constexpr int kTwipsPerPixel = 15;
+    static constexpr int kTwipsPerPixel = mg::kTwipsPerPixel;
     // A layout measure in whole pixels, rounded down.
-    static constexpr int pixels(int twips) { return twips / kTwipsPerPixel; }
+    static constexpr int pixels(int twips) { return twipsToPixels(twips); }
 
     // Paths below the program folder; each begins with its own separator and
     // is appended to the folder unchanged.

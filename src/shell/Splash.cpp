@@ -1,11 +1,11 @@
-#include "Splash.h"
+#include "shell/Splash.h"
 
-#include "Clock.h"
-#include "Conversions.h"
-#include "Line.h"
-#include "Main0.h"
-#include "MessageBox.h"
-#include "SettingsStore.h"
+#include "base/Clock.h"
+#include "base/Conversions.h"
+#include "controls/Line.h"
+#include "platform/MessageBox.h"
+#include "platform/SettingsStore.h"
+#include "shell/Main0.h"
 
 #include <QCheckBox>
 #include <QEventLoop>

@@ -2,8 +2,8 @@
 // column, the summary lines, the JSON plan object), each solve with its
 // completed inputs, the solves that have no answer, bad extras named in their
 // message, and the PDF report read back with pdftotext and pdfinfo.
-#include "PdfText.h"
 #include "ScheduleRun.h"
+#include "support/PdfText.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

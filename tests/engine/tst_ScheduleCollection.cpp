@@ -1,7 +1,7 @@
 // The ordered, 1-based collection of schedule rows, which shares its rows by
 // reference with whoever reads them.
-#include "EngineTestSupport.h"
-#include "ScheduleCollection.h"
+#include "engine/ScheduleCollection.h"
+#include "support/EngineTestSupport.h"
 
 #include <QTest>
 #include <memory>

@@ -2,9 +2,9 @@
 // the tables that data/amortization_reference.py computes on its own,
 // instalments published for common loans, and the bookkeeping that must hold
 // on any schedule.
-#include "EngineTestSupport.h"
-#include "Loan.h"
-#include "clsLoanDetails.h"
+#include "engine/clsLoanDetails.h"
+#include "support/EngineTestSupport.h"
+#include "support/Loan.h"
 
 #include <QFile>
 #include <QStringList>

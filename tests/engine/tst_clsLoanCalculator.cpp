@@ -1,9 +1,9 @@
 // The calculator facade: the results in the form the window shows them, the
 // objects it hands out, and what a caller sees after a failing calculation.
-#include "Conversions.h"
-#include "EngineTestSupport.h"
-#include "Loan.h"
-#include "clsLoanCalculator.h"
+#include "base/Conversions.h"
+#include "engine/clsLoanCalculator.h"
+#include "support/EngineTestSupport.h"
+#include "support/Loan.h"
 
 #include <QLocale>
 #include <QTest>

@@ -1,9 +1,9 @@
 // The loan record: monthly rate, EMI, end date, the repayment schedule it
 // builds, and what a failing calculation leaves behind. Expected figures come
 // from data/amortization_reference.py, which computes them independently.
-#include "EngineTestSupport.h"
-#include "Loan.h"
-#include "clsLoanDetails.h"
+#include "engine/clsLoanDetails.h"
+#include "support/EngineTestSupport.h"
+#include "support/Loan.h"
 
 #include <QTest>
 #include <limits>

@@ -1,7 +1,7 @@
 // One schedule row: amounts kept at full precision, read back in cents (half
 // to even), and the principal derived from the instalment and the interest.
-#include "EngineTestSupport.h"
-#include "clsSchedule.h"
+#include "engine/clsSchedule.h"
+#include "support/EngineTestSupport.h"
 
 #include <QTest>
 #include <limits>

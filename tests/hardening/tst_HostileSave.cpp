@@ -8,9 +8,9 @@
 // unprivileged user, since root ignores file modes.
 #include "BuildConfig.h"
 #include "FileSnapshot.h"
-#include "Fixture.h"
-#include "TestFiles.h"
 #include "Unprivileged.h"
+#include "support/Fixture.h"
+#include "support/TestFiles.h"
 
 #include <QFile>
 #include <csignal>

@@ -4,9 +4,9 @@
 // store's trouble at most once, keeps working, and leaves the files it found
 // as they were. Runs as an unprivileged user, since root ignores file modes.
 #include "FileSnapshot.h"
-#include "Fixture.h"
-#include "TestFiles.h"
 #include "Unprivileged.h"
+#include "support/Fixture.h"
+#include "support/TestFiles.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -6,15 +6,15 @@
 // (the program's own start-up procedures); it must come to its end, with at
 // most a report, leave the window working and every file as it was. Runs as
 // an unprivileged user, since root ignores file modes.
-#include "Browser.h"
 #include "FileSnapshot.h"
-#include "Fixture.h"
-#include "Main0.h"
-#include "RandomDraw.h"
-#include "ShellTestSupport.h"
-#include "Splash.h"
-#include "Startup.h"
 #include "Unprivileged.h"
+#include "app/Startup.h"
+#include "platform/Browser.h"
+#include "platform/RandomDraw.h"
+#include "shell/Main0.h"
+#include "shell/Splash.h"
+#include "support/Fixture.h"
+#include "support/ShellTestSupport.h"
 
 #include <QFile>
 

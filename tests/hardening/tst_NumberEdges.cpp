@@ -9,7 +9,7 @@
 // r = rate / 100 / 12, rounded half to even to cents and shown to 15
 // significant digits.
 #include "BuildConfig.h"
-#include "Fixture.h"
+#include "support/Fixture.h"
 
 using namespace mgtest;
 

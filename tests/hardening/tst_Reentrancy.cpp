@@ -8,14 +8,14 @@
 // then: the program's event loop returns, and nothing more is delivered or
 // said, also when commands run inside one another or the export still waits
 // for its spreadsheet application.
-#include "AutomationFactory.h"
-#include "AutomationFailures.h"
-#include "AutomationObject.h"
 #include "BuildConfig.h"
-#include "Clipboard.h"
-#include "Fixture.h"
-#include "ListText.h"
-#include "TestFiles.h"
+#include "platform/Clipboard.h"
+#include "platform/automation/AutomationFactory.h"
+#include "platform/automation/AutomationFailures.h"
+#include "platform/automation/AutomationObject.h"
+#include "results/ListText.h"
+#include "support/Fixture.h"
+#include "support/TestFiles.h"
 
 #include <QClipboard>
 #include <QEventLoop>

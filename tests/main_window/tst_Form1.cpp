@@ -1,7 +1,7 @@
 // The main window: input tests and their messages, the Calculate command and
 // its error report, the results grid, and the remembered inputs.
 #include "BuildConfig.h"
-#include "Fixture.h"
+#include "support/Fixture.h"
 
 #include <QAccessible>
 #include <QClipboard>

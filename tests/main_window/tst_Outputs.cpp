@@ -1,9 +1,9 @@
 // The output commands of the main window: Copy, Clear and Save as text file,
 // and the save dialog the user sees, whose "All Files (*.*)" lists every file.
 #include "BuildConfig.h"
-#include "Clipboard.h"
-#include "Fixture.h"
-#include "TestFiles.h"
+#include "platform/Clipboard.h"
+#include "support/Fixture.h"
+#include "support/TestFiles.h"
 
 #include <QClipboard>
 #include <QComboBox>

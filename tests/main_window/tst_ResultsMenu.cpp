@@ -3,16 +3,16 @@
 // key, the four output commands run by their buttons' handlers, the report of
 // the grid as it stands (checked rows only) in the print preview and as a
 // PDF, and their failures reported like the window's other commands.
-#include "AutomationFactory.h"
-#include "Clipboard.h"
-#include "Failure.h"
-#include "Fixture.h"
-#include "ListView.h"
-#include "PdfText.h"
-#include "PlannerWindow.h"
-#include "PreviewRecorder.h"
-#include "ResultsMenu.h"
-#include "TestFiles.h"
+#include "base/Failure.h"
+#include "controls/ListView.h"
+#include "main_window/ResultsMenu.h"
+#include "planner_window/PlannerWindow.h"
+#include "platform/Clipboard.h"
+#include "platform/automation/AutomationFactory.h"
+#include "support/Fixture.h"
+#include "support/PdfText.h"
+#include "support/PreviewRecorder.h"
+#include "support/TestFiles.h"
 
 #include <QAction>
 #include <QClipboard>

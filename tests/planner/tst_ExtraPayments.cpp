@@ -1,7 +1,7 @@
 // Extra payments as the user writes them ("A@K", "A@K-L"): read under the
 // user's conventions and rounded to cents, refused with a message that names
 // them, checked against the loan, and added up where they fall together.
-#include "ExtraPayments.h"
+#include "planner/ExtraPayments.h"
 
 #include <QTest>
 

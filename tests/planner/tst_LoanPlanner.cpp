@@ -3,11 +3,11 @@
 // rules, both keep rules, recurring extras, an extra that pays the loan off,
 // a final instalment smaller than the EMI), and, with no extras, against the
 // engine's own schedule over a broad set of loans, bit for bit.
-#include "DateValue.h"
-#include "EngineTestSupport.h"
-#include "LoanPlanner.h"
-#include "PlanRows.h"
-#include "clsLoanCalculator.h"
+#include "base/DateValue.h"
+#include "engine/clsLoanCalculator.h"
+#include "planner/LoanPlanner.h"
+#include "support/EngineTestSupport.h"
+#include "support/PlanRowChecks.h"
 
 #include <QFile>
 #include <QRandomGenerator>

@@ -1,10 +1,10 @@
 // Solving for the unknown input: the published figures, the edges that make
 // each answer the right one (smallest months, largest whole-cent principal,
 // a rate within its tolerance), and every way there can be no answer.
-#include "EngineTestSupport.h"
-#include "Solve.h"
-#include "clsLoanDetails.h"
-#include "clsSchedule.h"
+#include "engine/clsLoanDetails.h"
+#include "engine/clsSchedule.h"
+#include "planner/Solve.h"
+#include "support/EngineTestSupport.h"
 
 #include <QTest>
 #include <cmath>

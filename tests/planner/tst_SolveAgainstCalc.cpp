@@ -4,10 +4,10 @@
 // cents, so the office is asked where the unrounded EMI reaches the
 // instalment plus half a cent: the smallest whole month at or past its NPER,
 // the last whole cent at or below its PV. The rate is compared directly.
-#include "Solve.h"
-#include "TestOffice.h"
-#include "clsLoanDetails.h"
-#include "clsSchedule.h"
+#include "engine/clsLoanDetails.h"
+#include "engine/clsSchedule.h"
+#include "planner/Solve.h"
+#include "support/office/TestOffice.h"
 
 #include <QTest>
 #include <cmath>

@@ -2,11 +2,11 @@
 // Ctrl+L from a main window, typed into, its extras entered through the table.
 #pragma once
 
-#include "DateValue.h"
-#include "Fixture.h"
-#include "LoanPlanner.h"
-#include "PlanRows.h"
-#include "PlannerWindow.h"
+#include "base/DateValue.h"
+#include "planner/LoanPlanner.h"
+#include "planner_window/PlannerWindow.h"
+#include "support/Fixture.h"
+#include "support/PlanRowChecks.h"
 
 #include <QTableView>
 

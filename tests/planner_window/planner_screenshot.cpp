@@ -3,11 +3,11 @@
 //   planner_screenshot LOCALE FILE.png      (e.g. en_US docs/planner-en.png)
 // Runs on any Qt platform; on "offscreen" it needs no display. Its settings
 // go to a temporary folder, never the user's.
-#include "ChartView.h"
-#include "Conversions.h"
-#include "DateValue.h"
-#include "PlannerWindow.h"
-#include "SettingsStore.h"
+#include "base/Conversions.h"
+#include "base/DateValue.h"
+#include "planner_window/ChartView.h"
+#include "planner_window/PlannerWindow.h"
+#include "platform/SettingsStore.h"
 
 #include <QApplication>
 #include <QDate>

@@ -2,11 +2,11 @@
 // lifetimes, a settings store it cannot write, the chart read under the
 // pointer and from the keyboard, print, PDF and Copy through their seams,
 // and every control named for a screen reader and reached by the keyboard.
-#include "ChartView.h"
-#include "PdfText.h"
 #include "PlannerDriver.h"
-#include "PreviewRecorder.h"
-#include "TestFiles.h"
+#include "planner_window/ChartView.h"
+#include "support/PdfText.h"
+#include "support/PreviewRecorder.h"
+#include "support/TestFiles.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

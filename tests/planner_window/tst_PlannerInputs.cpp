@@ -2,8 +2,8 @@
 // and messages field by field, its conversions, the ranges a plan needs, the
 // solves against published figures, and the extras table's rows with the
 // cell each problem belongs to.
-#include "Conversions.h"
-#include "PlannerInputs.h"
+#include "base/Conversions.h"
+#include "planner_window/PlannerInputs.h"
 
 #include <QTest>
 

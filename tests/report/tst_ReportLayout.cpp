@@ -3,14 +3,14 @@
 // every row of the schedule once with the column titles on every page, the
 // pages numbered "Page N of M", a plan's summary, and the results grid's
 // report with only its checked rows.
-#include "Conversions.h"
-#include "DateValue.h"
-#include "ListViewData.h"
-#include "PdfReport.h"
-#include "PdfText.h"
-#include "ReportData.h"
-#include "ReportLayout.h"
-#include "ScheduleRows.h"
+#include "base/Conversions.h"
+#include "base/DateValue.h"
+#include "report/PdfReport.h"
+#include "report/ReportData.h"
+#include "report/ReportLayout.h"
+#include "results/ListViewData.h"
+#include "results/ScheduleRows.h"
+#include "support/PdfText.h"
 
 #include <QBuffer>
 #include <QPdfWriter>

@@ -1,8 +1,8 @@
 // The cursor file: the hotspot read from the header, the example hand cursor
 // loaded with its picture and hotspot, and files that are no readable cursor
 // giving nothing instead of a failure.
-#include "CursorFile.h"
-#include "ShellTestSupport.h"
+#include "shell/CursorFile.h"
+#include "support/ShellTestSupport.h"
 
 #include <QBitmap>
 #include <QBuffer>

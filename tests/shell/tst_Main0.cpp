@@ -2,16 +2,16 @@
 // placing of real windows, the file test, the plain-file listing, the skin of
 // the main window (absent, hidden, present) with its recolouring and its five
 // calls, the home-page draw and the development-run test.
-#include "Browser.h"
 #include "BuildConfig.h"
-#include "DateTimePicker.h"
-#include "Failure.h"
-#include "Form1.h"
-#include "Main0.h"
-#include "RandomDraw.h"
-#include "ShellTestSupport.h"
-#include "SkinFramework.h"
-#include "WindowFrame.h"
+#include "base/Failure.h"
+#include "controls/DateTimePicker.h"
+#include "main_window/Form1.h"
+#include "platform/Browser.h"
+#include "platform/RandomDraw.h"
+#include "platform/SkinFramework.h"
+#include "platform/WindowFrame.h"
+#include "shell/Main0.h"
+#include "support/ShellTestSupport.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -2,7 +2,7 @@
 // window: the five buttons set the custom pointer, the window's surface, the
 // frame and the grid the default one, and while the busy pointer is up no
 // movement changes it.
-#include "Form1.h"
+#include "main_window/Form1.h"
 
 #include <QAbstractItemView>
 #include <QGroupBox>

@@ -3,11 +3,11 @@
 // unlisted), the choice of picture among the folder's files, the check box
 // storing its state at once during the wait, and the display time of a
 // normal and of a development run on the monotonic clock.
-#include "Line.h"
-#include "Main0.h"
-#include "MessageBox.h"
-#include "ShellTestSupport.h"
-#include "Splash.h"
+#include "controls/Line.h"
+#include "platform/MessageBox.h"
+#include "shell/Main0.h"
+#include "shell/Splash.h"
+#include "support/ShellTestSupport.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 // Catching the failure a call raises, for the tests that check which one.
 #pragma once
 
-#include "Failure.h"
+#include "base/Failure.h"
 
 #include <optional>
 

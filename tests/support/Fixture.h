@@ -4,13 +4,13 @@
 #pragma once
 
 #include "BuildConfig.h"
-#include "Clock.h"
-#include "Conversions.h"
-#include "Form1.h"
-#include "ListViewData.h"
-#include "MessageBox.h"
-#include "SaveDialog.h"
-#include "StoredSettings.h"
+#include "base/Clock.h"
+#include "base/Conversions.h"
+#include "main_window/Form1.h"
+#include "platform/MessageBox.h"
+#include "platform/SaveDialog.h"
+#include "results/ListViewData.h"
+#include "support/StoredSettings.h"
 
 #include <QApplication>
 #include <QDateEdit>

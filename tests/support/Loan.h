@@ -1,7 +1,7 @@
 // A loan's four inputs set in one call, for the tests that calculate one.
 #pragma once
 
-#include "clsLoanDetails.h"
+#include "engine/clsLoanDetails.h"
 
 namespace mgtest {
 

@@ -3,7 +3,7 @@
 // reads what the pages hold (pdftotext) and no preview ever waits.
 #pragma once
 
-#include "PrintPreview.h"
+#include "platform/PrintPreview.h"
 
 #include <QFile>
 #include <QList>

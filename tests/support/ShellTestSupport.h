@@ -4,9 +4,9 @@
 // monotonic reading only moves when read, and an empty settings store.
 #pragma once
 
-#include "Clock.h"
-#include "Main0.h"
-#include "StoredSettings.h"
+#include "base/Clock.h"
+#include "shell/Main0.h"
+#include "support/StoredSettings.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,12 +2,12 @@
 // 31 January 2024, computed by the real engine.
 #pragma once
 
-#include "Conversions.h"
-#include "DateValue.h"
-#include "ListViewData.h"
-#include "Loan.h"
-#include "ScheduleRows.h"
-#include "clsLoanCalculator.h"
+#include "base/Conversions.h"
+#include "base/DateValue.h"
+#include "engine/clsLoanCalculator.h"
+#include "results/ListViewData.h"
+#include "results/ScheduleRows.h"
+#include "support/Loan.h"
 
 #include <QDate>
 #include <QLocale>

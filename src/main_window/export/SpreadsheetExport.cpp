@@ -1,9 +1,9 @@
-#include "SpreadsheetExport.h"
+#include "main_window/export/SpreadsheetExport.h"
 
-#include "AutomationFactory.h"
-#include "AutomationFailures.h"
-#include "CommandTrap.h"
-#include "ListText.h"
+#include "main_window/CommandTrap.h"
+#include "platform/automation/AutomationFactory.h"
+#include "platform/automation/AutomationFailures.h"
+#include "results/ListText.h"
 
 #include <QCursor>
 #include <QGuiApplication>

@@ -14,7 +14,7 @@
 // busy pointer shows and the window goes on painting and answering.
 #pragma once
 
-#include "ListViewData.h"
+#include "results/ListViewData.h"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
-#include "AutomationFactory.h"
+#include "platform/automation/AutomationFactory.h"
 
-#include "AutomationFailures.h"
-#include "CalcPlugin.h"
+#include "platform/automation/AutomationFailures.h"
+#include "platform/automation/AutomationPlugin.h"
 
 #include <QCoreApplication>
 #include <QDir>

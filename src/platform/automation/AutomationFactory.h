@@ -8,7 +8,7 @@
 // their own creator in place of the platform's.
 #pragma once
 
-#include "AutomationObject.h"
+#include "platform/automation/AutomationObject.h"
 
 #include <QString>
 #include <functional>

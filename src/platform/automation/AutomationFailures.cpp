@@ -1,4 +1,4 @@
-#include "AutomationFailures.h"
+#include "platform/automation/AutomationFailures.h"
 
 namespace mg::failures {
 Failure cannotCreateObject() {

@@ -2,7 +2,7 @@
 // the platform's own in Failure.h.
 #pragma once
 
-#include "Failure.h"
+#include "base/Failure.h"
 
 #include <QString>
 

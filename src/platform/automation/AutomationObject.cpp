@@ -1,7 +1,7 @@
-#include "AutomationObject.h"
+#include "platform/automation/AutomationObject.h"
 
-#include "AutomationFailures.h"
-#include "Failure.h"
+#include "base/Failure.h"
+#include "platform/automation/AutomationFailures.h"
 
 namespace mg {
 

@@ -1,11 +1,11 @@
 // The busy pointer while the export creates the application (the office may
 // take a while to start), and the usual one again afterwards, also before a
 // report of a failed creation is shown.
-#include "AutomationFactory.h"
-#include "AutomationFailures.h"
-#include "MessageBox.h"
-#include "SpreadsheetExport.h"
-#include "WorkedExample.h"
+#include "main_window/export/SpreadsheetExport.h"
+#include "platform/MessageBox.h"
+#include "platform/automation/AutomationFactory.h"
+#include "platform/automation/AutomationFailures.h"
+#include "support/WorkedExample.h"
 
 #include <QGuiApplication>
 #include <QTest>

@@ -2,11 +2,11 @@
 // read back cell by cell over a connection of the test's own: under United
 // States and German conventions, with text outside Latin-1, with an office
 // killed halfway, and into an office the program starts itself.
-#include "Loan.h"
-#include "MessageBox.h"
-#include "SpreadsheetExport.h"
-#include "TestOffice.h"
-#include "WorkedExample.h"
+#include "main_window/export/SpreadsheetExport.h"
+#include "platform/MessageBox.h"
+#include "support/Loan.h"
+#include "support/WorkedExample.h"
+#include "support/office/TestOffice.h"
 
 #include <QTest>
 #include <QThread>

@@ -2,8 +2,8 @@
 // calculates, and the export says once that the application cannot be
 // created, whatever keeps the plug-in from loading. The program itself
 // needs none of the UNO libraries to start.
-#include "AutomationFactory.h"
-#include "Fixture.h"
+#include "platform/automation/AutomationFactory.h"
+#include "support/Fixture.h"
 
 #include <QFile>
 #include <QProcess>

@@ -1,13 +1,13 @@
 // The spreadsheet export against the recording stand-in of the application:
 // the exact calls, their order and argument types, the sheet layout, and what
 // is reported when a call fails.
-#include "AutomationFailures.h"
-#include "CommandTrap.h"
-#include "ListText.h"
-#include "MessageBox.h"
-#include "RecordingAutomation.h"
-#include "SpreadsheetExport.h"
-#include "WorkedExample.h"
+#include "main_window/CommandTrap.h"
+#include "main_window/export/SpreadsheetExport.h"
+#include "platform/MessageBox.h"
+#include "platform/automation/AutomationFailures.h"
+#include "results/ListText.h"
+#include "support/WorkedExample.h"
+#include "support/automation/RecordingAutomation.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -1,10 +1,10 @@
 // The automation layer without an application: creation by program
 // identifier, object results, and the recording stand-in's notation, which
 // the export's tests rely on.
-#include "AutomationFactory.h"
-#include "AutomationFailures.h"
-#include "FailureOf.h"
-#include "RecordingAutomation.h"
+#include "platform/automation/AutomationFactory.h"
+#include "platform/automation/AutomationFailures.h"
+#include "support/FailureOf.h"
+#include "support/automation/RecordingAutomation.h"
 
 #include <QTemporaryDir>
 #include <QTest>

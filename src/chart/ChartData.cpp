@@ -1,0 +1,78 @@
+#include "chart/ChartData.h"
+
+#include "base/RegionalSettings.h"
+#include "engine/clsSchedule.h"
+
+#include <tuple>
+
+namespace mg::report {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+ChartSeries series(const QString& name, ChartSeries::Kind kind, bool plan) {
+    return {name, kind, plan, {}};
+}
+
+// The balance after each instalment and the interest paid so far, from the
+// start (instalment 0) on.
+template <typename Rows, typename Row>
+void addSeries(ChartData& chart, const QString& suffix, bool plan, double principal,
+               const Rows& rows, Row row) {
+    ChartSeries balance = series(u"Balance"_s + suffix, ChartSeries::Kind::Balance, plan);
+    ChartSeries interest =
+        series(u"Cumulative interest"_s + suffix, ChartSeries::Kind::CumulativeInterest, plan);
+    balance.points.reserve(static_cast<qsizetype>(rows.size()) + 1);
+    interest.points.reserve(static_cast<qsizetype>(rows.size()) + 1);
+    balance.points << QPointF(0.0, principal);
+    interest.points << QPointF(0.0, 0.0);
+    double paidInterest = 0.0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const auto [number, closing, paid] = row(rows, i);
+        paidInterest += paid;
+        balance.points << QPointF(number, closing);
+        interest.points << QPointF(number, paidInterest);
+    }
+    chart.series << balance << interest;
+}
+
+struct EngineRows {
+    const ScheduleCollection& schedule;
+    std::size_t size() const { return static_cast<std::size_t>(schedule.Count() - 1); }
+};
+
+} // namespace
+
+void addScheduleSeries(ChartData& chart, const QString& suffix, const ScheduleCollection& schedule,
+                       double principal) {
+    addSeries(
+        chart, suffix, false, principal, EngineRows{schedule},
+        [](const EngineRows& rows, std::size_t i) {
+            const clsSchedule& r = *rows.schedule.Item(static_cast<int>(i) + 1);
+            return std::tuple{static_cast<double>(i + 1), r.ClosingBalance(), r.InterestAmount()};
+        });
+}
+
+namespace {
+
+void addPlanSeries(ChartData& chart, const planner::Plan& plan, double principal) {
+    addSeries(chart, u", plan"_s, true, principal, plan.rows,
+              [](const std::vector<planner::PlanRow>& rows, std::size_t i) {
+                  const planner::PlanRow& r = rows[i];
+                  return std::tuple{static_cast<double>(r.number), r.closing, r.interest};
+              });
+}
+
+} // namespace
+
+ChartData chartOf(const planner::LoanPlanner& planner, const planner::Plan* plan) {
+    ChartData chart;
+    chart.locale = RegionalSettings::current().locale();
+    addScheduleSeries(chart, plan ? u", schedule"_s : QString(), *planner.baseline().schedule,
+                      planner.terms().principal);
+    if (plan)
+        addPlanSeries(chart, *plan, planner.terms().principal);
+    return chart;
+}
+
+} // namespace mg::report

@@ -1,0 +1,57 @@
+// The one chart of a loan: the balance over time and the cumulative
+// interest, the plain schedule's and a plan's, on one money axis against the
+// instalment number. Paints into any rectangle of any QPainter (a PDF page, a
+// printer, a widget on screen), and tells which point lies under a position,
+// for a window that shows the value under the pointer.
+#pragma once
+
+#include "chart/ChartData.h"
+
+#include <QColor>
+#include <QPainter>
+#include <QRectF>
+#include <optional>
+
+namespace mg::report {
+
+class ChartRenderer {
+public:
+    // Line widths and spacing follow the painter's device resolution; text
+    // its font. The data must outlive the renderer.
+    explicit ChartRenderer(const ChartData& data);
+
+    void paint(QPainter& painter, const QRectF& area) const;
+
+    // Where the curves are drawn within area, for the painter's font.
+    QRectF plotRect(const QPainter& painter, const QRectF& area) const;
+
+    // Where a value (instalment, amount) is drawn within area.
+    QPointF positionOf(const QPainter& painter, const QRectF& area, const QPointF& value) const;
+
+    struct Hit {
+        int series = -1;  // index into the data's series
+        QPointF value;    // instalment and amount
+        QPointF position; // where it is drawn
+    };
+    // The point of the series nearest to position, at the instalment under
+    // it; nothing outside the plot.
+    std::optional<Hit> hitTest(const QPainter& painter, const QRectF& area,
+                               const QPointF& position) const;
+
+    static QColor colorOf(const ChartSeries& series);
+
+private:
+    struct Scale {
+        double xMax = 1.0;
+        double xStep = 1.0;
+        double yMax = 1.0;
+        double yStep = 1.0;
+    };
+    Scale scale() const;
+    QPointF toPlot(const QRectF& plot, const Scale& s, const QPointF& value) const;
+
+    const ChartData& m_data;
+    const Scale m_scale; // every curve's points scanned once, when made
+};
+
+} // namespace mg::report

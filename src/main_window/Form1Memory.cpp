@@ -1,0 +1,55 @@
+// The remembered inputs: every change of a box or the picker goes to the
+// settings store at once, and the window restores all four when it loads.
+#include "base/Clock.h"
+#include "base/Conversions.h"
+#include "base/DateValue.h"
+#include "base/Failure.h"
+#include "controls/DateTimePicker.h"
+#include "main_window/Form1.h"
+#include "platform/MessageBox.h"
+#include "platform/SettingsStore.h"
+
+#include <QLineEdit>
+
+namespace mg {
+
+QString Form1::readSetting(const char* key, const QString& defaultValue) {
+    try {
+        return SettingsStore::GetSetting(SettingsStore::kProgramApplication,
+                                         SettingsStore::kProgramSection, QLatin1String(key),
+                                         defaultValue);
+    } catch (const std::exception& failure) {
+        reportStoreFailure(failure);
+        return defaultValue;
+    }
+}
+
+void Form1::saveSetting(const char* key, const QString& value) {
+    try {
+        SettingsStore::SaveSetting(SettingsStore::kProgramApplication,
+                                   SettingsStore::kProgramSection, QLatin1String(key), value);
+    } catch (const std::exception& failure) {
+        reportStoreFailure(failure);
+    }
+}
+
+// A store that cannot be read or written is reported once per run; the boxes
+// keep what the user typed, so nothing of this run is lost.
+void Form1::reportStoreFailure(const std::exception& failure) {
+    if (m_storeFailureReported)
+        return;
+    m_storeFailureReported = true;
+    const QString reason = descriptionOf(failure);
+    MessageBox::show(this, reason + QStringLiteral("\r\nYour entries will not be remembered."));
+}
+
+void Form1::restoreInputs() {
+    const QString today = dateToText(date::fromQDate(Clock::today()));
+    if (!DateTimePicker1->setValueFromText(readSetting("DateTimePicker1", today)))
+        DateTimePicker1->setDate(Clock::today()); // unreadable text: start on today's date
+    Text1->setText(readSetting("Text1", numberToText(100000)));
+    Text2->setText(readSetting("Text2", numberToText(12)));
+    Text3->setText(readSetting("Text3", numberToText(10.75)));
+}
+
+} // namespace mg

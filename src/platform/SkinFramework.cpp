@@ -1,0 +1,183 @@
+#include "platform/SkinFramework.h"
+
+#include "base/Failure.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFile>
+#include <QRegularExpression>
+#include <QWidget>
+
+namespace mg {
+namespace {
+
+constexpr qint32 kNotSupported = 438;
+constexpr qint32 kWrongArguments = 450;
+
+const QString kSource = QStringLiteral("SkinFramework");
+
+Failure notSupported(qint32 dispId) {
+    return {kNotSupported, kSource,
+            QStringLiteral("Object doesn't support this property or method (%1)").arg(dispId)};
+}
+
+Failure wrongArguments() {
+    return {kWrongArguments, kSource,
+            QStringLiteral("Wrong number of arguments or invalid property assignment")};
+}
+
+void expectArguments(const QVariantList& arguments, qsizetype count) {
+    if (arguments.size() != count)
+        throw wrongArguments();
+}
+
+// A late-bound argument, coerced to the type the member takes.
+template <typename T> T argument(const QVariant& value) {
+    QVariant converted = value;
+    if (!converted.convert(QMetaType::fromType<T>()))
+        throw failures::typeMismatch();
+    return converted.value<T>();
+}
+
+// Font declarations (font, font-family, font-size, font-style, font-weight),
+// each with its value and semicolon.
+const QRegularExpression& fontDeclaration() {
+    static const QRegularExpression re(
+        QStringLiteral(R"((?<![\w-])font(?:-(?:family|size|style|weight))?\s*:[^;{}]*;?)"));
+    return re;
+}
+
+} // namespace
+
+SkinFramework::SkinFramework(QObject* parent) : QObject(parent) {}
+
+SkinFramework::~SkinFramework() {
+    if (m_applicationSkinned)
+        qApp->setStyleSheet(QString());
+}
+
+QVariant SkinFramework::Invoke(qint32 dispId, Dispatch kind, const QVariantList& arguments) {
+    const bool get = kind == Dispatch::PropertyGet;
+    const bool put = kind == Dispatch::PropertyPut;
+    if (get)
+        expectArguments(arguments, 0);
+    if (put)
+        expectArguments(arguments, 1);
+
+    switch (dispId) {
+    case kApplyOptionsId:
+        if (get)
+            return ApplyOptions();
+        if (put) {
+            setApplyOptions(argument<qint32>(arguments.at(0)));
+            return {};
+        }
+        break;
+    case kKeepFontsId:
+        if (get)
+            return KeepFonts();
+        if (put) {
+            setKeepFonts(argument<bool>(arguments.at(0)));
+            return {};
+        }
+        break;
+    case kFollowPaletteId:
+        if (get)
+            return FollowPalette();
+        if (put) {
+            setFollowPalette(argument<bool>(arguments.at(0)));
+            return {};
+        }
+        break;
+    case kLoadSkinId:
+        if (kind == Dispatch::Method) {
+            expectArguments(arguments, 2);
+            LoadSkin(argument<QString>(arguments.at(0)), argument<QString>(arguments.at(1)));
+            return {};
+        }
+        break;
+    case kApplyWindowId:
+        if (kind == Dispatch::Method) {
+            expectArguments(arguments, 1);
+            ApplyWindow(argument<qint32>(arguments.at(0)));
+            return {};
+        }
+        break;
+    default:
+        break;
+    }
+    throw notSupported(dispId);
+}
+
+void SkinFramework::LoadSkin(const QString& path, const QString& variant) {
+    if (!variant.isEmpty())
+        throw Failure(failures::kInvalidCall, kSource,
+                      QStringLiteral("The skin has no variant \"%1\".").arg(variant));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Failure(failures::kFileNotFound, kSource,
+                      QStringLiteral("The skin file %1 could not be read.").arg(path));
+    m_skin = QString::fromUtf8(file.readAll());
+    m_loaded = true;
+    refresh();
+}
+
+void SkinFramework::ApplyWindow(qint32 handle) {
+    // Handles travel as 32-bit integers: an X11 window id fits, and so does a
+    // Windows window handle.
+    QWidget* window = QWidget::find(static_cast<WId>(static_cast<quint32>(handle)));
+    if (!window)
+        throw Failure(failures::kInvalidCall, kSource,
+                      QStringLiteral("No window has the handle %1.").arg(handle));
+    if (!m_windows.contains(window))
+        m_windows.append(window);
+    refresh();
+}
+
+void SkinFramework::setApplyOptions(qint32 options) {
+    m_applyOptions = options;
+    refresh();
+}
+
+void SkinFramework::setKeepFonts(bool keep) {
+    m_keepFonts = keep;
+    refresh();
+}
+
+QString SkinFramework::styleSheet() const {
+    if (!m_keepFonts)
+        return m_skin; // empty until a skin is loaded
+    QString sheet = m_skin;
+    return sheet.remove(fontDeclaration());
+}
+
+void SkinFramework::refresh() {
+    const QString sheet = styleSheet();
+    const bool windows = m_loaded && (m_applyOptions & kApplyWindows);
+    for (const QPointer<QWidget>& window : std::as_const(m_windows))
+        if (window)
+            skin(*window, windows ? sheet : QString());
+
+    const bool application = m_loaded && (m_applyOptions & kApplyApplication);
+    if (application || m_applicationSkinned) {
+        // Set anew even when unchanged, so palette(...) references are resolved again.
+        qApp->setStyleSheet(QString());
+        qApp->setStyleSheet(application ? sheet : QString());
+        m_applicationSkinned = application;
+    }
+    if (windows || application)
+        qApp->installEventFilter(this); // once: a second install only moves it to the front
+}
+
+void SkinFramework::skin(QWidget& window, const QString& sheet) {
+    window.setStyleSheet(QString());
+    window.setStyleSheet(sheet);
+}
+
+bool SkinFramework::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ApplicationPaletteChange && watched == qApp && m_followPalette)
+        refresh();
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace mg

@@ -1,0 +1,56 @@
+#include "report/ReportOutput.h"
+
+#include "base/Failure.h"
+#include "platform/PrintPreview.h"
+#include "platform/SaveDialog.h"
+#include "platform/TextFile.h"
+#include "report/PdfReport.h"
+#include "report/ReportLayout.h"
+
+#include <QPainter>
+#include <QPrinter>
+
+namespace mg {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+Failure printFailure() {
+    return {31002, failures::runtimeSource(), u"The report could not be printed."_s};
+}
+
+} // namespace
+
+void previewReport(QWidget* parent, const report::ReportData& data, const QString& title) {
+    PrintRequest request;
+    request.title = title;
+    request.documentName = u"Marrowgate - "_s + data.title;
+    request.pageLayout = QPageLayout(report::paperFor(data.locale), QPageLayout::Portrait,
+                                     QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    request.paint = [&data](QPrinter& printer) {
+        QPainter painter;
+        if (!painter.begin(&printer))
+            throw printFailure();
+        const report::ReportLayout layout(data, printer);
+        const bool printed = layout.print(painter, printer);
+        painter.end();
+        if (!printed)
+            throw printFailure();
+    };
+    PrintPreview::show(parent, request);
+}
+
+QString askForPdfPath(SaveDialog& dialog, const QString& offeredName) {
+    if (dialog.Filter().isEmpty())
+        dialog.setFileName(offeredName); // later uses offer the last name chosen
+    dialog.setDialogTitle(u"Save As PDF"_s);
+    dialog.setFilter(u"PDF Files (*.pdf)|*.pdf|"_s);
+    dialog.ShowSave();
+    return dialog.FileName();
+}
+
+void saveReportAsPdf(const report::ReportData& data, const QString& path) {
+    saveBytes(path, report::pdfReport(data));
+}
+
+} // namespace mg
