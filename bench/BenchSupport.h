@@ -27,8 +27,8 @@ inline QDate startDay() {
 inline double startDate() {
     return mg::date::fromQDate(startDay());
 }
-inline void enterLoan(mg::clsLoanCalculator& calculator, int months) {
-    mg::clsLoanDetails& details = calculator.getLoanDetails();
+inline void enterLoan(mg::engine::clsLoanCalculator& calculator, int months) {
+    mg::engine::clsLoanDetails& details = calculator.getLoanDetails();
     details.setPrincipleAmount(kPrincipal);
     details.setTenure(static_cast<qint16>(months));
     details.setInterestRate(kRatePercent);

@@ -24,9 +24,9 @@ namespace mgbench {
 inline QStringList takeMessages() {
     static QStringList* prompts = [] {
         auto* list = new QStringList;
-        mg::MessageBox::setHandler([list](const mg::MessageRequest& request) {
+        mg::platform::MessageBox::setHandler([list](const mg::platform::MessageRequest& request) {
             list->append(request.prompt);
-            return mg::MessageBox::kOk;
+            return mg::platform::MessageBox::kOk;
         });
         return list;
     }();
@@ -52,7 +52,7 @@ inline void useTemporarySettings() {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
 }
 
-inline void enterLoan(mg::Form1& form, int months) {
+inline void enterLoan(mg::main_window::Form1& form, int months) {
     const auto box = [&](const char* name) {
         return form.findChild<QLineEdit*>(QLatin1String(name));
     };
@@ -63,11 +63,11 @@ inline void enterLoan(mg::Form1& form, int months) {
 }
 
 // One window for the whole process, shown on the current platform.
-inline mg::Form1& benchWindow() {
-    static mg::Form1* form = [] {
+inline mg::main_window::Form1& benchWindow() {
+    static mg::main_window::Form1* form = [] {
         useTemporarySettings();
         takeMessages();
-        auto* f = new mg::Form1;
+        auto* f = new mg::main_window::Form1;
         f->Form_Load();
         f->show();
         waitExposed(*f);
@@ -78,7 +78,7 @@ inline mg::Form1& benchWindow() {
 
 // Runs the Calculate command for a loan of that many months and lets the
 // window finish its layout and paint; false when a message box came up.
-inline bool calculate(mg::Form1& form, int months) {
+inline bool calculate(mg::main_window::Form1& form, int months) {
     enterLoan(form, months);
     takeMessages();
     form.PushButton1_Click();

@@ -85,16 +85,16 @@ void bareSchedule(int months, double startDate, std::vector<BareRow>& rows) {
 // True when the bare loop gives the engine's schedule to the last bit, so the
 // limit does the very same work.
 bool sameAsEngine(int months, const std::vector<BareRow>& bare) {
-    mg::clsLoanCalculator calculator;
+    mg::engine::clsLoanCalculator calculator;
     mgbench::enterLoan(calculator, months);
     calculator.CalculateEMI();
-    const mg::ScheduleCollection& schedule = *calculator.getScheduleData();
+    const mg::engine::ScheduleCollection& schedule = *calculator.getScheduleData();
     if (schedule.Count() != months + 1)
         return false;
     for (int i = 1; i <= schedule.Count(); ++i) {
-        const mg::clsSchedule& row = *schedule.Item(i);
+        const mg::engine::clsSchedule& row = *schedule.Item(i);
         const BareRow& b = bare[static_cast<std::size_t>(i - 1)];
-        const mg::clsSchedule::Stored s = row.stored();
+        const mg::engine::clsSchedule::Stored s = row.stored();
         if (row.Number() != b.number || row.InstallmentDate() != b.date ||
             s.openingBalance != b.opening || s.emiAmount != b.emi ||
             s.interestAmount != b.interest || s.principleAmount != b.principal ||
@@ -106,7 +106,7 @@ bool sameAsEngine(int months, const std::vector<BareRow>& bare) {
 
 void calculateEMI(benchmark::State& state) {
     const auto months = static_cast<int>(state.range(0));
-    mg::clsLoanCalculator calculator;
+    mg::engine::clsLoanCalculator calculator;
     mgbench::enterLoan(calculator, months);
     for (auto _ : state) {
         calculator.CalculateEMI();

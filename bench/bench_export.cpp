@@ -40,7 +40,7 @@ namespace {
 constexpr int kMonths = 360;
 
 // Title cells and the cells of the checked rows: what the export writes.
-int cellsWritten(const mg::ListViewData& grid) {
+int cellsWritten(const mg::results::ListViewData& grid) {
     int checked = 0;
     for (int r = 1; r <= grid.itemCount(); ++r)
         checked += grid.isChecked(r) ? 1 : 0;
@@ -48,8 +48,8 @@ int cellsWritten(const mg::ListViewData& grid) {
 }
 
 // The window with a grid of that many months calculated.
-mg::Form1* windowWith(benchmark::State& state, int months) {
-    mg::Form1& form = mgbench::benchWindow();
+mg::main_window::Form1* windowWith(benchmark::State& state, int months) {
+    mg::main_window::Form1& form = mgbench::benchWindow();
     if (form.results().itemCount() != months + 1 && !mgbench::calculate(form, months)) {
         state.SkipWithError("the Calculate command failed");
         return nullptr;
@@ -59,12 +59,12 @@ mg::Form1* windowWith(benchmark::State& state, int months) {
 
 // Runs the export once per iteration, with the window's yields; false (and
 // the benchmark marked failed) when it reported anything.
-void exportEachIteration(benchmark::State& state, mg::Form1& form) {
-    std::function<void()> windowYield = mg::EventYield();
+void exportEachIteration(benchmark::State& state, mg::main_window::Form1& form) {
+    std::function<void()> windowYield = mg::main_window::EventYield();
     const std::function<void()> yield = [&] { windowYield(); };
     mgbench::takeMessages();
     for (auto _ : state)
-        mg::exportToSpreadsheet(&form, form.results(), yield);
+        mg::main_window::exportToSpreadsheet(&form, form.results(), yield);
     const QStringList messages = mgbench::takeMessages();
     if (!messages.isEmpty()) {
         state.SkipWithError(messages.first().toStdString().c_str());
@@ -74,15 +74,15 @@ void exportEachIteration(benchmark::State& state, mg::Form1& form) {
 }
 
 void exportToFake(benchmark::State& state) {
-    mg::Form1* form = windowWith(state, kMonths);
+    mg::main_window::Form1* form = windowWith(state, kMonths);
     if (!form)
         return;
-    mg::RecordingAutomation recorder;
-    std::function<void()> windowYield = mg::EventYield();
+    mg::test::RecordingAutomation recorder;
+    std::function<void()> windowYield = mg::main_window::EventYield();
     const std::function<void()> yield = [&] { windowYield(); };
     mgbench::takeMessages();
     for (auto _ : state) {
-        mg::exportToSpreadsheet(form, form->results(), yield);
+        mg::main_window::exportToSpreadsheet(form, form->results(), yield);
         state.PauseTiming();
         recorder.clear();
         state.ResumeTiming();
@@ -111,7 +111,7 @@ mgbench::OfficeClient* runnersOffice(benchmark::State& state) {
 }
 
 void exportIntoOffice(benchmark::State& state, int months) {
-    mg::Form1* form = windowWith(state, months);
+    mg::main_window::Form1* form = windowWith(state, months);
     mgbench::OfficeClient* office = form ? runnersOffice(state) : nullptr;
     if (!office)
         return;
@@ -120,7 +120,7 @@ void exportIntoOffice(benchmark::State& state, int months) {
 }
 
 // The texts the export writes, as one block of rows.
-std::vector<QStringList> gridTexts(const mg::ListViewData& grid) {
+std::vector<QStringList> gridTexts(const mg::results::ListViewData& grid) {
     std::vector<QStringList> rows;
     rows.reserve(static_cast<std::size_t>(grid.itemCount()) + 1);
     QStringList titles;
@@ -137,7 +137,7 @@ std::vector<QStringList> gridTexts(const mg::ListViewData& grid) {
 }
 
 void bulkIntoOffice(benchmark::State& state, int months) {
-    mg::Form1* form = windowWith(state, months);
+    mg::main_window::Form1* form = windowWith(state, months);
     mgbench::OfficeClient* office = form ? runnersOffice(state) : nullptr;
     if (!office)
         return;
@@ -246,7 +246,7 @@ private:
 };
 
 void coldExport(benchmark::State& state) {
-    mg::Form1* form = windowWith(state, kMonths);
+    mg::main_window::Form1* form = windowWith(state, kMonths);
     ColdOffice& office = coldOffice();
     if (!form)
         return;

@@ -19,7 +19,7 @@ mg::planner::LoanTerms longestLoan() {
 }
 
 void calculateEMI(benchmark::State& state) {
-    mg::clsLoanCalculator calculator;
+    mg::engine::clsLoanCalculator calculator;
     mgbench::enterLoan(calculator, mgbench::kLongestTenure);
     for (auto _ : state) {
         calculator.CalculateEMI();
@@ -80,7 +80,8 @@ void bareEmiEveryMonth(benchmark::State& state) {
     for (auto _ : state) {
         double sum = 0.0;
         for (int n = 1; n <= mgbench::kLongestTenure; ++n)
-            sum += mg::clsLoanDetails::emiFor(kPrincipal, static_cast<qint16>(n), kRatePercent);
+            sum += mg::engine::clsLoanDetails::emiFor(kPrincipal, static_cast<qint16>(n),
+                                                      kRatePercent);
         benchmark::DoNotOptimize(sum);
     }
 }

@@ -28,23 +28,25 @@ mg::planner::ExtraPayments benchExtras() {
 }
 
 // One shown window per length, its extras remembered before it opens.
-mg::PlannerWindow& plannerWindow(int months) {
-    static std::map<int, mg::PlannerWindow*> windows;
+mg::planner_window::PlannerWindow& plannerWindow(int months) {
+    static std::map<int, mg::planner_window::PlannerWindow*> windows;
     auto& window = windows[months];
     if (!window) {
         mgbench::useTemporarySettings();
         mgbench::takeMessages();
         const auto remember = [](const char* key, const QString& value) {
-            mg::SettingsStore::SaveSetting(mg::SettingsStore::kProgramApplication,
-                                           mg::PlannerWindow::kSection, QLatin1String(key), value);
+            mg::platform::SettingsStore::SaveSetting(
+                mg::platform::SettingsStore::kProgramApplication,
+                mg::planner_window::PlannerWindow::kSection, QLatin1String(key), value);
         };
         remember("Extras", QStringLiteral("2"));
         remember("Extra1", QStringLiteral("100\t1\t60"));
         remember("Extra2", QStringLiteral("5000\t12\t"));
         remember("Keep", QStringLiteral("term"));
-        window = new mg::PlannerWindow;
-        window->setLoan(mg::PlannerLoan{mg::numberToText(kPrincipal), QString::number(months),
-                                        mg::numberToText(kRatePercent), mgbench::startDate()});
+        window = new mg::planner_window::PlannerWindow;
+        window->setLoan(
+            mg::planner_window::PlannerLoan{mg::numberToText(kPrincipal), QString::number(months),
+                                            mg::numberToText(kRatePercent), mgbench::startDate()});
         window->resize(1200, 720);
         window->show();
         mgbench::waitExposed(*window);
@@ -61,7 +63,7 @@ void press(QWidget* target, Qt::Key key, const QString& text) {
 
 void keystroke(benchmark::State& state) {
     const auto months = static_cast<int>(state.range(0));
-    mg::PlannerWindow& window = plannerWindow(months);
+    mg::planner_window::PlannerWindow& window = plannerWindow(months);
     auto* principal = window.findChild<QLineEdit*>(QStringLiteral("Principal"));
     principal->setFocus();
     principal->end(false);
@@ -98,7 +100,7 @@ void engineAlone(benchmark::State& state) {
 }
 
 void emptyRepaint(benchmark::State& state) {
-    mg::PlannerWindow& window = plannerWindow(static_cast<int>(state.range(0)));
+    mg::planner_window::PlannerWindow& window = plannerWindow(static_cast<int>(state.range(0)));
     QCoreApplication::processEvents();
     for (auto _ : state)
         window.repaint();

@@ -50,7 +50,7 @@ constexpr const char* kChild = "--child";
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Marrowgate"));
     std::map<std::string, long long> report{{"app_ns", mgbench::monotonicNs()}};
-    mg::Form1 form;
+    mg::main_window::Form1 form;
     form.Form_Load();
     form.show();
     if (!mgbench::waitExposed(form))
@@ -62,7 +62,7 @@ constexpr const char* kChild = "--child";
 [[noreturn]] void memoryChild(int argc, char** argv) {
     QApplication app(argc, argv);
     mgbench::useUnitedStates();
-    mg::Form1& form = mgbench::benchWindow();
+    mg::main_window::Form1& form = mgbench::benchWindow();
     mgbench::enterLoan(form, mgbench::kLongestGridTenure);
     QCoreApplication::processEvents();
     std::map<std::string, long long> report{{"hwm_before_kb", mgbench::procStatusKb("VmHWM")},
@@ -84,7 +84,7 @@ struct CellCount {
     QWidget* window = nullptr;
 };
 
-class CountingSheet : public mg::AutomationObject,
+class CountingSheet : public mg::automation::AutomationObject,
                       public std::enable_shared_from_this<CountingSheet> {
 public:
     explicit CountingSheet(CellCount& count) : m_count(count) {}
@@ -132,9 +132,9 @@ int closeChild(int argc, char** argv, bool duringExport) {
     mgbench::useTemporarySettings();
     mgbench::takeMessages();
     CellCount count;
-    mg::AutomationFactory::setCreator(
+    mg::automation::AutomationFactory::setCreator(
         [&count](const QString&) { return std::make_shared<CountingSheet>(count); });
-    auto form = std::make_unique<mg::Form1>();
+    auto form = std::make_unique<mg::main_window::Form1>();
     form->Form_Load();
     form->show();
     if (!mgbench::waitExposed(*form) || !mgbench::calculate(*form, mgbench::kLongestGridTenure))

@@ -19,7 +19,7 @@ using mgbench::benchWindow;
 
 void calculateCommand(benchmark::State& state) {
     const auto months = static_cast<int>(state.range(0));
-    mg::Form1& form = benchWindow();
+    mg::main_window::Form1& form = benchWindow();
     mgbench::enterLoan(form, months);
     mgbench::takeMessages();
     for (auto _ : state) {
@@ -36,11 +36,11 @@ void calculateCommand(benchmark::State& state) {
 // The texts of the grid's rows for a loan of that many months, as the command
 // shows them.
 std::vector<QStringList> scheduleTexts(int months) {
-    mg::clsLoanCalculator calculator;
+    mg::engine::clsLoanCalculator calculator;
     mgbench::enterLoan(calculator, months);
     calculator.CalculateEMI();
-    mg::ListRows rows = mg::scheduleRows();
-    mg::appendScheduleRows(*calculator.getScheduleData(), rows);
+    mg::results::ListRows rows = mg::results::scheduleRows();
+    mg::results::appendScheduleRows(*calculator.getScheduleData(), rows);
     std::vector<QStringList> texts;
     texts.reserve(static_cast<std::size_t>(rows.count()));
     for (int r = 0; r < rows.count(); ++r)
@@ -50,8 +50,8 @@ std::vector<QStringList> scheduleTexts(int months) {
 
 // Rows of text cells that own their strings, as freshly made ones do, so the
 // grid frees them when it is next cleared, as it frees the command's.
-mg::ListRows ownCopy(const std::vector<QStringList>& texts) {
-    mg::ListRows rows = mg::scheduleRows();
+mg::results::ListRows ownCopy(const std::vector<QStringList>& texts) {
+    mg::results::ListRows rows = mg::results::scheduleRows();
     rows.reserve(static_cast<int>(texts.size()));
     const auto own = [](const QString& text) { return QString(text.constData(), text.size()); };
     for (const QStringList& t : texts)
@@ -61,12 +61,12 @@ mg::ListRows ownCopy(const std::vector<QStringList>& texts) {
 
 void bulkInsert(benchmark::State& state) {
     const auto months = static_cast<int>(state.range(0));
-    mg::Form1& form = benchWindow();
-    mg::ListViewData& grid = form.results();
+    mg::main_window::Form1& form = benchWindow();
+    mg::results::ListViewData& grid = form.results();
     const std::vector<QStringList> prepared = scheduleTexts(months);
     for (auto _ : state) {
         state.PauseTiming();
-        mg::ListRows rows = ownCopy(prepared);
+        mg::results::ListRows rows = ownCopy(prepared);
         state.ResumeTiming();
         grid.clear();
         grid.appendRows(std::move(rows));
@@ -76,8 +76,8 @@ void bulkInsert(benchmark::State& state) {
         state.SkipWithError("the grid does not hold the schedule");
 }
 
-void layout(benchmark::State& state, mg::ListTextLayout kind, bool withYields) {
-    mg::Form1& form = benchWindow();
+void layout(benchmark::State& state, mg::results::ListTextLayout kind, bool withYields) {
+    mg::main_window::Form1& form = benchWindow();
     // Always the grid as the command fills it (the bulk insert leaves one of
     // ready-made texts, which reads faster).
     if (!mgbench::calculate(form, mgbench::kLongestGridTenure)) {
@@ -86,11 +86,12 @@ void layout(benchmark::State& state, mg::ListTextLayout kind, bool withYields) {
     }
     // The window keeps one EventYield and hands a lambda calling it to the
     // layout: the same two calls per yield here.
-    std::function<void()> windowYield = mg::EventYield();
-    const mg::Yield yield = withYields ? mg::Yield([&] { windowYield(); }) : mg::Yield();
+    std::function<void()> windowYield = mg::main_window::EventYield();
+    const mg::results::Yield yield =
+        withYields ? mg::results::Yield([&] { windowYield(); }) : mg::results::Yield();
     qsizetype length = 0;
     for (auto _ : state) {
-        const std::optional<QString> text = mg::listText(form.results(), kind, yield);
+        const std::optional<QString> text = mg::results::listText(form.results(), kind, yield);
         length = text ? text->size() : 0;
         benchmark::DoNotOptimize(length);
     }
@@ -106,7 +107,7 @@ void registerAll() {
             ->Arg(months)
             ->Unit(benchmark::kMillisecond);
     }
-    using mg::ListTextLayout;
+    using mg::results::ListTextLayout;
     const struct {
         const char* name;
         ListTextLayout kind;

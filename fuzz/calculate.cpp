@@ -107,8 +107,8 @@ void useConventions(bool german) {
 
 bool fits(double principal, int months, double rate, double instalment) {
     try {
-        return mg::roundToCents(mg::clsLoanDetails::emiFor(principal, static_cast<qint16>(months),
-                                                           rate)) <= instalment;
+        return mg::engine::roundToCents(mg::engine::clsLoanDetails::emiFor(
+                   principal, static_cast<qint16>(months), rate)) <= instalment;
     } catch (const Failure&) {
         return false;
     }
@@ -152,7 +152,8 @@ void solveFromInstalment(const Inputs& in, const mg::planner::LoanTerms& terms) 
                 fail("a rate solve said nothing", in);
             return;
         }
-        const double emi = mg::clsLoanDetails::emiFor(terms.principal, terms.months, *s.value);
+        const double emi =
+            mg::engine::clsLoanDetails::emiFor(terms.principal, terms.months, *s.value);
         if (!(*s.value > 0.0 && *s.value <= 1000.0) ||
             !(std::fabs(emi - instalment) <= 1e-9 * std::fabs(instalment)))
             fail("a rate solve misses its instalment", in);
@@ -162,7 +163,7 @@ void solveFromInstalment(const Inputs& in, const mg::planner::LoanTerms& terms) 
 // A plan keeps the rules' invariants; with no extras it is the engine's
 // schedule up to where the engine's balance would run below zero.
 void planWithExtras(const Inputs& in, const mg::planner::LoanTerms& terms,
-                    const mg::ScheduleCollection& schedule) {
+                    const mg::engine::ScheduleCollection& schedule) {
     mg::planner::ExtraPayments extras;
     for (const QString& text : in.extras) {
         auto read = mg::planner::readExtraPayment(text);
@@ -204,7 +205,7 @@ void planWithExtras(const Inputs& in, const mg::planner::LoanTerms& terms,
             fail("a plan row's number or date is not the schedule's", in);
         if (i > 0 && row.opening != plan.rows[i - 1].closing)
             fail("a plan row does not open where the last one closed", in);
-        if (!(row.extra >= 0.0) || mg::roundToCents(row.extra) != row.extra)
+        if (!(row.extra >= 0.0) || mg::engine::roundToCents(row.extra) != row.extra)
             fail("a plan row's extra is not a whole-cent amount of at least 0", in);
         extraTotal += row.extra;
     }
@@ -214,11 +215,11 @@ void planWithExtras(const Inputs& in, const mg::planner::LoanTerms& terms,
         fail("a plan's months saved do not count its rows", in);
     if (keep == mg::planner::Keep::Emi && plan.lastEmi != planner->baseline().emi)
         fail("a plan that keeps the instalment changed it", in);
-    if (mg::roundToCents(extraTotal) != plan.totals.extra && std::isfinite(extraTotal))
+    if (mg::engine::roundToCents(extraTotal) != plan.totals.extra && std::isfinite(extraTotal))
         fail("a plan's extra total is not its rows' sum", in);
     if (extras.empty()) {
         for (std::size_t i = 0; i < plan.rows.size(); ++i) {
-            const mg::clsSchedule& e = *schedule.Item(static_cast<int>(i) + 1);
+            const mg::engine::clsSchedule& e = *schedule.Item(static_cast<int>(i) + 1);
             const mg::planner::PlanRow& row = plan.rows[i];
             const bool early = i + 1 == plan.rows.size() && plan.rows.size() < n;
             if (row.opening != e.OpeningBalance() || row.interest != e.InterestAmount() ||
@@ -232,7 +233,7 @@ void planWithExtras(const Inputs& in, const mg::planner::LoanTerms& terms,
 
 void calculate(const Inputs& in) {
     useConventions(in.german);
-    if (mg::firstFailedInputTest(in.principal, in.months, in.rate))
+    if (mg::input_rules::firstFailedInputTest(in.principal, in.months, in.rate))
         return; // the window stops with its message
 
     // The numbered steps; a failure is recorded and the next step follows.
@@ -248,14 +249,14 @@ void calculate(const Inputs& in) {
         }
     };
 
-    std::unique_ptr<mg::clsLoanCalculator> calculator;
+    std::unique_ptr<mg::engine::clsLoanCalculator> calculator;
     const double startDate = mg::date::fromQDate(in.start);
     qint16 tenure = 0;
-    step(136, [&] { calculator = std::make_unique<mg::clsLoanCalculator>(); }, {});
+    step(136, [&] { calculator = std::make_unique<mg::engine::clsLoanCalculator>(); }, {});
     step(138,
          [&] {
-             mg::clsLoanDetails& details = calculator->getLoanDetails();
-             mg::setLoanInputs(details, in.principal, in.months, in.rate, startDate);
+             mg::engine::clsLoanDetails& details = calculator->getLoanDetails();
+             mg::input_rules::setLoanInputs(details, in.principal, in.months, in.rate, startDate);
              tenure = details.Tenure();
          },
          {failures::kOverflow});
@@ -269,7 +270,7 @@ void calculate(const Inputs& in) {
                  throw;
              }
          },
-         {mg::clsLoanDetails::kComponentFailure});
+         {mg::engine::clsLoanDetails::kComponentFailure});
     const bool calculated = !failedLines.contains(138) && !failedLines.contains(140);
 
     QString emiText;
@@ -281,19 +282,19 @@ void calculate(const Inputs& in) {
     if (endText.isEmpty())
         fail("the end date text is empty", in);
 
-    const mg::ScheduleCollectionRef schedule = calculator->getScheduleData();
-    mg::ListViewData grid;
-    mg::addResultsColumns(grid);
+    const mg::engine::ScheduleCollectionRef schedule = calculator->getScheduleData();
+    mg::results::ListViewData grid;
+    mg::results::addResultsColumns(grid);
     step(146,
          [&] {
              if (!schedule)
                  throw failures::objectNotSet();
-             mg::fillScheduleRows(*schedule, grid);
+             mg::results::fillScheduleRows(*schedule, grid);
          },
          {failures::kObjectNotSet, failures::kOverflow});
 
     if (calculated) {
-        const mg::clsLoanDetails& details = calculator->getLoanDetails();
+        const mg::engine::clsLoanDetails& details = calculator->getLoanDetails();
         if (!std::isfinite(details.EMIAmount()))
             fail("a calculation gave an EMI that is not finite", in);
         if (!schedule || schedule->Count() != std::max<int>(tenure, 0) + 1)
@@ -321,7 +322,7 @@ void calculate(const Inputs& in) {
         fail("the last instalment does not fall on the end date", in);
 
     if (calculated) {
-        const mg::clsLoanDetails& details = calculator->getLoanDetails();
+        const mg::engine::clsLoanDetails& details = calculator->getLoanDetails();
         const mg::planner::LoanTerms terms{details.PrincipleAmount(), details.Tenure(),
                                            details.InterestRate(), details.StartDate()};
         solveFromInstalment(in, terms);
@@ -333,9 +334,10 @@ void calculate(const Inputs& in) {
     const auto lineCount = [](const std::optional<QString>& text) {
         return text ? text->count(QStringLiteral("\r\n")) : -1;
     };
-    if (lineCount(mg::listText(grid, mg::ListTextLayout::File)) != rows + 1)
+    if (lineCount(mg::results::listText(grid, mg::results::ListTextLayout::File)) != rows + 1)
         fail("the file text does not hold a header and one line per row", in);
-    if (lineCount(mg::listText(grid, mg::ListTextLayout::Clipboard)) != (rows > 0 ? rows : -1))
+    if (lineCount(mg::results::listText(grid, mg::results::ListTextLayout::Clipboard)) !=
+        (rows > 0 ? rows : -1))
         fail("the clipboard text does not hold one line per row", in);
 }
 

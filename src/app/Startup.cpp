@@ -8,33 +8,33 @@
 
 #include <QLoggingCategory>
 
-namespace mg {
+namespace mg::app {
 namespace {
 
 Q_LOGGING_CATEGORY(lcStartup, "mg.startup")
 
 } // namespace
 
-Form1::StartupProcedures startupProcedures() {
-    Form1::StartupProcedures procedures;
-    procedures.centerForm = [](Form1& form) { Main0::CenterForm(form); };
-    procedures.applySkin = [](Form1& form) {
+main_window::Form1::StartupProcedures startupProcedures() {
+    main_window::Form1::StartupProcedures procedures;
+    procedures.centerForm = [](main_window::Form1& form) { shell::Main0::CenterForm(form); };
+    procedures.applySkin = [](main_window::Form1& form) {
         // The skinning component is one of the window's controls, never shown.
-        auto* skinFramework1 = new SkinFramework(&form);
+        auto* skinFramework1 = new platform::SkinFramework(&form);
         skinFramework1->setObjectName(QStringLiteral("SkinFramework1"));
         // A skin that cannot be read or applied is no reason to stop the
         // program: the window keeps its own look.
         try {
-            Main0::ApplySkin(form, *skinFramework1);
+            shell::Main0::ApplySkin(form, *skinFramework1);
         } catch (const std::exception&) {
         }
     };
-    procedures.randomHomePageVisit = [](Form1&) {
+    procedures.randomHomePageVisit = [](main_window::Form1&) {
         // The visit is a courtesy: a desktop with no browser to start (no
         // xdg-open on a minimal system) is noted in the log, and the program
         // starts as usual.
         try {
-            Main0::RandomHomePageVisit();
+            shell::Main0::RandomHomePageVisit();
         } catch (const Failure& failure) {
             qCWarning(lcStartup).noquote()
                 << "the home page was not opened:" << failure.description();
@@ -42,23 +42,23 @@ Form1::StartupProcedures startupProcedures() {
             qCWarning(lcStartup).noquote() << "the home page was not opened:" << failure.what();
         }
     };
-    procedures.splashShow = [](Form1& form) {
+    procedures.splashShow = [](main_window::Form1& form) {
         // No child of the main window, so the window's skin stays off it; it
         // ends with the main window all the same.
-        auto* splash = new Splash;
+        auto* splash = new shell::Splash;
         QObject::connect(&form, &QObject::destroyed, [splash] { delete splash; });
         splash->SplashShow();
     };
-    procedures.loadHoverCursor = [](Form1& form) {
-        const QString path = Main0::programFolder() + Main0::kHoverCursorFile;
-        if (!Main0::FileExists(path))
+    procedures.loadHoverCursor = [](main_window::Form1& form) {
+        const QString path = shell::Main0::programFolder() + shell::Main0::kHoverCursorFile;
+        if (!shell::Main0::FileExists(path))
             return;
         // An unreadable cursor file is no reason to stop the program: the
         // custom pointer then keeps its default hand.
-        if (const std::optional<QCursor> cursor = CursorFile::load(path))
+        if (const std::optional<QCursor> cursor = shell::CursorFile::load(path))
             form.setMouseIcon(*cursor);
     };
     return procedures;
 }
 
-} // namespace mg
+} // namespace mg::app

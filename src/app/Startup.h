@@ -3,8 +3,8 @@
 
 #include "main_window/Form1.h"
 
-namespace mg {
+namespace mg::app {
 
-Form1::StartupProcedures startupProcedures();
+main_window::Form1::StartupProcedures startupProcedures();
 
-} // namespace mg
+} // namespace mg::app

@@ -80,8 +80,8 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QString::fromLatin1(mg::build::kVersion));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/marrowgate/icon.png")));
 
-    mg::Form1 form;
-    form.Form_Load(mg::startupProcedures());
+    mg::main_window::Form1 form;
+    form.Form_Load(mg::app::startupProcedures());
     form.show();
     return QApplication::exec();
 }

@@ -5,7 +5,7 @@
 
 #include <tuple>
 
-namespace mg::report {
+namespace mg::chart {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -37,18 +37,18 @@ void addSeries(ChartData& chart, const QString& suffix, bool plan, double princi
 }
 
 struct EngineRows {
-    const ScheduleCollection& schedule;
+    const engine::ScheduleCollection& schedule;
     std::size_t size() const { return static_cast<std::size_t>(schedule.Count() - 1); }
 };
 
 } // namespace
 
-void addScheduleSeries(ChartData& chart, const QString& suffix, const ScheduleCollection& schedule,
-                       double principal) {
+void addScheduleSeries(ChartData& chart, const QString& suffix,
+                       const engine::ScheduleCollection& schedule, double principal) {
     addSeries(
         chart, suffix, false, principal, EngineRows{schedule},
         [](const EngineRows& rows, std::size_t i) {
-            const clsSchedule& r = *rows.schedule.Item(static_cast<int>(i) + 1);
+            const engine::clsSchedule& r = *rows.schedule.Item(static_cast<int>(i) + 1);
             return std::tuple{static_cast<double>(i + 1), r.ClosingBalance(), r.InterestAmount()};
         });
 }
@@ -75,4 +75,4 @@ ChartData chartOf(const planner::LoanPlanner& planner, const planner::Plan* plan
     return chart;
 }
 
-} // namespace mg::report
+} // namespace mg::chart

@@ -12,7 +12,7 @@
 #include <QPointF>
 #include <QString>
 
-namespace mg::report {
+namespace mg::chart {
 
 struct ChartSeries {
     enum class Kind { Balance, CumulativeInterest };
@@ -29,12 +29,12 @@ struct ChartData {
 
 // The plain schedule's balance and cumulative interest, from the principal
 // at instalment 0; suffix follows the series' names.
-void addScheduleSeries(ChartData& chart, const QString& suffix, const ScheduleCollection& schedule,
-                       double principal);
+void addScheduleSeries(ChartData& chart, const QString& suffix,
+                       const engine::ScheduleCollection& schedule, double principal);
 
 // The chart alone, for a window that redraws it as the user types: the
 // plain schedule's balance and cumulative interest, and the plan's beside
 // them when there is a plan.
 ChartData chartOf(const planner::LoanPlanner& planner, const planner::Plan* plan = nullptr);
 
-} // namespace mg::report
+} // namespace mg::chart

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace mg::report {
+namespace mg::chart {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -217,4 +217,4 @@ ChartRenderer::hitTest(const QPainter& painter, const QRectF& area, const QPoint
     return best;
 }
 
-} // namespace mg::report
+} // namespace mg::chart

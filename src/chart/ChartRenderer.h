@@ -12,7 +12,7 @@
 #include <QRectF>
 #include <optional>
 
-namespace mg::report {
+namespace mg::chart {
 
 class ChartRenderer {
 public:
@@ -54,4 +54,4 @@ private:
     const Scale m_scale; // every curve's points scanned once, when made
 };
 
-} // namespace mg::report
+} // namespace mg::chart

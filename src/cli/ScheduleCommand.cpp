@@ -12,7 +12,7 @@
 #include <QRegularExpression>
 #include <utility>
 
-namespace mg {
+namespace mg::cli {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -56,7 +56,7 @@ std::optional<QString> failedInputTest(const ScheduleCommand::Inputs& in,
     const auto text = [&](planner::Unknown which, const QString& given) {
         return unknown == which ? u"0"_s : given;
     };
-    if (const InputTest* test = firstFailedInputTest(
+    if (const input_rules::InputTest* test = input_rules::firstFailedInputTest(
             text(planner::Unknown::Principal, in.principal),
             text(planner::Unknown::Months, in.months), text(planner::Unknown::Rate, in.rate)))
         return QString::fromLatin1(test->message);
@@ -86,7 +86,7 @@ int ScheduleCommand::run(ScheduleReport::Format format, QByteArray& output,
 
     if (const std::optional<QString> message = failedInputTest(m_inputs, unknown))
         return stop({kBadInput, *message});
-    if (m_inputs.emi && isBlankInput(*m_inputs.emi))
+    if (m_inputs.emi && input_rules::isBlankInput(*m_inputs.emi))
         return stop({kBadInput, u"You forgot to input the instalment amount."_s});
     if (m_inputs.emi && !isNumeric(*m_inputs.emi))
         return stop({kBadInput, u"Instalment amount must be numeric entry."_s});
@@ -107,15 +107,15 @@ int ScheduleCommand::run(ScheduleReport::Format format, QByteArray& output,
         extras.push_back(std::get<planner::ExtraPayment>(std::move(read)));
     }
 
-    clsLoanCalculator calculator;
-    clsLoanDetails& loan = calculator.getLoanDetails();
+    engine::clsLoanCalculator calculator;
+    engine::clsLoanDetails& loan = calculator.getLoanDetails();
     std::optional<double> emi;
     try {
         // As the window hands its inputs over; the months can overflow 16 bits.
-        setLoanInputs(loan, unknown == planner::Unknown::Principal ? u"0"_s : m_inputs.principal,
-                      unknown == planner::Unknown::Months ? u"0"_s : m_inputs.months,
-                      unknown == planner::Unknown::Rate ? u"0"_s : m_inputs.rate,
-                      date::fromQDate(*start));
+        input_rules::setLoanInputs(
+            loan, unknown == planner::Unknown::Principal ? u"0"_s : m_inputs.principal,
+            unknown == planner::Unknown::Months ? u"0"_s : m_inputs.months,
+            unknown == planner::Unknown::Rate ? u"0"_s : m_inputs.rate, date::fromQDate(*start));
         if (m_inputs.emi)
             emi = textToNumber(*m_inputs.emi);
     } catch (const Failure& failure) {
@@ -169,4 +169,4 @@ int ScheduleCommand::run(ScheduleReport::Format format, QByteArray& output,
     return kSuccess;
 }
 
-} // namespace mg
+} // namespace mg::cli

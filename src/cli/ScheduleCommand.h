@@ -14,7 +14,7 @@
 #include <QTextStream>
 #include <optional>
 
-namespace mg {
+namespace mg::cli {
 
 class ScheduleCommand {
 public:
@@ -43,4 +43,4 @@ private:
     Inputs m_inputs;
 };
 
-} // namespace mg
+} // namespace mg::cli

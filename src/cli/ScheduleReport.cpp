@@ -16,13 +16,13 @@
 #include <QLocale>
 #include <QStringList>
 
-namespace mg {
+namespace mg::cli {
 namespace {
 
 using namespace Qt::StringLiterals;
 
-const ScheduleCollection& scheduleOf(const clsLoanCalculator& calculator) {
-    const ScheduleCollectionRef schedule = calculator.getScheduleData();
+const engine::ScheduleCollection& scheduleOf(const engine::clsLoanCalculator& calculator) {
+    const engine::ScheduleCollectionRef schedule = calculator.getScheduleData();
     if (!schedule)
         throw failures::objectNotSet();
     return *schedule;
@@ -56,7 +56,7 @@ std::optional<ScheduleReport::Format> ScheduleReport::formatNamed(const QString&
     return std::nullopt;
 }
 
-ScheduleReport::ScheduleReport(const clsLoanCalculator& calculator,
+ScheduleReport::ScheduleReport(const engine::clsLoanCalculator& calculator,
                                const planner::LoanPlanner* planner, const planner::Plan* plan,
                                planner::ExtraPayments extras, std::optional<planner::Solved> solved)
     : m_calculator(calculator), m_planner(planner), m_plan(plan), m_extras(std::move(extras)),
@@ -79,23 +79,23 @@ QByteArray ScheduleReport::render(Format format) const {
 QString ScheduleReport::text() const {
     // The same grid rows and the same layout as the saved file, so what the
     // terminal shows lines up exactly as the file would.
-    ListViewData grid;
+    results::ListViewData grid;
     if (m_plan) {
-        addPlanColumns(grid);
-        fillPlanRows(*m_plan, grid);
+        results::addPlanColumns(grid);
+        results::fillPlanRows(*m_plan, grid);
     } else {
-        addResultsColumns(grid);
-        fillScheduleRows(scheduleOf(m_calculator), grid);
+        results::addResultsColumns(grid);
+        results::fillScheduleRows(scheduleOf(m_calculator), grid);
     }
-    QString table = listText(grid, ListTextLayout::File).value_or(QString());
+    QString table = results::listText(grid, results::ListTextLayout::File).value_or(QString());
     table.replace(u"\r\n"_s, u"\n"_s);
 
     QString labels = u"EMI Amount: "_s + numberToText(m_calculator.getEMIAmount()) +
                      u"\nLoan End Date: "_s + m_calculator.getEndDate() + u'\n';
     if (m_plan)
-        labels += planSummaryLines(*m_plan).join(u'\n') + u'\n';
+        labels += results::planSummaryLines(*m_plan).join(u'\n') + u'\n';
     if (m_solved)
-        labels += solvedLine(*m_solved) + u'\n';
+        labels += results::solvedLine(*m_solved) + u'\n';
     return labels + u'\n' + table;
 }
 
@@ -104,7 +104,7 @@ QString ScheduleReport::csv() const {
     QStringList lines;
     if (m_plan) {
         QStringList titles;
-        for (const char* title : kPlanColumnTitles)
+        for (const char* title : results::kPlanColumnTitles)
             titles << QString::fromLatin1(title);
         lines << titles.join(u',');
         for (const planner::PlanRow& row : m_plan->rows)
@@ -125,12 +125,12 @@ QString ScheduleReport::csv() const {
     }
 
     QStringList titles;
-    for (const ResultsColumn& column : kResultsColumns)
+    for (const results::ResultsColumn& column : results::kResultsColumns)
         titles.append(QString::fromLatin1(column.title));
     lines << titles.join(u',');
-    const ScheduleCollection& schedule = scheduleOf(m_calculator);
+    const engine::ScheduleCollection& schedule = scheduleOf(m_calculator);
     for (int i = 1; i <= schedule.Count(); ++i) {
-        const clsSchedule& entry = *schedule.Item(i);
+        const engine::clsSchedule& entry = *schedule.Item(i);
         const bool totals = i == schedule.Count();
         lines << QStringList{totals ? QString() : QString::number(i),
                              totals ? QString() : isoDate(entry.InstallmentDate()),
@@ -144,7 +144,7 @@ QString ScheduleReport::csv() const {
 }
 
 QString ScheduleReport::json() const {
-    const clsLoanDetails& loan = m_calculator.getLoanDetails();
+    const engine::clsLoanDetails& loan = m_calculator.getLoanDetails();
 
     QJsonArray rows;
     if (m_plan) {
@@ -168,9 +168,9 @@ QString ScheduleReport::json() const {
             {u"closingBalance"_s, m_plan->totals.paid},
         });
     } else {
-        const ScheduleCollection& schedule = scheduleOf(m_calculator);
+        const engine::ScheduleCollection& schedule = scheduleOf(m_calculator);
         for (int i = 1; i <= schedule.Count(); ++i) {
-            const clsSchedule& entry = *schedule.Item(i);
+            const engine::clsSchedule& entry = *schedule.Item(i);
             const bool totals = i == schedule.Count();
             rows.append(QJsonObject{
                 {u"number"_s, totals ? QJsonValue(QJsonValue::Null) : QJsonValue(i)},
@@ -225,4 +225,4 @@ QByteArray ScheduleReport::pdf() const {
     return report::pdfReport(data);
 }
 
-} // namespace mg
+} // namespace mg::cli

@@ -20,7 +20,7 @@
 #include <QString>
 #include <optional>
 
-namespace mg {
+namespace mg::cli {
 
 class ScheduleReport {
 public:
@@ -31,7 +31,7 @@ public:
 
     // The calculator must hold a successful calculation; a plan comes with
     // the planner that made it and the extras it was made with.
-    explicit ScheduleReport(const clsLoanCalculator& calculator,
+    explicit ScheduleReport(const engine::clsLoanCalculator& calculator,
                             const planner::LoanPlanner* planner = nullptr,
                             const planner::Plan* plan = nullptr, planner::ExtraPayments extras = {},
                             std::optional<planner::Solved> solved = std::nullopt);
@@ -47,11 +47,11 @@ private:
     QString json() const;
     QByteArray pdf() const;
 
-    const clsLoanCalculator& m_calculator;
+    const engine::clsLoanCalculator& m_calculator;
     const planner::LoanPlanner* m_planner;
     const planner::Plan* m_plan;
     planner::ExtraPayments m_extras;
     std::optional<planner::Solved> m_solved;
 };
 
-} // namespace mg
+} // namespace mg::cli

@@ -16,8 +16,8 @@
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
-using mg::ScheduleCommand;
-using mg::ScheduleReport;
+using mg::cli::ScheduleCommand;
+using mg::cli::ScheduleReport;
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "base/Conversions.h"
 #include "base/DateValue.h"
 
-namespace mg {
+namespace mg::controls {
 
 DateTimePicker::DateTimePicker(QWidget* parent) : QDateEdit(parent) {
     setCalendarPopup(true);
@@ -32,4 +32,4 @@ bool DateTimePicker::setValueFromText(const QString& text) {
     }
 }
 
-} // namespace mg
+} // namespace mg::controls

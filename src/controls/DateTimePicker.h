@@ -5,7 +5,7 @@
 
 #include <QDateEdit>
 
-namespace mg {
+namespace mg::controls {
 
 class DateTimePicker : public QDateEdit {
     Q_OBJECT
@@ -22,4 +22,4 @@ Q_SIGNALS:
     void Change();
 };
 
-} // namespace mg
+} // namespace mg::controls

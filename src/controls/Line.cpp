@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <algorithm>
 
-namespace mg {
+namespace mg::controls {
 
 Line::Line(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -50,4 +50,4 @@ void Line::paintEvent(QPaintEvent*) {
                      QPoint(twipsToPixels(m_x2), twipsToPixels(m_y2)) - origin);
 }
 
-} // namespace mg
+} // namespace mg::controls

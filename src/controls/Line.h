@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-namespace mg {
+namespace mg::controls {
 
 class Line : public QWidget {
     Q_OBJECT
@@ -33,4 +33,4 @@ private:
     int m_y2 = 0;
 };
 
-} // namespace mg
+} // namespace mg::controls

@@ -4,7 +4,7 @@
 
 #include <QHeaderView>
 
-namespace mg {
+namespace mg::controls {
 
 ListView::ListView(QWidget* parent) : QTreeView(parent), m_data(this) {
     setModel(&m_data);
@@ -25,4 +25,4 @@ void ListView::setColumnHeaderWidth(int column, int twips) {
     setColumnWidth(column - 1, twips / 15);
 }
 
-} // namespace mg
+} // namespace mg::controls

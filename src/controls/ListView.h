@@ -7,15 +7,15 @@
 
 #include <QTreeView>
 
-namespace mg {
+namespace mg::controls {
 
 class ListView : public QTreeView {
     Q_OBJECT
 public:
     explicit ListView(QWidget* parent = nullptr);
 
-    ListViewData& items() { return m_data; }
-    const ListViewData& items() const { return m_data; }
+    results::ListViewData& items() { return m_data; }
+    const results::ListViewData& items() const { return m_data; }
 
     // Adds a column header with its text alone.
     void addColumnHeader(const QString& text) { m_data.addColumnHeader(text); }
@@ -23,7 +23,7 @@ public:
     void setColumnHeaderWidth(int column, int twips);
 
 private:
-    ListViewData m_data;
+    results::ListViewData m_data;
 };
 
-} // namespace mg
+} // namespace mg::controls

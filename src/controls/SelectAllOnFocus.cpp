@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 
-namespace mg {
+namespace mg::controls {
 
 void SelectAllOnFocus::watch(QLineEdit* box) {
     box->installEventFilter(this);
@@ -45,4 +45,4 @@ bool SelectAllOnFocus::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-} // namespace mg
+} // namespace mg::controls

@@ -12,7 +12,7 @@
 
 class QLineEdit;
 
-namespace mg {
+namespace mg::controls {
 
 class SelectAllOnFocus : public QObject {
     Q_OBJECT
@@ -29,4 +29,4 @@ private:
     QPointer<QLineEdit> m_clicked;
 };
 
-} // namespace mg
+} // namespace mg::controls

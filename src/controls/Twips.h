@@ -2,7 +2,7 @@
 // dots per inch. Layout measures turn into whole pixels, rounded down.
 #pragma once
 
-namespace mg {
+namespace mg::controls {
 
 inline constexpr int kTwipsPerPixel = 15;
 
@@ -10,4 +10,4 @@ constexpr int twipsToPixels(int twips) {
     return twips / kTwipsPerPixel;
 }
 
-} // namespace mg
+} // namespace mg::controls

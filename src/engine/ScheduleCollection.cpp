@@ -2,7 +2,7 @@
 
 #include "base/Failure.h"
 
-namespace mg {
+namespace mg::engine {
 
 const ScheduleRow& ScheduleCollection::Item(int position) const {
     if (position < 1 || position > Count())
@@ -10,4 +10,4 @@ const ScheduleRow& ScheduleCollection::Item(int position) const {
     return m_rows[static_cast<std::size_t>(position - 1)];
 }
 
-} // namespace mg
+} // namespace mg::engine

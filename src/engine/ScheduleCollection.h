@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-namespace mg {
+namespace mg::engine {
 
 using ScheduleRow = std::shared_ptr<clsSchedule>;
 
@@ -30,4 +30,4 @@ private:
 
 using ScheduleCollectionRef = std::shared_ptr<ScheduleCollection>;
 
-} // namespace mg
+} // namespace mg::engine

@@ -2,7 +2,7 @@
 
 #include "base/Conversions.h"
 
-namespace mg {
+namespace mg::engine {
 
 clsLoanCalculator::clsLoanCalculator() : m_loanDetails(std::make_unique<clsLoanDetails>()) {}
 
@@ -14,4 +14,4 @@ QString clsLoanCalculator::getEndDate() const {
     return dateToText(m_loanDetails->EndDate());
 }
 
-} // namespace mg
+} // namespace mg::engine

@@ -7,7 +7,7 @@
 #include <QString>
 #include <memory>
 
-namespace mg {
+namespace mg::engine {
 
 class clsLoanCalculator {
 public:
@@ -26,4 +26,4 @@ private:
     std::unique_ptr<clsLoanDetails> m_loanDetails;
 };
 
-} // namespace mg
+} // namespace mg::engine

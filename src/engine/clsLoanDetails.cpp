@@ -7,7 +7,7 @@
 #include <cmath>
 #include <limits>
 
-namespace mg {
+namespace mg::engine {
 namespace {
 
 using fp::checked;
@@ -132,4 +132,4 @@ double clsLoanDetails::getTotalInterestAmount() const {
     return total;
 }
 
-} // namespace mg
+} // namespace mg::engine

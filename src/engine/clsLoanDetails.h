@@ -9,7 +9,7 @@
 
 #include <QtGlobal>
 
-namespace mg {
+namespace mg::engine {
 
 class clsLoanDetails {
 public:
@@ -67,4 +67,4 @@ private:
     ScheduleCollectionRef m_scheduleCollections;
 };
 
-} // namespace mg
+} // namespace mg::engine

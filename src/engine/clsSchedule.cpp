@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace mg {
+namespace mg::engine {
 
 double clsSchedule::OpeningBalance() const {
     return roundToCents(m_openingBalance);
@@ -26,4 +26,4 @@ void clsSchedule::calculatePrincipleAmount() {
     m_principleAmount = fp::checked(m_emiAmount - m_interestAmount);
 }
 
-} // namespace mg
+} // namespace mg::engine

@@ -6,7 +6,7 @@
 #include <QtGlobal>
 #include <cmath>
 
-namespace mg {
+namespace mg::engine {
 
 class clsSchedule {
 public:
@@ -60,4 +60,4 @@ inline double roundToCents(double value) {
     return std::nearbyint(scaled) / 100.0;
 }
 
-} // namespace mg
+} // namespace mg::engine

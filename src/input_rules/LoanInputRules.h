@@ -11,7 +11,7 @@
 #include <QString>
 #include <array>
 
-namespace mg {
+namespace mg::input_rules {
 
 enum class LoanInput { Principal, Months, Rate };
 
@@ -58,12 +58,12 @@ inline const InputTest* firstFailedInputTest(const QString& principal, const QSt
 
 // Hands the typed inputs over to the loan, converted in this order; the
 // months raise the overflow failure beyond 16 bits.
-inline void setLoanInputs(clsLoanDetails& loan, const QString& principal, const QString& months,
-                          const QString& rate, double startDate) {
+inline void setLoanInputs(engine::clsLoanDetails& loan, const QString& principal,
+                          const QString& months, const QString& rate, double startDate) {
     loan.setPrincipleAmount(textToNumber(principal));
     loan.setTenure(textToInteger16(months));
     loan.setInterestRate(textToNumber(rate));
     loan.setStartDate(startDate);
 }
 
-} // namespace mg
+} // namespace mg::input_rules

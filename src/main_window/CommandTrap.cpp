@@ -6,7 +6,7 @@
 
 #include <new>
 
-namespace mg {
+namespace mg::main_window {
 
 CommandTrap::CommandTrap(QWidget* window, QString handlerName)
     : m_window(window), m_handlerName(std::move(handlerName)) {}
@@ -32,11 +32,12 @@ void CommandTrap::report(int line, const std::exception_ptr& failure) noexcept {
         description = QStringLiteral("Unexpected failure");
     }
     try {
-        MessageBox::show(m_window, prompt(description, m_handlerName, line),
-                         MessageBox::kExclamation, QStringLiteral("Application Error"));
+        platform::MessageBox::show(m_window, prompt(description, m_handlerName, line),
+                                   platform::MessageBox::kExclamation,
+                                   QStringLiteral("Application Error"));
     } catch (...) {
         // A report that cannot be shown must not take the program down with it.
     }
 }
 
-} // namespace mg
+} // namespace mg::main_window

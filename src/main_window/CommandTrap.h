@@ -14,7 +14,7 @@
 
 class QWidget;
 
-namespace mg {
+namespace mg::main_window {
 
 class CommandTrap {
 public:
@@ -49,4 +49,4 @@ private:
     QString m_handlerName;
 };
 
-} // namespace mg
+} // namespace mg::main_window

@@ -8,7 +8,7 @@
 
 #include <QCoreApplication>
 
-namespace mg {
+namespace mg::main_window {
 
 class EventYield {
 public:
@@ -35,4 +35,4 @@ private:
     qint64 m_last = 0;
 };
 
-} // namespace mg
+} // namespace mg::main_window

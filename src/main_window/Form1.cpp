@@ -22,7 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-namespace mg {
+namespace mg::main_window {
 
 Form1::Form1(QWidget* parent) : QWidget(parent) {
     buildLayout();
@@ -70,26 +70,27 @@ void Form1::PushButton1_Click() {
     // The six input tests at lines 100, 106, ... 130. A test that fails to run
     // counts as failed, so its message, the focus step and the end follow.
     int line = 100;
-    for (const InputTest& test : kInputTests) {
-        QLineEdit* box = test.input == LoanInput::Principal ? Text1
-                         : test.input == LoanInput::Months  ? Text2
-                                                            : Text3;
+    for (const input_rules::InputTest& test : input_rules::kInputTests) {
+        QLineEdit* box = test.input == input_rules::LoanInput::Principal ? Text1
+                         : test.input == input_rules::LoanInput::Months  ? Text2
+                                                                         : Text3;
         bool bad = true;
         trap.run(line, [&] { bad = test.fails(box->text()); });
         if (bad) {
-            trap.run(line + 2, [&] { MessageBox::show(this, QString::fromLatin1(test.message)); });
+            trap.run(line + 2,
+                     [&] { platform::MessageBox::show(this, QString::fromLatin1(test.message)); });
             trap.run(line + 4, [&] { box->setFocus(Qt::OtherFocusReason); });
             return;
         }
         line += 6;
     }
 
-    const auto calculator = [this]() -> clsLoanCalculator& {
+    const auto calculator = [this]() -> engine::clsLoanCalculator& {
         if (!objLoanCalculator)
             throw failures::objectNotSet();
         return *objLoanCalculator;
     };
-    trap.run(136, [&] { objLoanCalculator = std::make_unique<clsLoanCalculator>(); });
+    trap.run(136, [&] { objLoanCalculator = std::make_unique<engine::clsLoanCalculator>(); });
     trap.run(138, [&] { setLoanDetails(); });
     trap.run(140, [&] { calculator().CalculateEMI(); });
     trap.run(142, [&] { Label2->setText(numberToText(calculator().getEMIAmount())); });
@@ -100,22 +101,22 @@ void Form1::PushButton1_Click() {
 void Form1::setLoanDetails() {
     if (!objLoanCalculator)
         throw failures::objectNotSet();
-    setLoanInputs(objLoanCalculator->getLoanDetails(), Text1->text(), Text2->text(), Text3->text(),
-                  DateTimePicker1->Value());
+    input_rules::setLoanInputs(objLoanCalculator->getLoanDetails(), Text1->text(), Text2->text(),
+                               Text3->text(), DateTimePicker1->Value());
 }
 
 void Form1::fillScheduleList() {
-    ListViewData& grid = ListView2->items();
+    results::ListViewData& grid = ListView2->items();
     grid.clear();
     if (!objLoanCalculator) {
-        MessageBox::show(this, QStringLiteral("You have not calculated the EMI Amount"),
-                         MessageBox::kExclamation, QStringLiteral("Invalid"));
+        platform::MessageBox::show(this, QStringLiteral("You have not calculated the EMI Amount"),
+                                   platform::MessageBox::kExclamation, QStringLiteral("Invalid"));
         return;
     }
-    const ScheduleCollectionRef schedule = objLoanCalculator->getScheduleData();
+    const engine::ScheduleCollectionRef schedule = objLoanCalculator->getScheduleData();
     if (!schedule)
         throw failures::objectNotSet();
-    fillScheduleRows(*schedule, grid);
+    results::fillScheduleRows(*schedule, grid);
 }
 
 // ---------------------------------------------------------------- output commands
@@ -123,12 +124,12 @@ void Form1::fillScheduleList() {
 void Form1::PushButton11_Click() {
     CommandTrap trap(this, QStringLiteral("PushButton11_Click"));
     trap.run(106, [&] {
-        const auto text =
-            listText(results(), ListTextLayout::Clipboard, [this] { yieldToEvents(); });
+        const auto text = results::listText(results(), results::ListTextLayout::Clipboard,
+                                            [this] { yieldToEvents(); });
         if (!text)
             return; // an empty grid leaves the clipboard as it is
-        Clipboard::Clear();
-        Clipboard::SetText(*text);
+        platform::Clipboard::Clear();
+        platform::Clipboard::SetText(*text);
     });
 }
 
@@ -146,8 +147,9 @@ void Form1::PushButton9_Click() {
         return;
     trap.run(118, [&] { setMousePointer(kBusyPointer); });
     trap.run(120, [&] {
-        const auto text = listText(results(), ListTextLayout::File, [this] { yieldToEvents(); });
-        saveText(path, text.value_or(QString()));
+        const auto text = results::listText(results(), results::ListTextLayout::File,
+                                            [this] { yieldToEvents(); });
+        platform::saveText(path, text.value_or(QString()));
     });
     trap.run(122, [&] { setMousePointer(kDefaultPointer); });
 }
@@ -161,4 +163,4 @@ void Form1::PushButton10_Click() {
     trap.run(100, [&] { results().clear(); });
 }
 
-} // namespace mg
+} // namespace mg::main_window

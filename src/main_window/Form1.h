@@ -20,12 +20,20 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace mg {
-
+namespace mg::controls {
 class DateTimePicker;
 class ListView;
+} // namespace mg::controls
+
+namespace mg::results {
 class ListViewData;
+} // namespace mg::results
+
+namespace mg::platform {
 class SaveDialog;
+} // namespace mg::platform
+
+namespace mg::main_window {
 
 class Form1 : public QWidget {
     Q_OBJECT
@@ -64,9 +72,9 @@ public:
     void setMouseIcon(const QCursor& cursor);
 
     // The calculator of the last Calculate command (null before the first).
-    const clsLoanCalculator* loanCalculator() const { return objLoanCalculator.get(); }
-    ListViewData& results();
-    SaveDialog& commonDialog() { return *CommonDialog1; }
+    const engine::clsLoanCalculator* loanCalculator() const { return objLoanCalculator.get(); }
+    results::ListViewData& results();
+    platform::SaveDialog& commonDialog() { return *CommonDialog1; }
 
     // Test seam: what the output commands call while they yield to the window's
     // events (processing them by default). A close among those events ends the
@@ -96,22 +104,22 @@ private:
     QLineEdit* Text1 = nullptr;
     QLineEdit* Text2 = nullptr;
     QLineEdit* Text3 = nullptr;
-    DateTimePicker* DateTimePicker1 = nullptr;
+    controls::DateTimePicker* DateTimePicker1 = nullptr;
     QLabel* Label2 = nullptr;
     QLabel* Label3 = nullptr;
     QPushButton* PushButton1 = nullptr;
-    ListView* ListView2 = nullptr;
+    controls::ListView* ListView2 = nullptr;
     QPushButton* PushButton9 = nullptr;
     QPushButton* PushButton13 = nullptr;
     QPushButton* PushButton11 = nullptr;
     QPushButton* PushButton10 = nullptr;
-    std::unique_ptr<SaveDialog> CommonDialog1;
+    std::unique_ptr<platform::SaveDialog> CommonDialog1;
 
-    std::unique_ptr<clsLoanCalculator> objLoanCalculator;
+    std::unique_ptr<engine::clsLoanCalculator> objLoanCalculator;
     int m_mousePointer = kDefaultPointer;
     QCursor* m_mouseIcon = nullptr;
     bool m_storeFailureReported = false;
     std::function<void()> m_yield;
 };
 
-} // namespace mg
+} // namespace mg::main_window

@@ -19,7 +19,7 @@
 #include <QPushButton>
 #include <QShortcut>
 
-namespace mg {
+namespace mg::main_window {
 namespace {
 
 // Layout measures are twips: 15 to a pixel at 96 dots per inch, so Qt's
@@ -82,7 +82,7 @@ void Form1::buildLayout() {
         at.setWidth(std::max(at.width(), Label1[i]->sizeHint().width()));
         Label1[i]->setGeometry(at);
     }
-    auto* selectAll = new SelectAllOnFocus(this);
+    auto* selectAll = new controls::SelectAllOnFocus(this);
     const auto textBox = [&](const char* name, int top) {
         auto* t = new QLineEdit(Frame1);
         named(t, name);
@@ -93,7 +93,7 @@ void Form1::buildLayout() {
     Text1 = textBox("Text1", 285);
     Text2 = textBox("Text2", 720);
     Text3 = textBox("Text3", 1200);
-    DateTimePicker1 = new DateTimePicker(Frame1);
+    DateTimePicker1 = new controls::DateTimePicker(Frame1);
     named(DateTimePicker1, "DateTimePicker1");
     DateTimePicker1->setGeometry(twips(2040, 1680, 5535, 375));
     DateTimePicker1->setDate(Clock::today());
@@ -107,7 +107,7 @@ void Form1::buildLayout() {
         output->setTextInteractionFlags(Qt::TextSelectableByMouse);
     PushButton1 = button(Frame1, "PushButton1", "Calculate EMI", twips(240, 3135, 7320, 405));
 
-    ListView2 = new ListView(this);
+    ListView2 = new controls::ListView(this);
     named(ListView2, "ListView2");
     ListView2->setGeometry(twips(8040, 120, 7800, 2655));
     ListView2->setFont(font);
@@ -120,7 +120,7 @@ void Form1::buildLayout() {
     PushButton11 =
         button(this, "PushButton11", "Copy Results To Clipboard", twips(8040, 3375, 3840, 405));
     PushButton10 = button(this, "PushButton10", "Clear Results", twips(12000, 3375, 3840, 405));
-    CommonDialog1 = std::make_unique<SaveDialog>(this);
+    CommonDialog1 = std::make_unique<platform::SaveDialog>(this);
 
     // Pointer feedback: the window's surface, the frame and the grid restore
     // the default pointer, the buttons show the custom one.
@@ -161,13 +161,13 @@ void Form1::buildLayout() {
             [this](const QString& t) { saveSetting("Text2", t); });
     connect(Text3, &QLineEdit::textChanged, this,
             [this](const QString& t) { saveSetting("Text3", t); });
-    connect(DateTimePicker1, &DateTimePicker::Change, this,
+    connect(DateTimePicker1, &controls::DateTimePicker::Change, this,
             [this] { saveSetting("DateTimePicker1", dateToText(DateTimePicker1->Value())); });
 
     new ResultsMenu(*this); // the grid's context menu, Print, PDF and the planner
 }
 
-ListViewData& Form1::results() {
+results::ListViewData& Form1::results() {
     return ListView2->items();
 }
 
@@ -203,9 +203,9 @@ void Form1::describeForAccessibility() {
 }
 
 void Form1::createColumns() {
-    addResultsColumns(ListView2->items());
+    results::addResultsColumns(ListView2->items());
     int k = 1;
-    for (const ResultsColumn& column : kResultsColumns)
+    for (const results::ResultsColumn& column : results::kResultsColumns)
         ListView2->setColumnHeaderWidth(k++, column.widthTwips);
 }
 
@@ -252,4 +252,4 @@ void Form1::setMouseIcon(const QCursor& cursor) {
         setCursor(*m_mouseIcon);
 }
 
-} // namespace mg
+} // namespace mg::main_window

@@ -11,13 +11,13 @@
 
 #include <QLineEdit>
 
-namespace mg {
+namespace mg::main_window {
 
 QString Form1::readSetting(const char* key, const QString& defaultValue) {
     try {
-        return SettingsStore::GetSetting(SettingsStore::kProgramApplication,
-                                         SettingsStore::kProgramSection, QLatin1String(key),
-                                         defaultValue);
+        return platform::SettingsStore::GetSetting(platform::SettingsStore::kProgramApplication,
+                                                   platform::SettingsStore::kProgramSection,
+                                                   QLatin1String(key), defaultValue);
     } catch (const std::exception& failure) {
         reportStoreFailure(failure);
         return defaultValue;
@@ -26,8 +26,9 @@ QString Form1::readSetting(const char* key, const QString& defaultValue) {
 
 void Form1::saveSetting(const char* key, const QString& value) {
     try {
-        SettingsStore::SaveSetting(SettingsStore::kProgramApplication,
-                                   SettingsStore::kProgramSection, QLatin1String(key), value);
+        platform::SettingsStore::SaveSetting(platform::SettingsStore::kProgramApplication,
+                                             platform::SettingsStore::kProgramSection,
+                                             QLatin1String(key), value);
     } catch (const std::exception& failure) {
         reportStoreFailure(failure);
     }
@@ -40,7 +41,8 @@ void Form1::reportStoreFailure(const std::exception& failure) {
         return;
     m_storeFailureReported = true;
     const QString reason = descriptionOf(failure);
-    MessageBox::show(this, reason + QStringLiteral("\r\nYour entries will not be remembered."));
+    platform::MessageBox::show(this,
+                               reason + QStringLiteral("\r\nYour entries will not be remembered."));
 }
 
 void Form1::restoreInputs() {
@@ -52,4 +54,4 @@ void Form1::restoreInputs() {
     Text3->setText(readSetting("Text3", numberToText(10.75)));
 }
 
-} // namespace mg
+} // namespace mg::main_window

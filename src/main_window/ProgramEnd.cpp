@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QPointer>
 
-namespace mg {
+namespace mg::main_window {
 namespace {
 
 QPointer<QObject>& closedWindow() {
@@ -27,4 +27,4 @@ void ProgramEnd::raiseIfEnding() {
         throw Ending();
 }
 
-} // namespace mg
+} // namespace mg::main_window

@@ -10,7 +10,7 @@
 
 class QObject;
 
-namespace mg {
+namespace mg::main_window {
 
 class ProgramEnd {
 public:
@@ -26,4 +26,4 @@ public:
     static void raiseIfEnding();
 };
 
-} // namespace mg
+} // namespace mg::main_window

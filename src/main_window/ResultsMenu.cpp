@@ -19,7 +19,7 @@
 #include <QLineEdit>
 #include <QMenu>
 
-namespace mg {
+namespace mg::main_window {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -27,7 +27,7 @@ using namespace Qt::StringLiterals;
 } // namespace
 
 ResultsMenu::ResultsMenu(Form1& form)
-    : QObject(&form), m_form(form), m_pdfDialog(std::make_unique<SaveDialog>(&form)) {
+    : QObject(&form), m_form(form), m_pdfDialog(std::make_unique<platform::SaveDialog>(&form)) {
     setObjectName(u"ResultsMenu"_s);
     const auto action = [this](const QString& text, auto handler) {
         auto* a = new QAction(text, this);
@@ -58,10 +58,10 @@ ResultsMenu::ResultsMenu(Form1& form)
     m_menu->addAction(m_plan);
 
     // The grid takes a right click in its viewport and the Menu key itself.
-    ListView* grid = m_form.ListView2;
+    controls::ListView* grid = m_form.ListView2;
     grid->installEventFilter(this);
     grid->viewport()->installEventFilter(this);
-    ListViewData& rows = m_form.results();
+    results::ListViewData& rows = m_form.results();
     connect(&rows, &QAbstractItemModel::rowsInserted, this, &ResultsMenu::updateEnabled);
     connect(&rows, &QAbstractItemModel::rowsRemoved, this, &ResultsMenu::updateEnabled);
     connect(&rows, &QAbstractItemModel::modelReset, this, &ResultsMenu::updateEnabled);
@@ -70,7 +70,7 @@ ResultsMenu::ResultsMenu(Form1& form)
 
 ResultsMenu::~ResultsMenu() = default;
 
-PlannerWindow* ResultsMenu::plannerWindow() const {
+planner_window::PlannerWindow* ResultsMenu::plannerWindow() const {
     return m_planner;
 }
 
@@ -88,7 +88,7 @@ void ResultsMenu::popup(const QPoint& globalPosition) {
 bool ResultsMenu::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::ContextMenu)
         return QObject::eventFilter(watched, event);
-    ListView* grid = m_form.ListView2;
+    controls::ListView* grid = m_form.ListView2;
     const auto* request = static_cast<QContextMenuEvent*>(event);
     QPoint at = request->globalPos();
     if (request->reason() == QContextMenuEvent::Keyboard) {
@@ -113,18 +113,18 @@ void ResultsMenu::mnuPrint_Click() {
     });
     if (!data)
         return;
-    trap.run(102, [&] { previewReport(&m_form, *data, u"Print Preview - Marrowgate"_s); });
+    trap.run(102, [&] { report::previewReport(&m_form, *data, u"Print Preview - Marrowgate"_s); });
 }
 
 void ResultsMenu::mnuSaveAsPdf_Click() {
     CommandTrap trap(&m_form, u"mnuSaveAsPdf_Click"_s);
     QString path;
-    trap.run(100, [&] { path = askForPdfPath(*m_pdfDialog, u"Loan Schedule.pdf"_s); });
+    trap.run(100, [&] { path = report::askForPdfPath(*m_pdfDialog, u"Loan Schedule.pdf"_s); });
     if (path.isEmpty()) // 102
         return;
     trap.run(104, [&] { m_form.setMousePointer(Form1::kBusyPointer); });
     trap.run(106, [&] {
-        saveReportAsPdf(
+        report::saveReportAsPdf(
             report::reportOfGrid(m_form.results(),
                                  {m_form.Text1->text(), m_form.Text2->text(), m_form.Text3->text(),
                                   dateToText(m_form.DateTimePicker1->Value()),
@@ -147,34 +147,36 @@ void ResultsMenu::mnuPlanExtraPayments_Click() {
     // The window's inputs as the Calculate command reads them: its input
     // tests with their messages, then its conversions. Inputs the
     // conversions refuse go over as typed, for the planner to mark.
-    std::optional<PlannerLoan> loan;
+    std::optional<planner_window::PlannerLoan> loan;
     const QString principal = m_form.Text1->text();
     const QString months = m_form.Text2->text();
     const QString rate = m_form.Text3->text();
-    const InputTest* failed = nullptr;
-    trap.run(104, [&] { failed = firstFailedInputTest(principal, months, rate); });
+    const input_rules::InputTest* failed = nullptr;
+    trap.run(104, [&] { failed = input_rules::firstFailedInputTest(principal, months, rate); });
     if (failed) {
-        trap.run(106, [&] { MessageBox::show(&m_form, QString::fromLatin1(failed->message)); });
+        trap.run(106, [&] {
+            platform::MessageBox::show(&m_form, QString::fromLatin1(failed->message));
+        });
     } else {
         trap.run(108, [&] {
             const double start = m_form.DateTimePicker1->Value();
             try {
-                clsLoanDetails read;
-                setLoanInputs(read, principal, months, rate, start);
-                loan = PlannerLoan{numberToText(read.PrincipleAmount()),
-                                   QString::number(read.Tenure()),
-                                   numberToText(read.InterestRate()), read.StartDate()};
+                engine::clsLoanDetails read;
+                input_rules::setLoanInputs(read, principal, months, rate, start);
+                loan = planner_window::PlannerLoan{
+                    numberToText(read.PrincipleAmount()), QString::number(read.Tenure()),
+                    numberToText(read.InterestRate()), read.StartDate()};
             } catch (const Failure&) {
-                loan = PlannerLoan{principal, months, rate, start};
+                loan = planner_window::PlannerLoan{principal, months, rate, start};
             }
         });
     }
     trap.run(110, [&] {
-        m_planner = new PlannerWindow(&m_form);
+        m_planner = new planner_window::PlannerWindow(&m_form);
         m_planner->setLoan(loan);
         m_planner->show();
         m_planner->activateWindow();
     });
 }
 
-} // namespace mg
+} // namespace mg::main_window

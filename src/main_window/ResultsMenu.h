@@ -17,11 +17,17 @@ class QAction;
 class QMenu;
 class QPoint;
 
-namespace mg {
+namespace mg::planner_window {
+class PlannerWindow;
+} // namespace mg::planner_window
+
+namespace mg::platform {
+class SaveDialog;
+} // namespace mg::platform
+
+namespace mg::main_window {
 
 class Form1;
-class PlannerWindow;
-class SaveDialog;
 
 class ResultsMenu : public QObject {
     Q_OBJECT
@@ -30,7 +36,7 @@ public:
     ~ResultsMenu() override;
 
     // The open planner window, if any.
-    PlannerWindow* plannerWindow() const;
+    planner_window::PlannerWindow* plannerWindow() const;
 
     // Commands, each under the command error trap like the window's own.
     void mnuPrint_Click();
@@ -55,8 +61,8 @@ private:
     QAction* m_print = nullptr;
     QAction* m_savePdf = nullptr;
     QAction* m_plan = nullptr;
-    QPointer<PlannerWindow> m_planner;
-    std::unique_ptr<SaveDialog> m_pdfDialog;
+    QPointer<planner_window::PlannerWindow> m_planner;
+    std::unique_ptr<platform::SaveDialog> m_pdfDialog;
 };
 
-} // namespace mg
+} // namespace mg::main_window

@@ -64,7 +64,7 @@ std::variant<ExtraPayment, ExtraProblem> readExtraPayment(const QString& text,
     if (!isNumeric(amount, rs))
         return problem(extra, rs, u"the amount must be numeric entry."_s);
     try {
-        extra.amount = roundToCents(textToNumber(amount, rs));
+        extra.amount = engine::roundToCents(textToNumber(amount, rs));
     } catch (const Failure&) {
         return problem(extra, rs, u"the amount is too large."_s);
     }
@@ -79,7 +79,7 @@ std::variant<ExtraPayment, ExtraProblem> readExtraPayment(const QString& text,
 
 std::optional<ExtraProblem> extraProblem(const ExtraPayment& extra, const LoanTerms& terms,
                                          const RegionalSettings& rs) {
-    if (!(extra.amount > 0.0) || roundToCents(extra.amount) != extra.amount)
+    if (!(extra.amount > 0.0) || engine::roundToCents(extra.amount) != extra.amount)
         return problem(extra, rs, u"the amount must be more than 0, in whole cents."_s);
     if (extra.first < 1)
         return problem(extra, rs, u"instalments are counted from 1."_s);
@@ -115,7 +115,7 @@ void extraPerInstalment(const ExtraPayments& extras, int months,
     // in cents again, as if typed as one.
     for (double& amount : perInstalment)
         if (amount != 0.0)
-            amount = roundToCents(amount);
+            amount = engine::roundToCents(amount);
 }
 
 } // namespace mg::planner

@@ -15,7 +15,7 @@ double sumRounded(const std::vector<PlanRow>& rows, double PlanRow::*cell) {
     double total = 0.0;
     for (const PlanRow& row : rows)
         total = checked(total + row.*cell);
-    return roundToCents(total);
+    return engine::roundToCents(total);
 }
 
 } // namespace
@@ -33,8 +33,8 @@ std::optional<Keep> keepNamed(const QString& name) {
 }
 
 LoanPlanner::LoanPlanner(const LoanTerms& terms) : m_terms(terms) {
-    clsLoanCalculator calculator;
-    clsLoanDetails& loan = calculator.getLoanDetails();
+    engine::clsLoanCalculator calculator;
+    engine::clsLoanDetails& loan = calculator.getLoanDetails();
     loan.setPrincipleAmount(terms.principal);
     loan.setTenure(terms.months);
     loan.setInterestRate(terms.rate);
@@ -42,7 +42,7 @@ LoanPlanner::LoanPlanner(const LoanTerms& terms) : m_terms(terms) {
     calculator.CalculateEMI();
 
     m_baseline.schedule = calculator.getScheduleData();
-    const clsSchedule& totals = *m_baseline.schedule->Item(m_baseline.schedule->Count());
+    const engine::clsSchedule& totals = *m_baseline.schedule->Item(m_baseline.schedule->Count());
     m_baseline.emi = calculator.getEMIAmount();
     m_baseline.emiUnrounded = loan.EMIAmount();
     m_baseline.endDate = loan.EndDate();
@@ -64,7 +64,7 @@ void LoanPlanner::plan(const ExtraPayments& extras, Keep keep, Plan& into) const
     const int n = m_terms.months;
     extraPerInstalment(extras, n, into.extraAt);
     const std::vector<double>& extraAt = into.extraAt;
-    const double r = clsLoanDetails::monthlyInterestRate(m_terms.rate);
+    const double r = engine::clsLoanDetails::monthlyInterestRate(m_terms.rate);
     const date::Civil start = date::toCivil(m_terms.startDate);
 
     Plan& plan = into;
@@ -80,11 +80,11 @@ void LoanPlanner::plan(const ExtraPayments& extras, Keep keep, Plan& into) const
     // exactly what is owed instead, like any final instalment.
     bool extraLoweredBalance = false;
     // A row's opening is the row before's closing: its cents are rounded once.
-    double openingCents = roundToCents(balance);
+    double openingCents = engine::roundToCents(balance);
     for (int k = 1; k <= n; ++k) {
         const double opening = balance;
         const double interest = checked(r * balance);
-        const double rounded = roundToCents(checked(emi - interest));
+        const double rounded = engine::roundToCents(checked(emi - interest));
         double principal = rounded; // as the row shows it
         double extra = extraAt[static_cast<std::size_t>(k)];
         double closingCents = 0.0;
@@ -96,17 +96,18 @@ void LoanPlanner::plan(const ExtraPayments& extras, Keep keep, Plan& into) const
             principal = openingCents; // a final instalment smaller than the EMI
             extra = 0.0;
         } else if (checked(rounded + extra) >= opening) {
-            extra = roundToCents(checked(opening - rounded)); // the extra pays it off
+            extra = engine::roundToCents(checked(opening - rounded)); // the extra pays it off
         } else {
             balance = checked(checked(opening - rounded) - extra);
-            closingCents = roundToCents(balance);
+            closingCents = engine::roundToCents(balance);
             paidOff = false;
             extraLoweredBalance = extraLoweredBalance || extra > 0.0;
             if (keep == Keep::Term && extra > 0.0)
-                emi = clsLoanDetails::emiFor(balance, static_cast<qint16>(n - k), m_terms.rate);
+                emi = engine::clsLoanDetails::emiFor(balance, static_cast<qint16>(n - k),
+                                                     m_terms.rate);
         }
         plan.rows.push_back({k, date::addMonths(start, k), openingCents, principal,
-                             roundToCents(interest), extra, closingCents});
+                             engine::roundToCents(interest), extra, closingCents});
         if (paidOff)
             break;
         openingCents = closingCents;
@@ -115,12 +116,13 @@ void LoanPlanner::plan(const ExtraPayments& extras, Keep keep, Plan& into) const
     plan.totals.principal = sumRounded(plan.rows, &PlanRow::principal);
     plan.totals.interest = sumRounded(plan.rows, &PlanRow::interest);
     plan.totals.extra = sumRounded(plan.rows, &PlanRow::extra);
-    plan.totals.paid = roundToCents(
+    plan.totals.paid = engine::roundToCents(
         checked(checked(plan.totals.principal + plan.totals.interest) + plan.totals.extra));
-    plan.interestSaved = roundToCents(checked(m_baseline.totalInterest - plan.totals.interest));
+    plan.interestSaved =
+        engine::roundToCents(checked(m_baseline.totalInterest - plan.totals.interest));
     plan.monthsSaved = m_baseline.instalments - static_cast<int>(plan.rows.size());
     plan.endDate = plan.rows.empty() ? m_baseline.endDate : plan.rows.back().date;
-    plan.lastEmi = roundToCents(emi);
+    plan.lastEmi = engine::roundToCents(emi);
 }
 
 } // namespace mg::planner

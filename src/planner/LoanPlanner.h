@@ -69,8 +69,8 @@ struct Baseline {
     double totalPrincipal = 0.0;
     double totalInterest = 0.0;
     double totalPaid = 0.0;
-    int instalments = 0;            // rows without the totals row
-    ScheduleCollectionRef schedule; // the engine's own rows, totals row last
+    int instalments = 0;                    // rows without the totals row
+    engine::ScheduleCollectionRef schedule; // the engine's own rows, totals row last
 };
 
 struct Plan {

@@ -14,7 +14,7 @@ using namespace Qt::StringLiterals;
 
 std::optional<double> emiOf(double principal, qint16 months, double rate) {
     try {
-        return clsLoanDetails::emiFor(principal, months, rate);
+        return engine::clsLoanDetails::emiFor(principal, months, rate);
     } catch (const Failure&) {
         return std::nullopt;
     }
@@ -43,13 +43,14 @@ Solution solveMonths(double principal, double rate, double emi, const RegionalSe
     // trying each in turn, which the bench keeps well inside its budget.
     for (int n = 1; n <= kMostMonths; ++n) {
         const std::optional<double> e = emiOf(principal, static_cast<qint16>(n), rate);
-        if (e && roundToCents(*e) <= emi)
+        if (e && engine::roundToCents(*e) <= emi)
             return {static_cast<double>(n), {}};
     }
     QString interest;
     try {
-        interest =
-            numberToText(roundToCents(clsLoanDetails::monthlyInterestRate(rate) * principal), rs);
+        interest = numberToText(
+            engine::roundToCents(engine::clsLoanDetails::monthlyInterestRate(rate) * principal),
+            rs);
     } catch (const Failure&) {
         interest = u"beyond reckoning"_s;
     }
@@ -62,7 +63,7 @@ Solution solveMonths(double principal, double rate, double emi, const RegionalSe
 Solution solvePrincipal(qint16 months, double rate, double emi, const RegionalSettings& rs) {
     const auto fits = [&](double cents) {
         const std::optional<double> e = emiOf(cents / 100.0, months, rate);
-        return e && roundToCents(*e) <= emi;
+        return e && engine::roundToCents(*e) <= emi;
     };
     Solution none{std::nullopt,
                   u"No principal amount gives an instalment of %1 over %2 months at %3 %."_s.arg(

@@ -8,11 +8,11 @@
 #include <algorithm>
 #include <limits>
 
-namespace mg {
+namespace mg::planner_window {
 namespace {
 
 using namespace Qt::StringLiterals;
-using report::ChartRenderer;
+using chart::ChartRenderer;
 
 constexpr int kMargin = 6;
 constexpr qsizetype kYear = 12;
@@ -33,7 +33,7 @@ QSize ChartView::minimumSizeHint() const {
     return {240, 160};
 }
 
-void ChartView::setChart(report::ChartData data) {
+void ChartView::setChart(chart::ChartData data) {
     m_data = std::move(data);
     m_stale = true;
     // The marker stays where it was: under the pointer, or at the same
@@ -65,7 +65,7 @@ void ChartView::render() {
     m_picture.fill(palette().color(QPalette::Base));
     QPainter painter(&m_picture);
     painter.setFont(font());
-    ChartRenderer(m_data).paint(painter, area());
+    chart::ChartRenderer(m_data).paint(painter, area());
     m_stale = false;
 }
 
@@ -74,7 +74,7 @@ QPointF ChartView::positionOf(const QPointF& value) const {
     probe.setDevicePixelRatio(devicePixelRatioF());
     QPainter painter(&probe);
     painter.setFont(font());
-    return ChartRenderer(m_data).positionOf(painter, area(), value);
+    return chart::ChartRenderer(m_data).positionOf(painter, area(), value);
 }
 
 void ChartView::markAt(const QPointF& position) {
@@ -82,8 +82,8 @@ void ChartView::markAt(const QPointF& position) {
     probe.setDevicePixelRatio(devicePixelRatioF());
     QPainter painter(&probe);
     painter.setFont(font());
-    std::optional<ChartRenderer::Hit> hit =
-        ChartRenderer(m_data).hitTest(painter, area(), position);
+    std::optional<chart::ChartRenderer::Hit> hit =
+        chart::ChartRenderer(m_data).hitTest(painter, area(), position);
     m_markIndex = -1;
     if (hit) {
         const QList<QPointF>& points = m_data.series[hit->series].points;
@@ -102,10 +102,10 @@ void ChartView::markPoint(int series, qsizetype point) {
     const QList<QPointF>& points = m_data.series[series].points;
     m_markIndex = std::clamp<qsizetype>(point, 0, points.size() - 1);
     const QPointF value = points[m_markIndex];
-    setMark(ChartRenderer::Hit{series, value, positionOf(value)});
+    setMark(chart::ChartRenderer::Hit{series, value, positionOf(value)});
 }
 
-void ChartView::setMark(std::optional<ChartRenderer::Hit> hit) {
+void ChartView::setMark(std::optional<chart::ChartRenderer::Hit> hit) {
     m_mark = hit;
     QString reading;
     if (hit) {
@@ -129,7 +129,7 @@ void ChartView::paintEvent(QPaintEvent*) {
     if (!m_mark)
         return;
     painter.setRenderHint(QPainter::Antialiasing, true);
-    const QColor color = ChartRenderer::colorOf(m_data.series[m_mark->series]);
+    const QColor color = chart::ChartRenderer::colorOf(m_data.series[m_mark->series]);
     const QPointF at = m_mark->position;
     painter.setPen(QPen(palette().color(QPalette::Mid), 1.0, Qt::DotLine));
     painter.drawLine(QPointF(at.x(), area().top()), QPointF(at.x(), area().bottom()));
@@ -231,4 +231,4 @@ void ChartView::keyPressEvent(QKeyEvent* event) {
     event->accept();
 }
 
-} // namespace mg
+} // namespace mg::planner_window

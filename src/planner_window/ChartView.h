@@ -13,7 +13,7 @@
 #include <QWidget>
 #include <optional>
 
-namespace mg {
+namespace mg::planner_window {
 
 class ChartView : public QWidget {
     Q_OBJECT
@@ -21,7 +21,7 @@ public:
     explicit ChartView(QWidget* parent = nullptr);
 
     // Shows these curves (none: an empty chart).
-    void setChart(report::ChartData data);
+    void setChart(chart::ChartData data);
     void clear();
 
     // What the marker reads ("Instalment 6, Balance, plan: 41,189.09"), or
@@ -50,17 +50,17 @@ private:
     void render();
     void markAt(const QPointF& position);
     void markPoint(int series, qsizetype point);
-    void setMark(std::optional<report::ChartRenderer::Hit> hit);
+    void setMark(std::optional<chart::ChartRenderer::Hit> hit);
     void stepAlong(qsizetype by);
     void stepAcross(int by);
 
-    report::ChartData m_data;
+    chart::ChartData m_data;
     QPixmap m_picture;
     bool m_stale = true;
-    std::optional<report::ChartRenderer::Hit> m_mark;
+    std::optional<chart::ChartRenderer::Hit> m_mark;
     std::optional<QPointF> m_pointer; // where the pointer rests, if over the chart
     qsizetype m_markIndex = -1;       // the marked point within its curve
     QString m_reading;
 };
 
-} // namespace mg
+} // namespace mg::planner_window

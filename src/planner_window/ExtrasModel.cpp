@@ -3,7 +3,7 @@
 #include <QColor>
 #include <array>
 
-namespace mg {
+namespace mg::planner_window {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -143,4 +143,4 @@ Qt::ItemFlags ExtrasModel::flags(const QModelIndex& index) const {
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
 }
 
-} // namespace mg
+} // namespace mg::planner_window

@@ -8,7 +8,7 @@
 #include <QAbstractTableModel>
 #include <QList>
 
-namespace mg {
+namespace mg::planner_window {
 
 class ExtrasModel : public QAbstractTableModel {
     Q_OBJECT
@@ -39,4 +39,4 @@ private:
     QList<ExtraRowProblem> m_problems;
 };
 
-} // namespace mg
+} // namespace mg::planner_window

@@ -4,7 +4,7 @@
 
 #include <QFont>
 
-namespace mg {
+namespace mg::planner_window {
 
 PlanScheduleModel::PlanScheduleModel(QObject* parent) : QAbstractTableModel(parent) {}
 
@@ -29,12 +29,12 @@ int PlanScheduleModel::rowCount(const QModelIndex& parent) const {
 }
 
 int PlanScheduleModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(kPlanColumnTitles.size());
+    return parent.isValid() ? 0 : static_cast<int>(results::kPlanColumnTitles.size());
 }
 
 // The texts of the plan's grid rows, as the command line and Copy show them.
 QString PlanScheduleModel::text(int row, int column) const {
-    return planCell(*m_plan, row, column).text();
+    return results::planCell(*m_plan, row, column).text();
 }
 
 QVariant PlanScheduleModel::data(const QModelIndex& index, int role) const {
@@ -60,9 +60,9 @@ QVariant PlanScheduleModel::data(const QModelIndex& index, int role) const {
 
 QVariant PlanScheduleModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (role != Qt::DisplayRole || orientation != Qt::Horizontal || section < 0 ||
-        section >= static_cast<int>(kPlanColumnTitles.size()))
+        section >= static_cast<int>(results::kPlanColumnTitles.size()))
         return {};
-    return QString::fromLatin1(kPlanColumnTitles[static_cast<std::size_t>(section)]);
+    return QString::fromLatin1(results::kPlanColumnTitles[static_cast<std::size_t>(section)]);
 }
 
-} // namespace mg
+} // namespace mg::planner_window

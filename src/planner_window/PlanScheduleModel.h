@@ -8,7 +8,7 @@
 
 #include <QAbstractTableModel>
 
-namespace mg {
+namespace mg::planner_window {
 
 class PlanScheduleModel : public QAbstractTableModel {
     Q_OBJECT
@@ -34,4 +34,4 @@ private:
     const planner::Plan* m_plan = nullptr;
 };
 
-} // namespace mg
+} // namespace mg::planner_window

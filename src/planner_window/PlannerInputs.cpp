@@ -7,19 +7,19 @@
 
 #include <limits>
 
-namespace mg {
+namespace mg::planner_window {
 namespace {
 
 using namespace Qt::StringLiterals;
 using planner::Unknown;
 
-PlannerField fieldOf(LoanInput input) {
+PlannerField fieldOf(input_rules::LoanInput input) {
     switch (input) {
-    case LoanInput::Principal:
+    case input_rules::LoanInput::Principal:
         return PlannerField::Principal;
-    case LoanInput::Months:
+    case input_rules::LoanInput::Months:
         return PlannerField::Months;
-    case LoanInput::Rate:
+    case input_rules::LoanInput::Rate:
         break;
     }
     return PlannerField::Rate;
@@ -53,7 +53,7 @@ ExtraColumn columnOf(const ExtraRow& row, const planner::LoanTerms* terms) {
     if (!isNumeric(row.amount))
         return ExtraColumn::Amount;
     try {
-        if (!(roundToCents(textToNumber(row.amount)) > 0.0))
+        if (!(engine::roundToCents(textToNumber(row.amount)) > 0.0))
             return ExtraColumn::Amount;
     } catch (const Failure&) {
         return ExtraColumn::Amount;
@@ -94,7 +94,7 @@ struct Reader {
 
     // The main window's six tests, each field getting the first it fails.
     void inputTests() {
-        for (const InputTest& test : kInputTests) {
+        for (const input_rules::InputTest& test : input_rules::kInputTests) {
             const PlannerField field = fieldOf(test.input);
             const QString& text = field == PlannerField::Principal ? texts.principal
                                   : field == PlannerField::Months  ? texts.months
@@ -104,9 +104,9 @@ struct Reader {
         }
         if (texts.solveFor == SolveFor::None)
             return;
-        if (isBlankInput(texts.instalment))
+        if (input_rules::isBlankInput(texts.instalment))
             problem(PlannerField::Instalment, u"You forgot to input the instalment."_s);
-        else if (isNotNumericInput(texts.instalment))
+        else if (input_rules::isNotNumericInput(texts.instalment))
             problem(PlannerField::Instalment, u"Instalment must be numeric entry."_s);
     }
 
@@ -254,4 +254,4 @@ ExtrasReading readExtras(const QList<ExtraRow>& rows, const planner::LoanTerms* 
     return reading;
 }
 
-} // namespace mg
+} // namespace mg::planner_window

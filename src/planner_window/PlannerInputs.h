@@ -14,7 +14,7 @@
 #include <QString>
 #include <optional>
 
-namespace mg {
+namespace mg::planner_window {
 
 enum class SolveFor { None, Months, Principal, Rate };
 
@@ -75,4 +75,4 @@ struct ExtrasReading {
 // fits the loan.
 ExtrasReading readExtras(const QList<ExtraRow>& rows, const planner::LoanTerms* terms);
 
-} // namespace mg
+} // namespace mg::planner_window

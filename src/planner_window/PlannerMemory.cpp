@@ -13,7 +13,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-namespace mg {
+namespace mg::planner_window {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -29,8 +29,8 @@ QString extraKey(int row) {
 
 QString PlannerWindow::recalled(const QString& key, const QString& defaultValue) {
     try {
-        return SettingsStore::GetSetting(SettingsStore::kProgramApplication, kSection, key,
-                                         defaultValue);
+        return platform::SettingsStore::GetSetting(platform::SettingsStore::kProgramApplication,
+                                                   kSection, key, defaultValue);
     } catch (const std::exception& failure) {
         reportStoreFailure(failure);
         return defaultValue;
@@ -41,8 +41,8 @@ void PlannerWindow::rememberChoice(const char* key, const QString& value) {
     if (m_restoring)
         return;
     try {
-        SettingsStore::SaveSetting(SettingsStore::kProgramApplication, kSection, QLatin1String(key),
-                                   value);
+        platform::SettingsStore::SaveSetting(platform::SettingsStore::kProgramApplication, kSection,
+                                             QLatin1String(key), value);
     } catch (const std::exception& failure) {
         reportStoreFailure(failure);
     }
@@ -61,12 +61,13 @@ void PlannerWindow::rememberExtras(int firstRow, int lastRow) {
         all ? static_cast<int>(rows.size()) - 1 : std::min(lastRow, int(rows.size()) - 1);
     try {
         for (int i = first; i <= last; ++i)
-            SettingsStore::SaveSetting(
-                SettingsStore::kProgramApplication, kSection, extraKey(i),
+            platform::SettingsStore::SaveSetting(
+                platform::SettingsStore::kProgramApplication, kSection, extraKey(i),
                 QStringList{rows[i].amount, rows[i].first, rows[i].last}.join(u'\t'));
         if (all)
-            SettingsStore::SaveSetting(SettingsStore::kProgramApplication, kSection, u"Extras"_s,
-                                       QString::number(rows.size()));
+            platform::SettingsStore::SaveSetting(platform::SettingsStore::kProgramApplication,
+                                                 kSection, u"Extras"_s,
+                                                 QString::number(rows.size()));
     } catch (const std::exception& failure) {
         reportStoreFailure(failure);
     }
@@ -98,7 +99,8 @@ void PlannerWindow::reportStoreFailure(const std::exception& failure) {
         return;
     m_storeFailureReported = true;
     const QString reason = descriptionOf(failure);
-    MessageBox::show(this, reason + u"\r\nThe planner's choices will not be remembered."_s);
+    platform::MessageBox::show(this,
+                               reason + u"\r\nThe planner's choices will not be remembered."_s);
 }
 
-} // namespace mg
+} // namespace mg::planner_window

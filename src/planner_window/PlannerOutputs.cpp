@@ -12,14 +12,14 @@
 #include "results/ListViewData.h"
 #include "results/PlanRows.h"
 
-namespace mg {
+namespace mg::planner_window {
 namespace {
 
 using namespace Qt::StringLiterals;
 
 void showFailure(QWidget* window, const QString& what, const std::exception& failure) {
     const QString reason = descriptionOf(failure);
-    MessageBox::show(window, what + u"\r\n"_s + reason);
+    platform::MessageBox::show(window, what + u"\r\n"_s + reason);
 }
 
 } // namespace
@@ -28,16 +28,17 @@ void showFailure(QWidget* window, const QString& what, const std::exception& fai
 // the saved file's aligned layout, with the line ends of the clipboard.
 QString planText(const planner::LoanPlanner& planner, const planner::Plan& plan,
                  const std::optional<planner::Solved>& solved) {
-    ListViewData grid;
-    addPlanColumns(grid);
-    fillPlanRows(plan, grid);
-    const QString table = listText(grid, ListTextLayout::File).value_or(QString());
+    results::ListViewData grid;
+    results::addPlanColumns(grid);
+    results::fillPlanRows(plan, grid);
+    const QString table =
+        results::listText(grid, results::ListTextLayout::File).value_or(QString());
     const planner::Baseline& baseline = planner.baseline();
     QStringList lines{u"EMI Amount: "_s + numberToText(baseline.emi),
                       u"Loan End Date: "_s + dateToText(baseline.endDate)};
-    lines << planSummaryLines(plan);
+    lines << results::planSummaryLines(plan);
     if (solved)
-        lines << solvedLine(*solved);
+        lines << results::solvedLine(*solved);
     return lines.join(u"\r\n"_s) + u"\r\n\r\n"_s + table;
 }
 
@@ -47,7 +48,7 @@ void PlannerWindow::printPlan() {
     try {
         const report::ReportData data =
             report::reportOfPlan(*m_shown.planner, m_shown.plan, m_shown.extras, m_shown.solved);
-        previewReport(this, data, u"Print Preview - "_s + windowTitle());
+        report::previewReport(this, data, u"Print Preview - "_s + windowTitle());
     } catch (const std::exception& failure) {
         showFailure(this, u"The plan could not be printed."_s, failure);
     }
@@ -57,13 +58,13 @@ void PlannerWindow::savePlanAsPdf() {
     if (!hasResults())
         return;
     try {
-        const QString path = askForPdfPath(*m_pdfDialog, u"Loan Plan.pdf"_s);
+        const QString path = report::askForPdfPath(*m_pdfDialog, u"Loan Plan.pdf"_s);
         if (path.isEmpty())
             return;
         setCursor(Qt::WaitCursor);
         const report::ReportData data =
             report::reportOfPlan(*m_shown.planner, m_shown.plan, m_shown.extras, m_shown.solved);
-        saveReportAsPdf(data, path);
+        report::saveReportAsPdf(data, path);
         unsetCursor();
     } catch (const std::exception& failure) {
         unsetCursor();
@@ -76,11 +77,11 @@ void PlannerWindow::copyPlan() {
         return;
     try {
         const QString text = planText(*m_shown.planner, m_shown.plan, m_shown.solved);
-        Clipboard::Clear();
-        Clipboard::SetText(text);
+        platform::Clipboard::Clear();
+        platform::Clipboard::SetText(text);
     } catch (const std::exception& failure) {
         showFailure(this, u"The plan could not be copied."_s, failure);
     }
 }
 
-} // namespace mg
+} // namespace mg::planner_window

@@ -17,7 +17,7 @@
 #include <QRadioButton>
 #include <QTableView>
 
-namespace mg {
+namespace mg::planner_window {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -185,7 +185,7 @@ void PlannerWindow::showResults() {
     for (std::size_t line = 0; line < figures.size(); ++line)
         for (std::size_t side = 0; side < 2; ++side)
             m_summary[line][side]->setText(figures[line][side]);
-    m_chart->setChart(report::chartOf(*m_shown.planner, &plan));
+    m_chart->setChart(chart::chartOf(*m_shown.planner, &plan));
 
     QString status;
     if (m_shown.solved) {
@@ -259,4 +259,4 @@ void PlannerWindow::removeExtra() {
     enableCommands();
 }
 
-} // namespace mg
+} // namespace mg::planner_window

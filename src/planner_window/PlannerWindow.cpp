@@ -29,7 +29,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-namespace mg {
+namespace mg::planner_window {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -87,7 +87,7 @@ PlannerWindow::PlannerWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setWindowTitle(QString::fromLatin1(kTitle));
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_QuitOnClose, false);
-    m_pdfDialog = std::make_unique<SaveDialog>(this);
+    m_pdfDialog = std::make_unique<platform::SaveDialog>(this);
     m_recalculation.setSingleShot(true);
     m_recalculation.setInterval(0);
     connect(&m_recalculation, &QTimer::timeout, this, &PlannerWindow::recalculate);
@@ -150,7 +150,7 @@ QWidget* PlannerWindow::buildLoan() {
     m_principal = lineEdit(box, "Principal");
     m_months = lineEdit(box, "Months");
     m_rate = lineEdit(box, "Rate");
-    m_startDate = new DateTimePicker(box);
+    m_startDate = new controls::DateTimePicker(box);
     m_startDate->setObjectName(u"StartDate"_s);
     m_solveFor = new QComboBox(box);
     m_solveFor->setObjectName(u"SolveFor"_s);
@@ -328,9 +328,9 @@ QWidget* PlannerWindow::buildSchedule() {
     m_scheduleView->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_scheduleView->verticalHeader()->setDefaultSectionSize(QFontMetrics(font()).height() + 6);
     const QFontMetrics metrics(font());
-    for (int column = 0; column < static_cast<int>(kPlanColumnTitles.size()); ++column) {
+    for (int column = 0; column < static_cast<int>(results::kPlanColumnTitles.size()); ++column) {
         const QString title =
-            QString::fromLatin1(kPlanColumnTitles[static_cast<std::size_t>(column)]);
+            QString::fromLatin1(results::kPlanColumnTitles[static_cast<std::size_t>(column)]);
         const QString sample = column == 0   ? u"00000"_s
                                : column == 1 ? u"00/00/0000"_s
                                              : u"0000000.00"_s;
@@ -399,4 +399,4 @@ void PlannerWindow::showEvent(QShowEvent* event) {
     m_splitter->setSizes({room - schedule, schedule});
 }
 
-} // namespace mg
+} // namespace mg::planner_window

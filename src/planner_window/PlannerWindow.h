@@ -29,13 +29,19 @@ class QRadioButton;
 class QSplitter;
 class QTableView;
 
-namespace mg {
+namespace mg::controls {
+class DateTimePicker;
+} // namespace mg::controls
+
+namespace mg::platform {
+class SaveDialog;
+} // namespace mg::platform
+
+namespace mg::planner_window {
 
 class ChartView;
-class DateTimePicker;
 class ExtrasModel;
 class PlanScheduleModel;
-class SaveDialog;
 
 // The loan the window opens with, as the main window's inputs read.
 struct PlannerLoan {
@@ -128,7 +134,7 @@ private:
     QLineEdit* m_principal = nullptr;
     QLineEdit* m_months = nullptr;
     QLineEdit* m_rate = nullptr;
-    DateTimePicker* m_startDate = nullptr;
+    controls::DateTimePicker* m_startDate = nullptr;
     QComboBox* m_solveFor = nullptr;
     QLineEdit* m_instalment = nullptr;
     std::array<QLabel*, 4> m_fieldProblems{}; // by PlannerField
@@ -152,7 +158,7 @@ private:
     QPushButton* m_savePdf = nullptr;
     QPushButton* m_copy = nullptr;
     QPushButton* m_close = nullptr;
-    std::unique_ptr<SaveDialog> m_pdfDialog;
+    std::unique_ptr<platform::SaveDialog> m_pdfDialog;
 
     QTimer m_recalculation;
     Shown m_shown;
@@ -167,4 +173,4 @@ private:
 QString planText(const planner::LoanPlanner& planner, const planner::Plan& plan,
                  const std::optional<planner::Solved>& solved);
 
-} // namespace mg
+} // namespace mg::planner_window

@@ -14,7 +14,7 @@
 #include <QShortcut>
 #include <QTableView>
 
-namespace mg {
+namespace mg::planner_window {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -82,7 +82,8 @@ void PlannerWindow::connectEdits() {
         rememberChoice("Instalment", text);
         scheduleRecalculation();
     });
-    connect(m_startDate, &DateTimePicker::Change, this, &PlannerWindow::scheduleRecalculation);
+    connect(m_startDate, &controls::DateTimePicker::Change, this,
+            &PlannerWindow::scheduleRecalculation);
     connect(m_solveFor, &QComboBox::currentIndexChanged, this, [this] {
         rememberChoice("SolveFor", solveForName(solveFor()));
         solveChanged();
@@ -118,4 +119,4 @@ void PlannerWindow::connectEdits() {
     connect(remove, &QShortcut::activated, this, &PlannerWindow::removeExtra);
 }
 
-} // namespace mg
+} // namespace mg::planner_window

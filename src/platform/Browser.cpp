@@ -5,7 +5,7 @@
 #include <QDesktopServices>
 #include <QProcess>
 
-namespace mg {
+namespace mg::platform {
 namespace {
 
 Browser::Handler& handler() {
@@ -40,4 +40,4 @@ void Browser::setHandler(Handler h) {
     handler() = std::move(h);
 }
 
-} // namespace mg
+} // namespace mg::platform

@@ -6,7 +6,7 @@
 #include <QUrl>
 #include <functional>
 
-namespace mg {
+namespace mg::platform {
 
 class Browser {
 public:
@@ -19,4 +19,4 @@ public:
     static void setHandler(Handler handler);
 };
 
-} // namespace mg
+} // namespace mg::platform

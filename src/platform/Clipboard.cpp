@@ -5,7 +5,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
-namespace mg {
+namespace mg::platform {
 namespace {
 QClipboard& clipboard() {
     QClipboard* c = qobject_cast<QGuiApplication*>(QCoreApplication::instance())
@@ -27,4 +27,4 @@ QString Clipboard::GetText() {
     return clipboard().text();
 }
 
-} // namespace mg
+} // namespace mg::platform

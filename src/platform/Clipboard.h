@@ -3,7 +3,7 @@
 
 #include <QString>
 
-namespace mg {
+namespace mg::platform {
 
 class Clipboard {
 public:
@@ -12,4 +12,4 @@ public:
     static QString GetText();
 };
 
-} // namespace mg
+} // namespace mg::platform

@@ -2,7 +2,7 @@
 
 #include <QMessageBox>
 
-namespace mg {
+namespace mg::platform {
 namespace {
 MessageBox::Handler& handler() {
     static MessageBox::Handler h;
@@ -62,4 +62,4 @@ void MessageBox::setHandler(Handler h) {
     handler() = std::move(h);
 }
 
-} // namespace mg
+} // namespace mg::platform

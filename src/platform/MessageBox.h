@@ -8,7 +8,7 @@
 
 class QWidget;
 
-namespace mg {
+namespace mg::platform {
 
 struct MessageRequest {
     QString prompt;
@@ -35,4 +35,4 @@ public:
     static void setHandler(Handler handler);
 };
 
-} // namespace mg
+} // namespace mg::platform

@@ -4,7 +4,7 @@
 #include <QPrinter>
 #include <exception>
 
-namespace mg {
+namespace mg::platform {
 namespace {
 
 PrintPreview::Handler& handler() {
@@ -43,4 +43,4 @@ void PrintPreview::show(QWidget* parent, const PrintRequest& request) {
         std::rethrow_exception(failure);
 }
 
-} // namespace mg
+} // namespace mg::platform

@@ -12,7 +12,7 @@
 class QPrinter;
 class QWidget;
 
-namespace mg {
+namespace mg::platform {
 
 struct PrintRequest {
     QString title;          // the preview window's title
@@ -33,4 +33,4 @@ public:
     static void setHandler(Handler handler);
 };
 
-} // namespace mg
+} // namespace mg::platform

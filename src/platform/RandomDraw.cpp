@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <random>
 
-namespace mg {
+namespace mg::platform {
 namespace {
 
 struct State {
@@ -43,4 +43,4 @@ void RandomDraw::setOverride(std::function<double()> draw) {
     state().draw = std::move(draw);
 }
 
-} // namespace mg
+} // namespace mg::platform

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-namespace mg {
+namespace mg::platform {
 
 class RandomDraw {
 public:
@@ -20,4 +20,4 @@ public:
     static void setOverride(std::function<double()> draw);
 };
 
-} // namespace mg
+} // namespace mg::platform

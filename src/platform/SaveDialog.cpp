@@ -10,7 +10,7 @@
 #include <QLineEdit>
 #include <QPointer>
 
-namespace mg {
+namespace mg::platform {
 namespace {
 
 SaveDialog::Handler& handler() {
@@ -141,4 +141,4 @@ void SaveDialog::ShowSave() {
     }
 }
 
-} // namespace mg
+} // namespace mg::platform

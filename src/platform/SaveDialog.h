@@ -13,7 +13,7 @@
 
 class QWidget;
 
-namespace mg {
+namespace mg::platform {
 
 class SaveDialog {
 public:
@@ -63,4 +63,4 @@ private:
     QString m_fileName;
 };
 
-} // namespace mg
+} // namespace mg::platform

@@ -7,7 +7,7 @@
 #include <QSettings>
 #include <QStringDecoder>
 
-namespace mg {
+namespace mg::platform {
 namespace {
 
 constexpr qint32 kStoreFailure = 75; // path/file access error
@@ -71,4 +71,4 @@ void SettingsStore::SaveSetting(const QString& application, const QString& secti
         throw storeFailure(settings, QStringLiteral("written"));
 }
 
-} // namespace mg
+} // namespace mg::platform

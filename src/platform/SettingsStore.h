@@ -7,7 +7,7 @@
 
 #include <QString>
 
-namespace mg {
+namespace mg::platform {
 
 class SettingsStore {
 public:
@@ -24,4 +24,4 @@ public:
                             const QString& value);
 };
 
-} // namespace mg
+} // namespace mg::platform

@@ -8,7 +8,7 @@
 #include <QRegularExpression>
 #include <QWidget>
 
-namespace mg {
+namespace mg::platform {
 namespace {
 
 constexpr qint32 kNotSupported = 438;
@@ -180,4 +180,4 @@ bool SkinFramework::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-} // namespace mg
+} // namespace mg::platform

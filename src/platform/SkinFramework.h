@@ -35,7 +35,7 @@
 
 class QWidget;
 
-namespace mg {
+namespace mg::platform {
 
 class SkinFramework : public QObject {
     Q_OBJECT
@@ -90,4 +90,4 @@ private:
     QList<QPointer<QWidget>> m_windows;
 };
 
-} // namespace mg
+} // namespace mg::platform

@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-namespace mg {
+namespace mg::platform {
 namespace {
 
 constexpr qint32 kPathFileAccess = 75;
@@ -57,4 +57,4 @@ void saveBytes(const QString& path, const QByteArray& bytes) {
         throw fileFailure(kPathFileAccess, file.errorString());
 }
 
-} // namespace mg
+} // namespace mg::platform

@@ -12,10 +12,10 @@
 #include <QByteArray>
 #include <QString>
 
-namespace mg {
+namespace mg::platform {
 
 // Raise a failure naming the reason when the file cannot be written.
 void saveText(const QString& path, const QString& text);
 void saveBytes(const QString& path, const QByteArray& bytes);
 
-} // namespace mg
+} // namespace mg::platform

@@ -17,7 +17,7 @@
 #include <xcb/xcb.h>
 #endif
 
-namespace mg {
+namespace mg::platform {
 namespace {
 
 Q_LOGGING_CATEGORY(lcFrame, "mg.platform.frame")
@@ -197,4 +197,4 @@ void WindowFrame::setExpectedFrame(std::function<std::optional<QMargins>(QWidget
     expectedFrameSeam() = std::move(frame);
 }
 
-} // namespace mg
+} // namespace mg::platform

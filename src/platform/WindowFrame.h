@@ -18,7 +18,7 @@
 
 class QWidget;
 
-namespace mg {
+namespace mg::platform {
 
 class WindowFrame {
 public:
@@ -44,4 +44,4 @@ public:
     static void setExpectedFrame(std::function<std::optional<QMargins>(QWidget&)> frame);
 };
 
-} // namespace mg
+} // namespace mg::platform

@@ -32,7 +32,7 @@ QList<LabelValue> inputsOf(double principal, int months, double rate, double sta
 QStringList titlesOf(const auto& columns) {
     QStringList titles;
     for (const auto& column : columns) {
-        if constexpr (std::is_same_v<std::decay_t<decltype(column)>, ResultsColumn>)
+        if constexpr (std::is_same_v<std::decay_t<decltype(column)>, results::ResultsColumn>)
             titles << QString::fromLatin1(column.title);
         else
             titles << QString::fromLatin1(column);
@@ -52,11 +52,11 @@ QString amountText(double value, const RegionalSettings& rs) {
     return rs.locale().toString(value, 'f', 2);
 }
 
-ReportData reportOfSchedule(const clsLoanCalculator& calculator,
+ReportData reportOfSchedule(const engine::clsLoanCalculator& calculator,
                             std::optional<planner::Solved> solved) {
-    const clsLoanDetails& loan = calculator.getLoanDetails();
-    const ScheduleCollection& schedule = *calculator.getScheduleData();
-    const clsSchedule& totals = *schedule.Item(schedule.Count());
+    const engine::clsLoanDetails& loan = calculator.getLoanDetails();
+    const engine::ScheduleCollection& schedule = *calculator.getScheduleData();
+    const engine::clsSchedule& totals = *schedule.Item(schedule.Count());
     ReportData data;
     data.locale = RegionalSettings::current().locale();
     data.chart.locale = data.locale;
@@ -70,11 +70,11 @@ ReportData reportOfSchedule(const clsLoanCalculator& calculator,
         {u"Total interest"_s, amountText(totals.InterestAmount())},
         {u"Total paid"_s, amountText(totals.ClosingBalance())},
     };
-    data.table.titles = titlesOf(kResultsColumns);
+    data.table.titles = titlesOf(results::kResultsColumns);
     data.table.numeric = numericColumns(data.table.titles.size());
     data.table.rows.reserve(schedule.Count());
     for (int i = 1; i < schedule.Count(); ++i) {
-        const clsSchedule& row = *schedule.Item(i);
+        const engine::clsSchedule& row = *schedule.Item(i);
         data.table.rows << QStringList{QString::number(i),
                                        dateToText(row.InstallmentDate()),
                                        amountText(row.OpeningBalance()),
@@ -89,7 +89,7 @@ ReportData reportOfSchedule(const clsLoanCalculator& calculator,
                                    amountText(totals.InterestAmount()),
                                    amountText(totals.ClosingBalance())};
     data.table.hasTotalsRow = true;
-    addScheduleSeries(data.chart, QString(), schedule, loan.PrincipleAmount());
+    chart::addScheduleSeries(data.chart, QString(), schedule, loan.PrincipleAmount());
     return data;
 }
 
@@ -132,9 +132,9 @@ ReportData reportOfPlan(const planner::LoanPlanner& planner, const planner::Plan
         {u"Months saved"_s, QString(), QString::number(plan.monthsSaved)},
     };
 
-    data.chart = chartOf(planner, &plan);
+    data.chart = chart::chartOf(planner, &plan);
     data.chart.locale = data.locale;
-    data.table.titles = titlesOf(kPlanColumnTitles);
+    data.table.titles = titlesOf(results::kPlanColumnTitles);
     data.table.numeric = numericColumns(data.table.titles.size());
     data.table.rows.reserve(static_cast<qsizetype>(plan.rows.size()) + 1);
     for (const planner::PlanRow& row : plan.rows) {
@@ -154,7 +154,7 @@ ReportData reportOfPlan(const planner::LoanPlanner& planner, const planner::Plan
     return data;
 }
 
-ReportData reportOfGrid(const ListViewData& grid, const GridInputs& inputs) {
+ReportData reportOfGrid(const results::ListViewData& grid, const GridInputs& inputs) {
     ReportData data;
     data.locale = RegionalSettings::current().locale();
     data.chart.locale = data.locale;
@@ -179,9 +179,9 @@ ReportData reportOfGrid(const ListViewData& grid, const GridInputs& inputs) {
     const auto cell = [&](int item, int column) {
         return column == 1 ? grid.itemText(item) : grid.subItemText(item, column - 1);
     };
-    ChartSeries balance{u"Balance"_s, ChartSeries::Kind::Balance, false, {}};
-    ChartSeries interest{
-        u"Cumulative interest"_s, ChartSeries::Kind::CumulativeInterest, false, {}};
+    chart::ChartSeries balance{u"Balance"_s, chart::ChartSeries::Kind::Balance, false, {}};
+    chart::ChartSeries interest{
+        u"Cumulative interest"_s, chart::ChartSeries::Kind::CumulativeInterest, false, {}};
     double paidInterest = 0.0;
     for (int item = 1; item <= grid.itemCount(); ++item) {
         if (!grid.isChecked(item))

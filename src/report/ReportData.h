@@ -45,7 +45,7 @@ struct ReportData {
     QList<LabelValue> results;
     QStringList summaryTitles; // empty without a plan
     QList<SummaryLine> summary;
-    ChartData chart;
+    chart::ChartData chart;
     TableData table;
     QLocale locale;
 };
@@ -54,7 +54,7 @@ struct ReportData {
 QString amountText(double value, const RegionalSettings& rs = RegionalSettings::current());
 
 // The report of a successful calculation, with the solved input if any.
-ReportData reportOfSchedule(const clsLoanCalculator& calculator,
+ReportData reportOfSchedule(const engine::clsLoanCalculator& calculator,
                             std::optional<planner::Solved> solved = std::nullopt);
 
 // The report of a plan beside its planner's baseline.
@@ -74,6 +74,6 @@ struct GridInputs {
     QString emi;
     QString endDate;
 };
-ReportData reportOfGrid(const ListViewData& grid, const GridInputs& inputs);
+ReportData reportOfGrid(const results::ListViewData& grid, const GridInputs& inputs);
 
 } // namespace mg::report

@@ -195,7 +195,7 @@ void ReportLayout::paintPage(QPainter& painter, int page) const {
     if (page == 0) {
         paintHeader(painter);
         painter.setFont(m_tableFont);
-        ChartRenderer(m_data.chart).paint(painter, m_chart);
+        chart::ChartRenderer(m_data.chart).paint(painter, m_chart);
         tableTop = m_tableTopFirst;
     }
     if (const int count = rowsOn(page); count > 0)

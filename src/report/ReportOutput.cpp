@@ -10,7 +10,7 @@
 #include <QPainter>
 #include <QPrinter>
 
-namespace mg {
+namespace mg::report {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -22,7 +22,7 @@ Failure printFailure() {
 } // namespace
 
 void previewReport(QWidget* parent, const report::ReportData& data, const QString& title) {
-    PrintRequest request;
+    platform::PrintRequest request;
     request.title = title;
     request.documentName = u"Marrowgate - "_s + data.title;
     request.pageLayout = QPageLayout(report::paperFor(data.locale), QPageLayout::Portrait,
@@ -37,10 +37,10 @@ void previewReport(QWidget* parent, const report::ReportData& data, const QStrin
         if (!printed)
             throw printFailure();
     };
-    PrintPreview::show(parent, request);
+    platform::PrintPreview::show(parent, request);
 }
 
-QString askForPdfPath(SaveDialog& dialog, const QString& offeredName) {
+QString askForPdfPath(platform::SaveDialog& dialog, const QString& offeredName) {
     if (dialog.Filter().isEmpty())
         dialog.setFileName(offeredName); // later uses offer the last name chosen
     dialog.setDialogTitle(u"Save As PDF"_s);
@@ -50,7 +50,7 @@ QString askForPdfPath(SaveDialog& dialog, const QString& offeredName) {
 }
 
 void saveReportAsPdf(const report::ReportData& data, const QString& path) {
-    saveBytes(path, report::pdfReport(data));
+    platform::saveBytes(path, report::pdfReport(data));
 }
 
-} // namespace mg
+} // namespace mg::report

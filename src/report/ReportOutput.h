@@ -10,9 +10,11 @@
 
 class QWidget;
 
-namespace mg {
-
+namespace mg::platform {
 class SaveDialog;
+} // namespace mg::platform
+
+namespace mg::report {
 
 // Shows the report in the print preview, the paper as the report's locale
 // has it; raises the report's failure when it cannot be painted.
@@ -21,9 +23,9 @@ void previewReport(QWidget* parent, const report::ReportData& data, const QStrin
 // Readies the dialog for a PDF (title "Save As PDF", filter "PDF Files
 // (*.pdf)", offeredName at its first use) and shows it: the chosen path, or
 // empty when the user cancelled.
-QString askForPdfPath(SaveDialog& dialog, const QString& offeredName);
+QString askForPdfPath(platform::SaveDialog& dialog, const QString& offeredName);
 
 // Writes the report to path as a PDF; raises a failure naming the reason.
 void saveReportAsPdf(const report::ReportData& data, const QString& path);
 
-} // namespace mg
+} // namespace mg::report

@@ -4,7 +4,7 @@
 
 #include <limits>
 
-namespace mg {
+namespace mg::results {
 namespace {
 
 qint16 width16(qsizetype length) {
@@ -94,4 +94,4 @@ std::optional<QString> listText(const ListViewData& list, ListTextLayout layout,
     return text;
 }
 
-} // namespace mg
+} // namespace mg::results

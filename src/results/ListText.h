@@ -19,7 +19,7 @@
 #include <optional>
 #include <vector>
 
-namespace mg {
+namespace mg::results {
 
 using Yield = std::function<void()>;
 
@@ -62,4 +62,4 @@ private:
     quint64 m_generation;
 };
 
-} // namespace mg
+} // namespace mg::results

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <iterator>
 
-namespace mg {
+namespace mg::results {
 namespace {
 
 // Appends a row `width` cells wide: the given cells, as many as fit, then blanks.
@@ -228,4 +228,4 @@ Qt::ItemFlags ListViewData::flags(const QModelIndex& index) const {
     return f;
 }
 
-} // namespace mg
+} // namespace mg::results

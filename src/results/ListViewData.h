@@ -13,7 +13,7 @@
 #include <variant>
 #include <vector>
 
-namespace mg {
+namespace mg::results {
 
 // One cell: a text, or a number or date kept as its value. A value's text is
 // made (numberToText, dateToText) whenever the cell is read, so a schedule of
@@ -111,4 +111,4 @@ private:
     quint64 m_generation = 0;
 };
 
-} // namespace mg
+} // namespace mg::results

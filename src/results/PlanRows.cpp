@@ -5,7 +5,7 @@
 
 #include <limits>
 
-namespace mg {
+namespace mg::results {
 
 using namespace Qt::StringLiterals;
 
@@ -83,4 +83,4 @@ void fillPlanRows(const planner::Plan& plan, ListViewData& grid) {
     grid.appendRows(std::move(rows));
 }
 
-} // namespace mg
+} // namespace mg::results

@@ -11,7 +11,7 @@
 #include <QStringList>
 #include <array>
 
-namespace mg {
+namespace mg::results {
 
 inline constexpr std::array<const char*, 7> kPlanColumnTitles{
     "#", "Date", "Opening Bal.", "Principle Amt.", "Interest Amt.", "Extra Pmt.", "Closing Bal."};
@@ -33,4 +33,4 @@ ListCell planCell(const planner::Plan& plan, int row, int column);
 // the row count must fit 16 bits (the overflow failure otherwise).
 void fillPlanRows(const planner::Plan& plan, ListViewData& grid);
 
-} // namespace mg
+} // namespace mg::results

@@ -4,9 +4,9 @@
 
 #include <limits>
 
-namespace mg {
+namespace mg::results {
 
-void appendScheduleRows(const ScheduleCollection& schedule, ListRows& rows) {
+void appendScheduleRows(const engine::ScheduleCollection& schedule, ListRows& rows) {
     if (schedule.Count() > std::numeric_limits<qint16>::max())
         throw failures::overflow();
     const auto count = static_cast<qint16>(schedule.Count());
@@ -28,7 +28,7 @@ void addResultsColumns(ListViewData& grid) {
         grid.addColumnHeader(QString::fromLatin1(column.title));
 }
 
-void fillScheduleRows(const ScheduleCollection& schedule, ListViewData& grid) {
+void fillScheduleRows(const engine::ScheduleCollection& schedule, ListViewData& grid) {
     ListRows rows = scheduleRows();
     try {
         appendScheduleRows(schedule, rows);
@@ -39,4 +39,4 @@ void fillScheduleRows(const ScheduleCollection& schedule, ListViewData& grid) {
     grid.appendRows(std::move(rows));
 }
 
-} // namespace mg
+} // namespace mg::results

@@ -8,7 +8,7 @@
 
 #include <array>
 
-namespace mg {
+namespace mg::results {
 
 struct ResultsColumn {
     const char* title;
@@ -26,7 +26,7 @@ inline constexpr std::array<ResultsColumn, 6> kResultsColumns{{{"#", 600},
 // cells keep the values and show them as text when read. The entry count must
 // fit 16 bits (the overflow failure otherwise). On a failure the rows made so
 // far stay in rows.
-void appendScheduleRows(const ScheduleCollection& schedule, ListRows& rows);
+void appendScheduleRows(const engine::ScheduleCollection& schedule, ListRows& rows);
 
 // Rows with the results grid's columns, for appendScheduleRows.
 inline ListRows scheduleRows() {
@@ -39,6 +39,6 @@ void addResultsColumns(ListViewData& grid);
 // Appends the schedule's rows to the grid in one insertion. On a failure the
 // rows made before it still reach the grid, as if added one by one, and the
 // failure goes on.
-void fillScheduleRows(const ScheduleCollection& schedule, ListViewData& grid);
+void fillScheduleRows(const engine::ScheduleCollection& schedule, ListViewData& grid);
 
-} // namespace mg
+} // namespace mg::results

@@ -6,7 +6,7 @@
 #include <QtEndian>
 #include <algorithm>
 
-namespace mg {
+namespace mg::shell {
 namespace {
 
 constexpr qsizetype kDirectorySize = 6;
@@ -45,4 +45,4 @@ std::optional<QCursor> CursorFile::load(const QString& path) {
     return QCursor(QPixmap::fromImage(picture), x, y);
 }
 
-} // namespace mg
+} // namespace mg::shell

@@ -13,7 +13,7 @@
 #include <QString>
 #include <optional>
 
-namespace mg {
+namespace mg::shell {
 
 class CursorFile {
 public:
@@ -24,4 +24,4 @@ public:
     static std::optional<QPoint> hotSpot(const QByteArray& header);
 };
 
-} // namespace mg
+} // namespace mg::shell

@@ -21,7 +21,7 @@
 #include <QWidget>
 #include <cmath>
 
-namespace mg {
+namespace mg::shell {
 namespace {
 
 struct Seams {
@@ -96,10 +96,10 @@ void recolourControls(QWidget& container, const QColor& colour) {
 
 void Main0::CenterForm(QWidget& form) {
     // Where a program cannot place its windows (Wayland) the compositor does.
-    if (!WindowFrame::canPlaceWindows())
+    if (!platform::WindowFrame::canPlaceWindows())
         return;
     const QRect screen = screenPixels();
-    WindowFrame::place(form, [screen](QSize outer) {
+    platform::WindowFrame::place(form, [screen](QSize outer) {
         // 1. 2. The outer width, frame included, and the left edge.
         const float left = centredEdge(toTwips(screen.width()), toTwips(outer.width()));
         // 3. 4. The outer height and the top edge.
@@ -123,7 +123,7 @@ bool Main0::FileExists(const QString& path) noexcept {
     }
 }
 
-void Main0::ApplySkin(QWidget& form, SkinFramework& skinFramework1) {
+void Main0::ApplySkin(QWidget& form, platform::SkinFramework& skinFramework1) {
     // 1. The skin path.
     const QString path = programFolder() + kSkinFile;
     // 2. Installed only as a plain file: a hidden one counts as absent.
@@ -137,25 +137,28 @@ void Main0::ApplySkin(QWidget& form, SkinFramework& skinFramework1) {
     //    text boxes, buttons, the picker and the grid keep their colours.
     recolourControls(form, face);
     // 5. The skin.
-    using Dispatch = SkinFramework::Dispatch;
-    skinFramework1.Invoke(SkinFramework::kLoadSkinId, Dispatch::Method, {path, QString()});
+    using Dispatch = platform::SkinFramework::Dispatch;
+    skinFramework1.Invoke(platform::SkinFramework::kLoadSkinId, Dispatch::Method,
+                          {path, QString()});
     const qint32 options =
-        skinFramework1.Invoke(SkinFramework::kApplyOptionsId, Dispatch::PropertyGet).toInt();
-    skinFramework1.Invoke(SkinFramework::kApplyOptionsId, Dispatch::PropertyPut, {options | 1});
-    skinFramework1.Invoke(SkinFramework::kKeepFontsId, Dispatch::PropertyPut, {true});
-    skinFramework1.Invoke(SkinFramework::kFollowPaletteId, Dispatch::PropertyPut, {true});
-    skinFramework1.Invoke(SkinFramework::kApplyWindowId, Dispatch::Method,
+        skinFramework1.Invoke(platform::SkinFramework::kApplyOptionsId, Dispatch::PropertyGet)
+            .toInt();
+    skinFramework1.Invoke(platform::SkinFramework::kApplyOptionsId, Dispatch::PropertyPut,
+                          {options | 1});
+    skinFramework1.Invoke(platform::SkinFramework::kKeepFontsId, Dispatch::PropertyPut, {true});
+    skinFramework1.Invoke(platform::SkinFramework::kFollowPaletteId, Dispatch::PropertyPut, {true});
+    skinFramework1.Invoke(platform::SkinFramework::kApplyWindowId, Dispatch::Method,
                           {static_cast<qint32>(form.winId())});
 }
 
 void Main0::RandomHomePageVisit() {
     // 1. Seeded anew on every call with the time of day.
-    RandomDraw::Randomize(static_cast<float>(Clock::secondsSinceMidnight()));
+    platform::RandomDraw::Randomize(static_cast<float>(Clock::secondsSinceMidnight()));
     // 2. 3. A number from 1 to 100.
-    const qint16 n = homePageDraw(RandomDraw::Rnd());
+    const qint16 n = homePageDraw(platform::RandomDraw::Rnd());
     // 4. The home page, on the winning number.
     if (n == kWinningNumber)
-        Browser::open(QUrl(QString::fromUtf8(build::kHomePage)));
+        platform::Browser::open(QUrl(QString::fromUtf8(build::kHomePage)));
 }
 
 qint16 Main0::homePageDraw(double r) {
@@ -205,4 +208,4 @@ void Main0::setDevelopmentRun(std::optional<bool> answer) {
     seams().developmentRun = answer;
 }
 
-} // namespace mg
+} // namespace mg::shell

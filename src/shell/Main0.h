@@ -21,15 +21,17 @@
 
 class QWidget;
 
-namespace mg {
-
+namespace mg::platform {
 class SkinFramework;
+} // namespace mg::platform
+
+namespace mg::shell {
 
 class Main0 {
 public:
-    static constexpr int kTwipsPerPixel = mg::kTwipsPerPixel;
+    static constexpr int kTwipsPerPixel = controls::kTwipsPerPixel;
     // A layout measure in whole pixels, rounded down.
-    static constexpr int pixels(int twips) { return twipsToPixels(twips); }
+    static constexpr int pixels(int twips) { return controls::twipsToPixels(twips); }
 
     // Paths below the program folder; each begins with its own separator and
     // is appended to the folder unchanged.
@@ -56,7 +58,7 @@ public:
     // its frames, labels, check boxes, option buttons and picture boxes the
     // desktop's 3-D face colour, then loads the skin into skinFramework1 and
     // applies it to the window. Without the file it changes nothing.
-    static void ApplySkin(QWidget& form, SkinFramework& skinFramework1);
+    static void ApplySkin(QWidget& form, platform::SkinFramework& skinFramework1);
 
     // Draws a number from 1 to 100, seeded with the time of day; on 7 it
     // opens the home page in the default browser, without waiting for it.
@@ -88,4 +90,4 @@ public:
     static void setDevelopmentRun(std::optional<bool> answer);
 };
 
-} // namespace mg
+} // namespace mg::shell

@@ -13,7 +13,7 @@
 #include <QPixmap>
 #include <QTimer>
 
-namespace mg {
+namespace mg::shell {
 namespace {
 
 const QString kShowAgain = QStringLiteral("ShowAgain");
@@ -36,7 +36,7 @@ constexpr int kLineInset = 10;
 // How often the wait looks at the clock between the window events.
 constexpr int kWaitTickMs = 10;
 
-void setEnds(Line& line, int x1, int y1, int x2, int y2) {
+void setEnds(controls::Line& line, int x1, int y1, int x2, int y2) {
     line.setX1(x1);
     line.setX2(x2);
     line.setY1(y1);
@@ -73,7 +73,7 @@ Splash::Splash(QWidget* parent)
     connect(Check1, &QCheckBox::clicked, this, &Splash::Check1_Click);
 
     for (std::size_t i = 0; i < m_lines.size(); ++i) {
-        m_lines[i] = new Line(this);
+        m_lines[i] = new controls::Line(this);
         m_lines[i]->setObjectName(QStringLiteral("Line%1").arg(i + 1));
     }
 
@@ -89,9 +89,9 @@ void Splash::SplashShow() {
     //    number is taken the same way, so the program still starts.
     QString showAgain;
     try {
-        showAgain = SettingsStore::GetSetting(SettingsStore::kProgramApplication,
-                                              SettingsStore::kProgramSection, kShowAgain,
-                                              QStringLiteral("0"));
+        showAgain = platform::SettingsStore::GetSetting(
+            platform::SettingsStore::kProgramApplication, platform::SettingsStore::kProgramSection,
+            kShowAgain, QStringLiteral("0"));
     } catch (const std::exception&) {
         return; // a store that cannot be read: the main window reports it, once
     }
@@ -162,13 +162,15 @@ void Splash::WaitSeconds(double seconds) {
 void Splash::Check1_Click() {
     const QString value = Check1->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
     try {
-        SettingsStore::SaveSetting(SettingsStore::kProgramApplication,
-                                   SettingsStore::kProgramSection, kShowAgain, value);
+        platform::SettingsStore::SaveSetting(platform::SettingsStore::kProgramApplication,
+                                             platform::SettingsStore::kProgramSection, kShowAgain,
+                                             value);
     } catch (const std::exception& failure) {
         // The splash is no place to end the program: say so and go on.
-        MessageBox::show(this, QString::fromUtf8(failure.what()) +
-                                   QStringLiteral("\r\nYour choice will not be remembered."));
+        platform::MessageBox::show(this,
+                                   QString::fromUtf8(failure.what()) +
+                                       QStringLiteral("\r\nYour choice will not be remembered."));
     }
 }
 
-} // namespace mg
+} // namespace mg::shell

@@ -19,9 +19,11 @@
 class QCheckBox;
 class QLabel;
 
-namespace mg {
-
+namespace mg::controls {
 class Line;
+} // namespace mg::controls
+
+namespace mg::shell {
 
 class Splash : public QWidget {
     Q_OBJECT
@@ -49,10 +51,10 @@ public:
 
 private:
     QCheckBox* Check1 = nullptr;
-    std::array<Line*, 4> m_lines{};
+    std::array<controls::Line*, 4> m_lines{};
     QLabel* Image1 = nullptr;
     int m_check1Top = 0;
     FolderListing m_listing;
 };
 
-} // namespace mg
+} // namespace mg::shell

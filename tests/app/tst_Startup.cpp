@@ -22,8 +22,8 @@
 #include <QTimer>
 
 using namespace Qt::Literals::StringLiterals;
-using mg::Form1;
-using mg::Main0;
+using mg::main_window::Form1;
+using mg::shell::Main0;
 using mg::test::ProgramFolder;
 using mg::test::SteppingClock;
 
@@ -33,7 +33,7 @@ constexpr double kVisit = 0.065;   // n = 7
 constexpr double kNoVisit = 0.075; // n = 8
 
 int columnCount(Form1& form) {
-    return form.findChild<mg::ListView*>(u"ListView2"_s)->items().columnHeaderCount();
+    return form.findChild<mg::controls::ListView*>(u"ListView2"_s)->items().columnHeaderCount();
 }
 
 // Writes down the steps of the start-up, and what the window and the
@@ -71,7 +71,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (qobject_cast<mg::Splash*>(watched)) {
+        if (qobject_cast<mg::shell::Splash*>(watched)) {
             if (event->type() == QEvent::Show)
                 note(u"  splash shown"_s);
             else if (event->type() == QEvent::Hide)
@@ -84,9 +84,9 @@ private:
     Form1& m_form;
 };
 
-mg::Splash* findSplash() {
+mg::shell::Splash* findSplash() {
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* splash = qobject_cast<mg::Splash*>(w))
+        if (auto* splash = qobject_cast<mg::shell::Splash*>(w))
             return splash;
     return nullptr;
 }
@@ -141,14 +141,14 @@ void TestStartup::init() {
     mg::test::useScreen();
     Main0::setDevelopmentRun(false);
     m_opened.clear();
-    mg::Browser::setHandler([this](const QUrl& url) { m_opened.append(url.toString()); });
+    mg::platform::Browser::setHandler([this](const QUrl& url) { m_opened.append(url.toString()); });
 }
 
 void TestStartup::cleanup() {
     Main0::setScreenGeometry({});
     Main0::setDevelopmentRun(std::nullopt);
-    mg::Browser::setHandler({});
-    mg::RandomDraw::setOverride({});
+    mg::platform::Browser::setHandler({});
+    mg::platform::RandomDraw::setOverride({});
 }
 
 void TestStartup::stepsRunInOrder_data() {
@@ -167,13 +167,13 @@ void TestStartup::stepsRunInOrder() {
         folder.copyExample(u"/Splash/marrowgate-splash.png"_s);
         folder.copyExample(u"/HAND-M.CUR"_s);
     }
-    mg::RandomDraw::setOverride([draw] { return draw; });
+    mg::platform::RandomDraw::setOverride([draw] { return draw; });
     const SteppingClock clock(500);
     Form1 form;
     StartupRecorder recorder(form);
-    mg::Browser::setHandler([&](const QUrl&) { recorder.note(u"  home page opened"_s); });
+    mg::platform::Browser::setHandler([&](const QUrl&) { recorder.note(u"  home page opened"_s); });
 
-    form.Form_Load(recorder.wrap(mg::startupProcedures()));
+    form.Form_Load(recorder.wrap(mg::app::startupProcedures()));
     recorder.note(u"loaded"_s);
 
     const QString none;
@@ -200,16 +200,16 @@ void TestStartup::withTheFilesBeside() {
     folder.copyExample(u"/x/o.cjs"_s);
     folder.copyExample(u"/Splash/marrowgate-splash.png"_s);
     folder.copyExample(u"/HAND-M.CUR"_s);
-    mg::RandomDraw::setOverride([] { return kVisit; });
+    mg::platform::RandomDraw::setOverride([] { return kVisit; });
     const SteppingClock clock(500);
     Form1 form;
-    form.Form_Load(mg::startupProcedures());
+    form.Form_Load(mg::app::startupProcedures());
 
     verifyCentred(form);
     // Skinned: the skinning control among the window's controls, the face colour.
-    const auto* skin = form.findChild<mg::SkinFramework*>(u"SkinFramework1"_s);
+    const auto* skin = form.findChild<mg::platform::SkinFramework*>(u"SkinFramework1"_s);
     QVERIFY(skin);
-    QVERIFY(skin->ApplyOptions() & mg::SkinFramework::kApplyWindows);
+    QVERIFY(skin->ApplyOptions() & mg::platform::SkinFramework::kApplyWindows);
     QVERIFY(!form.styleSheet().isEmpty());
     QCOMPARE(form.palette().color(QPalette::Window), Main0::faceColour());
     QCOMPARE(m_opened, QStringList{QString::fromUtf8(mg::build::kHomePage)});
@@ -218,7 +218,7 @@ void TestStartup::withTheFilesBeside() {
     QCOMPARE(form.cursor().shape(), Qt::BitmapCursor);
     QCOMPARE(form.cursor().hotSpot(), QPoint(5, 0));
     // The splash came and went.
-    const mg::Splash* splash = findSplash();
+    const mg::shell::Splash* splash = findSplash();
     QVERIFY(splash);
     QVERIFY(!splash->isVisible());
     QCOMPARE(splash->windowTitle(), u"Marrowgate"_s);
@@ -226,9 +226,9 @@ void TestStartup::withTheFilesBeside() {
 
 void TestStartup::withoutTheFilesBeside() {
     const ProgramFolder folder;
-    mg::RandomDraw::setOverride([] { return kNoVisit; });
+    mg::platform::RandomDraw::setOverride([] { return kNoVisit; });
     Form1 form;
-    form.Form_Load(mg::startupProcedures());
+    form.Form_Load(mg::app::startupProcedures());
 
     verifyCentred(form);
     QVERIFY(form.styleSheet().isEmpty());
@@ -253,9 +253,9 @@ void TestStartup::unreadableCursorFileDoesNotStopTheStart() {
         QDir().mkpath(folder.path(u"/HAND-M.CUR"_s));
     else
         folder.write(u"/HAND-M.CUR"_s, contents);
-    mg::RandomDraw::setOverride([] { return kNoVisit; });
+    mg::platform::RandomDraw::setOverride([] { return kNoVisit; });
     Form1 form;
-    form.Form_Load(mg::startupProcedures());
+    form.Form_Load(mg::app::startupProcedures());
 
     QCOMPARE(columnCount(form), 6);
     QCOMPARE(form.findChild<QLineEdit*>(u"Text1"_s)->text(), u"100000"_s);
@@ -272,14 +272,14 @@ void TestStartup::homePageThatCannotBeOpenedDoesNotStopTheStart_data() {
 void TestStartup::homePageThatCannotBeOpenedDoesNotStopTheStart() {
     QFETCH(bool, realLaunch);
     const ProgramFolder folder;
-    mg::RandomDraw::setOverride([] { return kVisit; });
+    mg::platform::RandomDraw::setOverride([] { return kVisit; });
     QTemporaryDir noBrowser;
     const QByteArray path = qgetenv("PATH");
     if (realLaunch) {
-        mg::Browser::setHandler({});
+        mg::platform::Browser::setHandler({});
         qputenv("PATH", QFile::encodeName(noBrowser.path()));
     } else {
-        mg::Browser::setHandler([](const QUrl&) {
+        mg::platform::Browser::setHandler([](const QUrl&) {
             throw mg::Failure(53, u"Marrowgate"_s, u"File not found: xdg-open"_s);
         });
     }
@@ -289,7 +289,7 @@ void TestStartup::homePageThatCannotBeOpenedDoesNotStopTheStart() {
         QRegularExpression(realLaunch ? u"^the home page was not opened: No web browser"_s
                                       : u"^the home page was not opened: File not found"_s));
     Form1 form;
-    form.Form_Load(mg::startupProcedures());
+    form.Form_Load(mg::app::startupProcedures());
     qputenv("PATH", path);
 
     form.show();
@@ -302,12 +302,12 @@ void TestStartup::homePageThatCannotBeOpenedDoesNotStopTheStart() {
 void TestStartup::splashEndsWithTheMainWindow() {
     const ProgramFolder folder;
     folder.copyExample(u"/Splash/marrowgate-splash.png"_s);
-    mg::RandomDraw::setOverride([] { return kNoVisit; });
+    mg::platform::RandomDraw::setOverride([] { return kNoVisit; });
     const SteppingClock clock(500);
     QPointer<QWidget> splash;
     {
         Form1 form;
-        form.Form_Load(mg::startupProcedures());
+        form.Form_Load(mg::app::startupProcedures());
         splash = findSplash();
         QVERIFY(splash);
     }
@@ -317,10 +317,10 @@ void TestStartup::splashEndsWithTheMainWindow() {
 void TestStartup::closingTheMainWindowEndsTheProgram() {
     const ProgramFolder folder;
     folder.copyExample(u"/Splash/marrowgate-splash.png"_s);
-    mg::RandomDraw::setOverride([] { return kNoVisit; });
+    mg::platform::RandomDraw::setOverride([] { return kNoVisit; });
     const SteppingClock clock(500);
     Form1 form;
-    form.Form_Load(mg::startupProcedures());
+    form.Form_Load(mg::app::startupProcedures());
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     // The program's own event loop: closing the main window must end it,

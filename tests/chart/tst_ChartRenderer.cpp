@@ -11,7 +11,7 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-using mg::report::ChartRenderer;
+using mg::chart::ChartRenderer;
 using mg::report::ReportData;
 
 namespace {
@@ -60,7 +60,7 @@ void TestChartRenderer::paintsWithinItsRectangle() {
     QCOMPARE(pixelsOf(image, Qt::white, QRect(0, 0, 800, 50)), 800 * 50);
     QCOMPARE(pixelsOf(image, Qt::white, QRect(0, 450, 800, 50)), 800 * 50);
     // Every series in its own colour, inside.
-    for (const mg::report::ChartSeries& series : data.chart.series) {
+    for (const mg::chart::ChartSeries& series : data.chart.series) {
         const QColor color = ChartRenderer::colorOf(series);
         int found = 0;
         for (int y = 50; y < 450; ++y)

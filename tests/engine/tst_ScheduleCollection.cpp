@@ -6,8 +6,8 @@
 #include <QTest>
 #include <memory>
 
-using mg::ScheduleCollection;
-using mg::ScheduleRow;
+using mg::engine::ScheduleCollection;
+using mg::engine::ScheduleRow;
 
 class TestScheduleCollection : public QObject {
     Q_OBJECT
@@ -25,7 +25,7 @@ void TestScheduleCollection::keepsOrderAndSharesRows() {
 
     std::vector<ScheduleRow> rows;
     for (qint16 k = 1; k <= 3; ++k) {
-        rows.push_back(std::make_shared<mg::clsSchedule>());
+        rows.push_back(std::make_shared<mg::engine::clsSchedule>());
         rows.back()->setNumber(k);
         collection.add(rows.back());
     }
@@ -58,7 +58,7 @@ void TestScheduleCollection::positionOutsideFails() {
 
     ScheduleCollection collection;
     for (int i = 0; i < rows; ++i)
-        collection.add(std::make_shared<mg::clsSchedule>());
+        collection.add(std::make_shared<mg::engine::clsSchedule>());
     const auto failure = mg::test::failureOf([&] { collection.Item(position); });
     QVERIFY(failure.has_value());
     QCOMPARE(failure->number(), mg::failures::kIndexOutOfBounds);

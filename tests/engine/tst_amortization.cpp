@@ -14,8 +14,8 @@
 #include <tuple>
 #include <vector>
 
-using mg::clsLoanDetails;
-using mg::clsSchedule;
+using mg::engine::clsLoanDetails;
+using mg::engine::clsSchedule;
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <QLocale>
 #include <QTest>
 
-using mg::clsLoanCalculator;
-using mg::clsLoanDetails;
-using mg::ScheduleCollectionRef;
+using mg::engine::clsLoanCalculator;
+using mg::engine::clsLoanDetails;
+using mg::engine::ScheduleCollectionRef;
 
 namespace {
 

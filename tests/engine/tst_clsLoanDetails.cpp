@@ -8,8 +8,8 @@
 #include <QTest>
 #include <limits>
 
-using mg::clsLoanDetails;
-using mg::ScheduleCollectionRef;
+using mg::engine::clsLoanDetails;
+using mg::engine::ScheduleCollectionRef;
 
 namespace {
 
@@ -229,7 +229,7 @@ void TestClsLoanDetails::workedExample() {
     QCOMPARE(rows.get(), loan.ScheduleCollections().get());
     QCOMPARE(rows->Count(), 13);
 
-    const mg::clsSchedule& row = *rows->Item(position);
+    const mg::engine::clsSchedule& row = *rows->Item(position);
     QCOMPARE(row.Number(), expected.number);
     MG_COMPARE_EXACT(row.InstallmentDate(), expected.date);
     MG_COMPARE_EXACT(row.OpeningBalance(), expected.opening);
@@ -238,7 +238,7 @@ void TestClsLoanDetails::workedExample() {
     MG_COMPARE_EXACT(row.PrincipleAmount(), expected.principal);
     MG_COMPARE_EXACT(row.ClosingBalance(), expected.closing);
 
-    const mg::clsSchedule::Stored stored = row.stored();
+    const mg::engine::clsSchedule::Stored stored = row.stored();
     MG_COMPARE_EXACT(stored.openingBalance, expected.storedOpening);
     MG_COMPARE_EXACT(stored.emiAmount, expected.number == 0 ? 0.0 : 8884.878867834168);
     MG_COMPARE_EXACT(stored.interestAmount, expected.storedInterest);
@@ -288,7 +288,7 @@ void TestClsLoanDetails::scheduleEnds() {
     const auto& rows = *loan.getScheduleData();
     QCOMPARE(rows.Count(), tenure + 1);
 
-    const mg::clsSchedule& last = *rows.Item(tenure);
+    const mg::engine::clsSchedule& last = *rows.Item(tenure);
     QCOMPARE(last.Number(), tenure);
     MG_COMPARE_EXACT(last.EMIAmount(), emi);
     MG_COMPARE_EXACT(last.OpeningBalance(), lastOpening);
@@ -297,7 +297,7 @@ void TestClsLoanDetails::scheduleEnds() {
     MG_COMPARE_EXACT(last.ClosingBalance(), 0.0);
     MG_COMPARE_EXACT(last.stored().closingBalance, 0.0);
 
-    const mg::clsSchedule& totals = *rows.Item(tenure + 1);
+    const mg::engine::clsSchedule& totals = *rows.Item(tenure + 1);
     QCOMPARE(totals.Number(), qint16(0));
     MG_COMPARE_EXACT(totals.InstallmentDate(), 0.0);
     MG_COMPARE_EXACT(totals.OpeningBalance(), 0.0);
@@ -332,10 +332,10 @@ void TestClsLoanDetails::negativeTenure() {
     // No instalments: only an all-zero totals row.
     const auto& rows = *loan.getScheduleData();
     QCOMPARE(rows.Count(), 1);
-    const mg::clsSchedule& totals = *rows.Item(1);
+    const mg::engine::clsSchedule& totals = *rows.Item(1);
     QCOMPARE(totals.Number(), qint16(0));
     MG_COMPARE_EXACT(totals.InstallmentDate(), 0.0);
-    const mg::clsSchedule::Stored stored = totals.stored();
+    const mg::engine::clsSchedule::Stored stored = totals.stored();
     for (double value : {stored.openingBalance, stored.emiAmount, stored.interestAmount,
                          stored.principleAmount, stored.closingBalance})
         MG_COMPARE_EXACT(value, 0.0);
@@ -356,7 +356,7 @@ void TestClsLoanDetails::largestTenure() {
     qint16 number = 0;
     double previousDate = loan.StartDate();
     for (int position = 1; position <= 32767; ++position) {
-        const mg::clsSchedule& row = *rows.Item(position);
+        const mg::engine::clsSchedule& row = *rows.Item(position);
         QCOMPARE(row.Number(), ++number);
         QVERIFY(row.InstallmentDate() > previousDate);
         previousDate = row.InstallmentDate();
@@ -366,7 +366,7 @@ void TestClsLoanDetails::largestTenure() {
         MG_COMPARE_EXACT(row.ClosingBalance(), position == 32767 ? 0.0 : 100000.0);
     }
     MG_COMPARE_EXACT(previousDate, loan.EndDate());
-    const mg::clsSchedule& totals = *rows.Item(32768);
+    const mg::engine::clsSchedule& totals = *rows.Item(32768);
     MG_COMPARE_EXACT(totals.PrincipleAmount(), 0.0);
     MG_COMPARE_EXACT(totals.InterestAmount(), 16383500.0);
     MG_COMPARE_EXACT(totals.ClosingBalance(), 16383500.0);
@@ -393,7 +393,7 @@ void TestClsLoanDetails::secondCalculationReplacesFirst() {
     QCOMPARE(first->Count(), 13);
     for (int position = 1; position <= 13; ++position) {
         const WorkedRow& expected = kWorkedExample[position - 1];
-        const mg::clsSchedule& row = *first->Item(position);
+        const mg::engine::clsSchedule& row = *first->Item(position);
         QCOMPARE(row.Number(), expected.number);
         MG_COMPARE_EXACT(row.InstallmentDate(), expected.date);
         MG_COMPARE_EXACT(row.OpeningBalance(), expected.opening);

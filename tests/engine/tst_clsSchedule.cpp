@@ -6,7 +6,7 @@
 #include <QTest>
 #include <limits>
 
-using mg::clsSchedule;
+using mg::engine::clsSchedule;
 
 namespace {
 

@@ -113,17 +113,17 @@ class TestHostileSave : public QObject {
 
     // The worked example calculated, its save to go to path, replacing what
     // is there.
-    std::unique_ptr<mg::Form1> calculatedSavingTo(const QString& path) {
+    std::unique_ptr<mg::main_window::Form1> calculatedSavingTo(const QString& path) {
         auto form = workedExampleWindow();
         click(*form, "PushButton1");
         m_rec.savePaths = {path};
-        m_rec.answers = {mg::MessageBox::kYes};
+        m_rec.answers = {mg::platform::MessageBox::kYes};
         return form;
     }
 
     // Saves again, with a fresh recorder, to a new file of that name in the
     // test's files folder; its path.
-    QString saveAfresh(mg::Form1& form, const QString& name) {
+    QString saveAfresh(mg::main_window::Form1& form, const QString& name) {
         m_rec = Recorder();
         m_rec.install();
         const QString path = m_files.filePath(name);
@@ -187,7 +187,7 @@ private Q_SLOTS:
         QVERIFY2(prompts.first().startsWith(reason), qPrintable(prompts.first()));
         const QString description = prompts.first().section(QStringLiteral("\r\n"), 0, 0);
         QCOMPARE(prompts.first(), report(description));
-        QCOMPARE(form->MousePointer(), mg::Form1::kDefaultPointer); // line 122 ran
+        QCOMPARE(form->MousePointer(), mg::main_window::Form1::kDefaultPointer); // line 122 ran
         QVERIFY2(changedEntries(before, after).isEmpty(),
                  qPrintable(changedEntries(before, after).join(u',')));
 
@@ -243,7 +243,7 @@ private Q_SLOTS:
         // Replaced through a new file where the folder allows one, else in place;
         // a new file that failed half way never replaced the old one.
         QCOMPARE(inPlace, !folderWritable || failsHalfWay);
-        QCOMPARE(form->MousePointer(), mg::Form1::kDefaultPointer);
+        QCOMPARE(form->MousePointer(), mg::main_window::Form1::kDefaultPointer);
 
         // The whole text, as a save to a good place writes it.
         const QString good = saveAfresh(*form, QStringLiteral("whole.txt"));

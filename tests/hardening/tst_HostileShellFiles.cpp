@@ -59,7 +59,7 @@ class TestHostileShellFiles : public QObject {
 
     // Counts the splash coming up, whatever becomes of it.
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show && qobject_cast<mg::Splash*>(watched))
+        if (event->type() == QEvent::Show && qobject_cast<mg::shell::Splash*>(watched))
             ++m_splashShown;
         return false;
     }
@@ -120,15 +120,15 @@ private Q_SLOTS:
         m_rec.install();
         m_splashShown = 0;
         mg::test::useScreen();
-        mg::Main0::setDevelopmentRun(false);
-        mg::RandomDraw::setOverride([] { return 0.5; }); // no home-page visit
-        mg::Browser::setHandler([](const QUrl&) {});
+        mg::shell::Main0::setDevelopmentRun(false);
+        mg::platform::RandomDraw::setOverride([] { return 0.5; }); // no home-page visit
+        mg::platform::Browser::setHandler([](const QUrl&) {});
     }
     void cleanup() {
-        mg::Main0::setScreenGeometry({});
-        mg::Main0::setDevelopmentRun(std::nullopt);
-        mg::RandomDraw::setOverride({});
-        mg::Browser::setHandler({});
+        mg::shell::Main0::setScreenGeometry({});
+        mg::shell::Main0::setDevelopmentRun(std::nullopt);
+        mg::platform::RandomDraw::setOverride({});
+        mg::platform::Browser::setHandler({});
     }
 
     void spoiledFileBeside_data() {
@@ -237,11 +237,11 @@ private Q_SLOTS:
 
         const mg::test::SteppingClock clock(500);
         {
-            mg::Form1 form;
+            mg::main_window::Form1 form;
             // What leaves the start-up uncaught ends the program.
             QString uncaught;
             try {
-                form.Form_Load(mg::startupProcedures());
+                form.Form_Load(mg::app::startupProcedures());
             } catch (const std::exception& failure) {
                 uncaught = QString::fromLocal8Bit(failure.what());
             }
@@ -255,7 +255,7 @@ private Q_SLOTS:
             click(form, "PushButton1");
             QCOMPARE(form.results().itemCount(), 13);
             // The hand of the cursor file, or the default hand without one.
-            form.setMousePointer(mg::Form1::kCustomPointer);
+            form.setMousePointer(mg::main_window::Form1::kCustomPointer);
             QCOMPARE(form.cursor().shape(), customPointer);
             if (skin != Skin::Either)
                 QCOMPARE(form.styleSheet().isEmpty(), skin == Skin::Absent);
@@ -289,8 +289,8 @@ private Q_SLOTS:
         folder.copyExample(QStringLiteral("/Splash/marrowgate-splash.png"));
         useSettingsFolder(m_settings.filePath(QStringLiteral("good")));
         const mg::test::SteppingClock clock(500);
-        mg::Form1 form;
-        form.Form_Load(mg::startupProcedures());
+        mg::main_window::Form1 form;
+        form.Form_Load(mg::app::startupProcedures());
         QCOMPARE(m_splashShown, 1);
         QVERIFY(m_rec.messages.isEmpty());
     }

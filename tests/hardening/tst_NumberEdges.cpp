@@ -31,7 +31,7 @@ class TestNumberEdges : public QObject {
     Q_OBJECT
     QTemporaryDir m_settings;
     Recorder m_rec;
-    std::unique_ptr<mg::Form1> m_form;
+    std::unique_ptr<mg::main_window::Form1> m_form;
 
 private Q_SLOTS:
     void initTestCase() {
@@ -170,7 +170,7 @@ private Q_SLOTS:
         click(*m_form, "PushButton1");
 
         QCOMPARE(m_rec.prompts(), reports);
-        for (const mg::MessageRequest& m : m_rec.messages) {
+        for (const mg::platform::MessageRequest& m : m_rec.messages) {
             QCOMPARE(m.title, QStringLiteral("Application Error"));
             QCOMPARE(m.style, 48);
         }

@@ -46,7 +46,7 @@ struct Sheet {
     int writes = 0;
 };
 
-class SheetObject : public mg::AutomationObject {
+class SheetObject : public mg::automation::AutomationObject {
 public:
     SheetObject(std::shared_ptr<Sheet> sheet, qint32 row = 0, qint32 column = 0)
         : m_sheet(std::move(sheet)), m_row(row), m_column(column) {}
@@ -108,18 +108,18 @@ class TestReentrancy : public QObject {
     QTemporaryDir m_settings;
     QTemporaryDir m_files;
     Recorder m_rec;
-    std::unique_ptr<mg::Form1> m_form;
+    std::unique_ptr<mg::main_window::Form1> m_form;
 
     static QString report(Output output, int line) {
         const char* handler = output == Output::Copy   ? "PushButton11_Click"
                               : output == Output::Save ? "PushButton9_Click"
                                                        : "PushButton13_Click";
-        return expectedReport(handler, mg::listChangedFailure().description(), line);
+        return expectedReport(handler, mg::results::listChangedFailure().description(), line);
     }
 
     QList<QStringList> gridCells() const {
         QList<QStringList> rows;
-        const mg::ListViewData& grid = m_form->results();
+        const mg::results::ListViewData& grid = m_form->results();
         for (int item = 1; item <= grid.itemCount(); ++item)
             rows << row(grid, item);
         return rows;
@@ -132,12 +132,12 @@ private Q_SLOTS:
     }
     void cleanupTestCase() {
         m_form.reset();
-        mg::AutomationFactory::setCreator({});
+        mg::automation::AutomationFactory::setCreator({});
     }
     void init() {
         m_rec = Recorder();
         m_rec.install();
-        mg::Clipboard::SetText(QStringLiteral("before"));
+        mg::platform::Clipboard::SetText(QStringLiteral("before"));
     }
 
     // Each output command against each interruption, once at its first yield
@@ -184,9 +184,9 @@ private Q_SLOTS:
         const QString path = m_files.filePath(QStringLiteral("schedule.txt"));
         mgtest::writeFile(path, "old content");
         m_rec.savePaths = {path};
-        m_rec.answers = {mg::MessageBox::kYes};
+        m_rec.answers = {mg::platform::MessageBox::kYes};
         auto sheet = std::make_shared<Sheet>();
-        mg::AutomationFactory::setCreator(
+        mg::automation::AutomationFactory::setCreator(
             [sheet](const QString&) { return std::make_shared<SheetObject>(sheet); });
 
         int yields = 0;
@@ -204,7 +204,7 @@ private Q_SLOTS:
         });
         click(*m_form, button(output));
         m_form->setYield({});
-        mg::AutomationFactory::setCreator({});
+        mg::automation::AutomationFactory::setCreator({});
 
         // The other command ran in full.
         QVERIFY(yields >= atYield);
@@ -217,7 +217,7 @@ private Q_SLOTS:
 
         // One report, at the step that was yielding.
         QStringList prompts;
-        for (const mg::MessageRequest& m : m_rec.messages)
+        for (const mg::platform::MessageRequest& m : m_rec.messages)
             if (m.title == QStringLiteral("Application Error"))
                 prompts << m.prompt;
         QVERIFY2(prompts.size() == 1, qPrintable(QStringLiteral("%1 reports; the first: %2")
@@ -230,7 +230,7 @@ private Q_SLOTS:
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("old content"));
-        QCOMPARE(m_form->MousePointer(), mg::Form1::kDefaultPointer);
+        QCOMPARE(m_form->MousePointer(), mg::main_window::Form1::kDefaultPointer);
         if (output == Output::Export) {
             QCOMPARE(sheet->writes, writesBefore);
             for (auto it = sheet->cells.cbegin(); it != sheet->cells.cend(); ++it) {
@@ -275,7 +275,7 @@ private Q_SLOTS:
         const QString path = m_files.filePath(QStringLiteral("closed.txt"));
         mgtest::writeFile(path, "old content");
         m_rec.savePaths = {path};
-        m_rec.answers = {mg::MessageBox::kYes};
+        m_rec.answers = {mg::platform::MessageBox::kYes};
         auto sheet = std::make_shared<Sheet>();
         int writesAtClose = -1;
         qsizetype messagesAtClose = -1;
@@ -287,17 +287,18 @@ private Q_SLOTS:
             QTimer::singleShot(0, form.get(), &QWidget::close);
         };
         int startWait = -1;
-        mg::AutomationFactory::setCreator([&](const QString&) -> mg::AutomationRef {
-            if (closeAt != CloseAt::ApplicationStart)
-                return std::make_shared<SheetObject>(sheet);
-            // An application that takes its time to start: the wait handles
-            // the window's events, and the close ends it.
-            closeSoon();
-            QEventLoop wait;
-            QTimer::singleShot(60000, &wait, [&] { wait.exit(2); });
-            startWait = wait.exec();
-            throw mg::failures::cannotCreateObject();
-        });
+        mg::automation::AutomationFactory::setCreator(
+            [&](const QString&) -> mg::automation::AutomationRef {
+                if (closeAt != CloseAt::ApplicationStart)
+                    return std::make_shared<SheetObject>(sheet);
+                // An application that takes its time to start: the wait handles
+                // the window's events, and the close ends it.
+                closeSoon();
+                QEventLoop wait;
+                QTimer::singleShot(60000, &wait, [&] { wait.exit(2); });
+                startWait = wait.exec();
+                throw mg::failures::cannotCreateObject();
+            });
 
         int yields = 0;
         int yieldsAtClose = -1;
@@ -312,7 +313,7 @@ private Q_SLOTS:
             QCoreApplication::processEvents();
         });
         const int exitCode = runUntilTheProgramEnds([&] { click(*form, button(output)); });
-        mg::AutomationFactory::setCreator({});
+        mg::automation::AutomationFactory::setCreator({});
 
         // The program's event loop ended at the close, not at the guard.
         QCOMPARE(exitCode, 0);

@@ -105,7 +105,7 @@ private Q_SLOTS:
         QVERIFY2(m_rec.messages.isEmpty(), qPrintable(m_rec.prompts().join(u'|')));
         QCOMPARE(child<QLabel>(*form, "Label2")->text(), QStringLiteral("8884.88"));
         QCOMPARE(child<QLabel>(*form, "Label3")->text(), QStringLiteral("1/31/2025"));
-        const mg::ListViewData& grid = form->results();
+        const mg::results::ListViewData& grid = form->results();
         QCOMPARE(grid.itemCount(), 13);
         QCOMPARE(row(grid, 1),
                  (QStringList{"1", "2/29/2024", "100000", "7884.88", "1000", "92115.12"}));
@@ -197,7 +197,7 @@ private Q_SLOTS:
         enterLoan(*form, QStringLiteral("100000"), QStringLiteral("12"), QStringLiteral("12"),
                   QDate(2024, 1, 31));
         click(*form, "PushButton1");
-        const mg::clsLoanCalculator* calculator = form->loanCalculator();
+        const mg::engine::clsLoanCalculator* calculator = form->loanCalculator();
         child<QLineEdit>(*form, "Text2")->setText(QStringLiteral("twelve"));
         click(*form, "PushButton1");
         QCOMPARE(m_rec.prompts(),

@@ -21,7 +21,7 @@ class TestOutputs : public QObject {
     QTemporaryDir m_files;
     Recorder m_rec;
 
-    std::unique_ptr<mg::Form1> calculated() {
+    std::unique_ptr<mg::main_window::Form1> calculated() {
         auto form = startWindow();
         enterLoan(*form, QStringLiteral("100000"), QStringLiteral("12"), QStringLiteral("12"),
                   QDate(2024, 1, 31));
@@ -34,7 +34,7 @@ private Q_SLOTS:
     void init() {
         m_rec = Recorder();
         m_rec.install();
-        mg::Clipboard::SetText(QStringLiteral("before"));
+        mg::platform::Clipboard::SetText(QStringLiteral("before"));
     }
 
     void copyAfterCalculation() {
@@ -129,8 +129,8 @@ private Q_SLOTS:
     void overwriteQuestion_data() {
         QTest::addColumn<int>("answer");
         QTest::addColumn<bool>("replaced");
-        QTest::newRow("yes") << int(mg::MessageBox::kYes) << true;
-        QTest::newRow("no, then cancel") << int(mg::MessageBox::kNo) << false;
+        QTest::newRow("yes") << int(mg::platform::MessageBox::kYes) << true;
+        QTest::newRow("no, then cancel") << int(mg::platform::MessageBox::kNo) << false;
     }
     void overwriteQuestion() {
         QFETCH(int, answer);
@@ -158,7 +158,7 @@ private Q_SLOTS:
         for (const char* name : {"schedule", "README", "a.txt", "b.csv"})
             mgtest::writeFile(folder.filePath(QLatin1String(name)), "x");
         QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("sub")));
-        mg::SaveDialog::setHandler({});
+        mg::platform::SaveDialog::setHandler({});
 
         QStringList filters;
         QStringList textFiles;
@@ -230,7 +230,7 @@ private Q_SLOTS:
         const QString path = m_files.filePath(QStringLiteral("kept.txt"));
         mgtest::writeFile(path, "old content");
         m_rec.savePaths = {path};
-        m_rec.answers = {mg::MessageBox::kYes};
+        m_rec.answers = {mg::platform::MessageBox::kYes};
         form->setYield([&] { click(*form, "PushButton10"); });
         click(*form, "PushButton9");
         QCOMPARE(mgtest::readFile(path), QByteArray("old content"));

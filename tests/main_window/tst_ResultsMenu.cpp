@@ -31,20 +31,20 @@ const QStringList kEntries{"Copy Results To Clipboard",
                            QStringLiteral("Save As PDF\u2026"),
                            QStringLiteral("Plan Extra Payments\u2026")};
 
-QList<QAction*> entries(mg::Form1& form) {
+QList<QAction*> entries(mg::main_window::Form1& form) {
     QList<QAction*> actions = child<QMenu>(form, "ResultsContextMenu")->actions();
     actions.removeIf([](const QAction* a) { return a->isSeparator(); });
     return actions;
 }
 
-QAction* entry(mg::Form1& form, const QString& text) {
+QAction* entry(mg::main_window::Form1& form, const QString& text) {
     for (QAction* a : entries(form))
         if (a->text() == text)
             return a;
     qFatal("no entry %s", qPrintable(text));
 }
 
-std::unique_ptr<mg::Form1> calculated() {
+std::unique_ptr<mg::main_window::Form1> calculated() {
     auto form = workedExampleWindow();
     click(*form, "PushButton1");
     return form;
@@ -58,7 +58,7 @@ class TestResultsMenu : public QObject, WindowFixture {
 private Q_SLOTS:
     void initTestCase() { startConventions(); }
     void init() { startEach(); }
-    void cleanup() { mg::AutomationFactory::setCreator({}); }
+    void cleanup() { mg::automation::AutomationFactory::setCreator({}); }
 
     void entriesAndShortcuts() {
         auto form = startWindow();
@@ -109,7 +109,7 @@ private Q_SLOTS:
     void opensOnRightClickAndMenuKey() {
         QFETCH(bool, keyboard);
         auto form = calculated();
-        auto* grid = child<mg::ListView>(*form, "ListView2");
+        auto* grid = child<mg::controls::ListView>(*form, "ListView2");
         auto* menu = child<QMenu>(*form, "ResultsContextMenu");
         QVERIFY(!menu->isVisible());
         const QPoint inside(40, 30);
@@ -141,7 +141,7 @@ private Q_SLOTS:
     // The four output commands are their buttons' own handlers.
     void outputEntriesRunTheButtonsHandlers() {
         auto form = calculated();
-        mg::Clipboard::SetText(QStringLiteral("before"));
+        mg::platform::Clipboard::SetText(QStringLiteral("before"));
         entry(*form, kEntries[0])->trigger();
         QCOMPARE(QGuiApplication::clipboard()->text().count(QStringLiteral("\r\n")), 13);
 
@@ -151,11 +151,12 @@ private Q_SLOTS:
         QCOMPARE(m_rec.dialogs.first().title, QStringLiteral("Save"));
 
         QStringList created;
-        mg::AutomationFactory::setCreator([&](const QString& id) -> mg::AutomationRef {
-            created << id;
-            throw mg::Failure(429, mg::failures::runtimeSource(),
-                              QStringLiteral("ActiveX component can't create object"));
-        });
+        mg::automation::AutomationFactory::setCreator(
+            [&](const QString& id) -> mg::automation::AutomationRef {
+                created << id;
+                throw mg::Failure(429, mg::failures::runtimeSource(),
+                                  QStringLiteral("ActiveX component can't create object"));
+            });
         entry(*form, kEntries[2])->trigger();
         QCOMPARE(created, QStringList{"Excel.Application"});
         QVERIFY(!m_rec.messages.isEmpty());
@@ -230,7 +231,7 @@ private Q_SLOTS:
         m_rec.savePaths = {m_files.filePath(QStringLiteral("missing/schedule.pdf"))};
         entry(*form, kEntries[5])->trigger();
         QCOMPARE(m_rec.messages.size(), 1);
-        const mg::MessageRequest& report = m_rec.messages.first();
+        const mg::platform::MessageRequest& report = m_rec.messages.first();
         QCOMPARE(report.title, QStringLiteral("Application Error"));
         QCOMPARE(report.style, 48);
         QVERIFY(report.prompt.startsWith(QStringLiteral("Path/File access error")));
@@ -245,9 +246,9 @@ private Q_SLOTS:
         auto* text2 = child<QLineEdit>(*form, "Text2");
         text2->setFocus();
         QTest::keyClick(text2, Qt::Key_L, Qt::ControlModifier);
-        auto* planner = form->findChild<mg::PlannerWindow*>();
+        auto* planner = form->findChild<mg::planner_window::PlannerWindow*>();
         QVERIFY(planner && planner->isVisible());
-        QCOMPARE(form->findChild<mg::ResultsMenu*>()->plannerWindow(), planner);
+        QCOMPARE(form->findChild<mg::main_window::ResultsMenu*>()->plannerWindow(), planner);
         QCOMPARE(planner->windowTitle(), QStringLiteral("Loan Planner - Marrowgate"));
     }
 };

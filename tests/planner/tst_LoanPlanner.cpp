@@ -98,14 +98,14 @@ std::map<QString, ReferenceCase> readReference(QString* error) {
 // instalment, after which its balance runs below zero. The plan stops there,
 // with a final instalment of exactly what is owed; up to that row both agree.
 QString differenceFromEngine(const LoanTerms& terms, const Plan& plan) {
-    mg::clsLoanCalculator calculator;
-    mg::clsLoanDetails& loan = calculator.getLoanDetails();
+    mg::engine::clsLoanCalculator calculator;
+    mg::engine::clsLoanDetails& loan = calculator.getLoanDetails();
     loan.setPrincipleAmount(terms.principal);
     loan.setTenure(terms.months);
     loan.setInterestRate(terms.rate);
     loan.setStartDate(terms.startDate);
     calculator.CalculateEMI();
-    const mg::ScheduleCollection& schedule = *calculator.getScheduleData();
+    const mg::engine::ScheduleCollection& schedule = *calculator.getScheduleData();
     const int instalments = schedule.Count() - 1;
     const auto rows = static_cast<int>(plan.rows.size());
     if (rows > instalments)
@@ -114,7 +114,7 @@ QString differenceFromEngine(const LoanTerms& terms, const Plan& plan) {
         return std::bit_cast<quint64>(a) == std::bit_cast<quint64>(b);
     };
     for (int i = 1; i <= rows; ++i) {
-        const mg::clsSchedule& e = *schedule.Item(i);
+        const mg::engine::clsSchedule& e = *schedule.Item(i);
         const PlanRow& p = plan.rows[static_cast<std::size_t>(i - 1)];
         const bool early = i == rows && rows < instalments;
         if (early && !(e.PrincipleAmount() >= e.OpeningBalance() && e.ClosingBalance() <= 0.0))
@@ -127,7 +127,7 @@ QString differenceFromEngine(const LoanTerms& terms, const Plan& plan) {
     }
     if (rows < instalments)
         return {}; // the totals part with the rows
-    const mg::clsSchedule& totals = *schedule.Item(schedule.Count());
+    const mg::engine::clsSchedule& totals = *schedule.Item(schedule.Count());
     if (!same(plan.totals.principal, totals.PrincipleAmount()) ||
         !same(plan.totals.interest, totals.InterestAmount()) ||
         !same(plan.totals.paid, totals.ClosingBalance()) || !same(plan.totals.extra, 0.0))
@@ -220,9 +220,9 @@ void TestLoanPlanner::stepsOfTheRules() {
     const Plan term = planner.plan({ExtraPayment::at(20000.0, 3)}, Keep::Term);
     QCOMPARE(term.rows.size(), std::size_t(12));
     QCOMPARE(term.monthsSaved, 0);
-    const double emi = mg::clsLoanDetails::emiFor(76108.03 - 20000.0, 9, 12.0);
-    MG_COMPARE_EXACT(term.lastEmi, mg::roundToCents(emi));
-    MG_COMPARE_EXACT(term.rows[3].principal + term.rows[3].interest, mg::roundToCents(emi));
+    const double emi = mg::engine::clsLoanDetails::emiFor(76108.03 - 20000.0, 9, 12.0);
+    MG_COMPARE_EXACT(term.lastEmi, mg::engine::roundToCents(emi));
+    MG_COMPARE_EXACT(term.rows[3].principal + term.rows[3].interest, mg::engine::roundToCents(emi));
     MG_COMPARE_EXACT(term.rows.back().closing, 0.0);
 
     // A plan made into one made before is the same as a fresh one.
@@ -246,7 +246,8 @@ void TestLoanPlanner::stepsOfTheRules() {
     QCOMPARE(small.rows.size(), std::size_t(12));
     MG_COMPARE_EXACT(small.rows.back().opening, 8271.4);
     MG_COMPARE_EXACT(small.rows.back().principal, 8271.4);
-    MG_COMPARE_EXACT(mg::roundToCents(small.totals.principal + small.totals.extra), 100000.0);
+    MG_COMPARE_EXACT(mg::engine::roundToCents(small.totals.principal + small.totals.extra),
+                     100000.0);
     QVERIFY(small.totals.paid < 106618.54); // less than without the extra
 }
 

@@ -10,8 +10,8 @@
 #include <cmath>
 
 using namespace Qt::StringLiterals;
-using mg::clsLoanDetails;
-using mg::roundToCents;
+using mg::engine::clsLoanDetails;
+using mg::engine::roundToCents;
 using mg::planner::Solution;
 
 namespace {

@@ -44,7 +44,7 @@ QString num(double value) {
 
 // The engine's monthly rate, written out for the office.
 QString monthly(double rate) {
-    return num(mg::clsLoanDetails::monthlyInterestRate(rate));
+    return num(mg::engine::clsLoanDetails::monthlyInterestRate(rate));
 }
 
 } // namespace
@@ -94,7 +94,7 @@ void TestSolveAgainstCalc::againstCalc() {
     const double pmt = calc->at(3);
 
     // The engine's EMI is the office's PMT.
-    const double ours = mg::clsLoanDetails::emiFor(principal, n, rate);
+    const double ours = mg::engine::clsLoanDetails::emiFor(principal, n, rate);
     QVERIFY2(std::fabs(ours - pmt) <= 1e-9 * pmt,
              qPrintable(num(ours) + u" against "_s + num(pmt)));
 

@@ -17,10 +17,10 @@ inline void settle() {
     QCoreApplication::processEvents();
 }
 
-inline mg::PlannerWindow* openPlanner(mg::Form1& form) {
+inline mg::planner_window::PlannerWindow* openPlanner(mg::main_window::Form1& form) {
     QApplication::setActiveWindow(&form); // the shortcut works in the active window
     QTest::keyClick(&form, Qt::Key_L, Qt::ControlModifier);
-    auto* planner = form.findChild<mg::PlannerWindow*>();
+    auto* planner = form.findChild<mg::planner_window::PlannerWindow*>();
     if (!planner)
         qFatal("Ctrl+L opened no planner");
     QApplication::setActiveWindow(planner);
@@ -30,12 +30,13 @@ inline mg::PlannerWindow* openPlanner(mg::Form1& form) {
     return planner;
 }
 
-inline QString shown(mg::PlannerWindow& planner, const char* label) {
+inline QString shown(mg::planner_window::PlannerWindow& planner, const char* label) {
     return child<QLabel>(planner, label)->text();
 }
 
 // Replaces the field's text by typing, as the user does.
-inline void typeInto(mg::PlannerWindow& planner, const char* field, const QString& text) {
+inline void typeInto(mg::planner_window::PlannerWindow& planner, const char* field,
+                     const QString& text) {
     auto* edit = child<QLineEdit>(planner, field);
     edit->setFocus(Qt::TabFocusReason);
     edit->selectAll();
@@ -54,8 +55,8 @@ inline QLineEdit* cellEditor() {
 }
 
 // "Add", then the amount, Tab, the first month, Tab, the last month, Enter.
-inline void enterExtra(mg::PlannerWindow& planner, const QString& amount, const QString& first,
-                       const QString& last = {}) {
+inline void enterExtra(mg::planner_window::PlannerWindow& planner, const QString& amount,
+                       const QString& first, const QString& last = {}) {
     QTest::mouseClick(child<QPushButton>(planner, "AddExtra"), Qt::LeftButton);
     QTest::keyClicks(cellEditor(), amount);
     QTest::keyClick(cellEditor(), Qt::Key_Tab);
@@ -68,7 +69,8 @@ inline void enterExtra(mg::PlannerWindow& planner, const QString& amount, const 
 }
 
 // Retypes one cell of the extras table.
-inline void retypeCell(mg::PlannerWindow& planner, int row, int column, const QString& text) {
+inline void retypeCell(mg::planner_window::PlannerWindow& planner, int row, int column,
+                       const QString& text) {
     auto* view = child<QTableView>(planner, "Extras");
     view->setFocus(Qt::TabFocusReason);
     view->setCurrentIndex(view->model()->index(row, column));

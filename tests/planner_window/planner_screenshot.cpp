@@ -27,22 +27,24 @@ int main(int argc, char* argv[]) {
     mg::RegionalSettings::setCurrent(locale);
     QTemporaryDir settings;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
-    using mg::SettingsStore;
+    using mg::platform::SettingsStore;
     const auto remember = [](const char* key, const QString& value) {
-        SettingsStore::SaveSetting(SettingsStore::kProgramApplication, mg::PlannerWindow::kSection,
-                                   QLatin1String(key), value);
+        SettingsStore::SaveSetting(SettingsStore::kProgramApplication,
+                                   mg::planner_window::PlannerWindow::kSection, QLatin1String(key),
+                                   value);
     };
     remember("Extras", QStringLiteral("2"));
     remember("Extra1", QStringLiteral("100\t1\t60"));
     remember("Extra2", mg::numberToText(5000) + QStringLiteral("\t12\t"));
 
-    mg::PlannerWindow window;
-    window.setLoan(mg::PlannerLoan{mg::numberToText(200000), QStringLiteral("180"),
-                                   mg::numberToText(7.5), mg::date::fromQDate(QDate(2024, 1, 31))});
+    mg::planner_window::PlannerWindow window;
+    window.setLoan(mg::planner_window::PlannerLoan{mg::numberToText(200000), QStringLiteral("180"),
+                                                   mg::numberToText(7.5),
+                                                   mg::date::fromQDate(QDate(2024, 1, 31))});
     window.resize(1200, 700);
     window.show();
     QApplication::processEvents();
-    auto* chart = window.findChild<mg::ChartView*>(QStringLiteral("Chart"));
+    auto* chart = window.findChild<mg::planner_window::ChartView*>(QStringLiteral("Chart"));
     const QPointF at = chart->positionOf(QPointF(60.0, window.shownPlan()->rows[59].closing));
     QMouseEvent move(QEvent::MouseMove, at, chart->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
                      Qt::NoModifier);

@@ -30,14 +30,14 @@ private Q_SLOTS:
     // keep rule and solve, kept in a section of its own.
     void remembersAcrossLifetimes() {
         auto form = workedExampleWindow();
-        mg::PlannerWindow* planner = openPlanner(*form);
+        mg::planner_window::PlannerWindow* planner = openPlanner(*form);
         enterExtra(*planner, "500", "1", "12");
         enterExtra(*planner, "1,250.5", "6");
         QTest::mouseClick(child<QRadioButton>(*planner, "KeepTerm"), Qt::LeftButton);
         auto* solveFor = child<QComboBox>(*planner, "SolveFor");
         solveFor->setCurrentIndex(solveFor->findData(QStringLiteral("months")));
         typeInto(*planner, "Instalment", "9000");
-        QPointer<mg::PlannerWindow> first = planner;
+        QPointer<mg::planner_window::PlannerWindow> first = planner;
         planner->close();
         QTRY_VERIFY(!first);
 
@@ -74,7 +74,7 @@ private Q_SLOTS:
         mgtest::writeFile(blocked.filePath(QStringLiteral("file")), "");
         auto form = workedExampleWindow();
         useSettingsFolder(blocked.filePath(QStringLiteral("file/settings")));
-        mg::PlannerWindow* planner = openPlanner(*form);
+        mg::planner_window::PlannerWindow* planner = openPlanner(*form);
         enterExtra(*planner, "10000", "3");
         QTest::mouseClick(child<QRadioButton>(*planner, "KeepTerm"), Qt::LeftButton);
         settle();
@@ -88,9 +88,9 @@ private Q_SLOTS:
     // The chart reads the value under the pointer, and from the keyboard.
     void chartReadsValues() {
         auto form = workedExampleWindow();
-        mg::PlannerWindow* planner = openPlanner(*form);
+        mg::planner_window::PlannerWindow* planner = openPlanner(*form);
         enterExtra(*planner, "10000", "3");
-        auto* chart = child<mg::ChartView>(*planner, "Chart");
+        auto* chart = child<mg::planner_window::ChartView>(*planner, "Chart");
         QVERIFY(chart->isVisible());
         const QPointF at = chart->positionOf(QPointF(6.0, 41189.09));
         QTest::mouseMove(chart, at.toPoint());
@@ -112,7 +112,7 @@ private Q_SLOTS:
         PreviewRecorder previews;
         previews.install();
         auto form = workedExampleWindow();
-        mg::PlannerWindow* planner = openPlanner(*form);
+        mg::planner_window::PlannerWindow* planner = openPlanner(*form);
         enterExtra(*planner, "10000", "3");
 
         QTest::keyClick(planner, Qt::Key_P, Qt::ControlModifier);
@@ -161,7 +161,7 @@ private Q_SLOTS:
         mg::RegionalSettings::setCurrent(QLocale(QLocale::German, QLocale::Germany));
         const auto restore = qScopeGuard([] { setUnitedStates(); });
         auto form = workedExampleWindow();
-        mg::PlannerWindow* planner = openPlanner(*form);
+        mg::planner_window::PlannerWindow* planner = openPlanner(*form);
         QCOMPARE(child<QDateEdit>(*planner, "StartDate")->text(), QStringLiteral("31.01.2024"));
         QCOMPARE(shown(*planner, "ScheduleEmi"), QStringLiteral("8.884,88"));
         QCOMPARE(shown(*planner, "ScheduleEndDate"), QStringLiteral("31.01.2025"));
@@ -181,7 +181,7 @@ private Q_SLOTS:
     // and button has a mnemonic of its own.
     void accessibleAndReachable() {
         auto form = workedExampleWindow();
-        mg::PlannerWindow* planner = openPlanner(*form);
+        mg::planner_window::PlannerWindow* planner = openPlanner(*form);
         auto* solveFor = child<QComboBox>(*planner, "SolveFor");
         solveFor->setCurrentIndex(solveFor->findData(QStringLiteral("months")));
         enterExtra(*planner, "10000", "3");

@@ -7,9 +7,9 @@
 
 #include <QTest>
 
-using mg::ExtraColumn;
-using mg::PlannerField;
-using mg::SolveFor;
+using mg::planner_window::ExtraColumn;
+using mg::planner_window::PlannerField;
+using mg::planner_window::SolveFor;
 
 Q_DECLARE_METATYPE(PlannerField)
 Q_DECLARE_METATYPE(SolveFor)
@@ -17,13 +17,14 @@ Q_DECLARE_METATYPE(ExtraColumn)
 
 namespace {
 
-mg::PlannerTexts loan(const QString& principal, const QString& months, const QString& rate,
-                      SolveFor solve = SolveFor::None, const QString& instalment = {}) {
+mg::planner_window::PlannerTexts loan(const QString& principal, const QString& months,
+                                      const QString& rate, SolveFor solve = SolveFor::None,
+                                      const QString& instalment = {}) {
     return {principal, months, rate, 45322.0 /* 31 January 2024 */, solve, instalment};
 }
 
-QString problemAt(const mg::LoanReading& reading, PlannerField field) {
-    for (const mg::FieldProblem& p : reading.problems)
+QString problemAt(const mg::planner_window::LoanReading& reading, PlannerField field) {
+    for (const mg::planner_window::FieldProblem& p : reading.problems)
         if (p.field == field)
             return p.message;
     return {};
@@ -92,7 +93,8 @@ private Q_SLOTS:
         QFETCH(PlannerField, field);
         QFETCH(QString, message);
         QFETCH(int, count);
-        const mg::LoanReading reading = mg::readLoan(loan(principal, months, rate));
+        const mg::planner_window::LoanReading reading =
+            mg::planner_window::readLoan(loan(principal, months, rate));
         QVERIFY(!reading.terms);
         QCOMPARE(reading.problems.size(), count);
         QCOMPARE(problemAt(reading, field), message);
@@ -121,7 +123,8 @@ private Q_SLOTS:
         QFETCH(QString, principal);
         QFETCH(QString, months);
         QFETCH(QString, rate);
-        const mg::LoanReading reading = mg::readLoan(loan(principal, months, rate));
+        const mg::planner_window::LoanReading reading =
+            mg::planner_window::readLoan(loan(principal, months, rate));
         QVERIFY(reading.problems.isEmpty());
         QVERIFY(reading.terms);
         QTEST(reading.terms->principal, "expectedPrincipal");
@@ -158,12 +161,12 @@ private Q_SLOTS:
         QFETCH(SolveFor, solve);
         QFETCH(QString, instalment);
         QFETCH(double, value);
-        const mg::LoanReading reading =
-            mg::readLoan(loan(principal, months, rate, solve, instalment));
+        const mg::planner_window::LoanReading reading =
+            mg::planner_window::readLoan(loan(principal, months, rate, solve, instalment));
         QVERIFY2(reading.problems.isEmpty(), qPrintable(reading.problems.value(0).message));
         QVERIFY(reading.solved && reading.terms);
         QCOMPARE(mg::numberToText(reading.solved->value), mg::numberToText(value));
-        QCOMPARE(reading.solved->input, *mg::unknownOf(solve));
+        QCOMPARE(reading.solved->input, *mg::planner_window::unknownOf(solve));
         const double completed = solve == SolveFor::Months      ? reading.terms->months
                                  : solve == SolveFor::Principal ? reading.terms->principal
                                                                 : reading.terms->rate;
@@ -187,8 +190,8 @@ private Q_SLOTS:
     void solveProblems() {
         QFETCH(QString, instalment);
         QFETCH(QString, message);
-        const mg::LoanReading reading =
-            mg::readLoan(loan("100000", "", "13.25", SolveFor::Months, instalment));
+        const mg::planner_window::LoanReading reading =
+            mg::planner_window::readLoan(loan("100000", "", "13.25", SolveFor::Months, instalment));
         QVERIFY(!reading.terms);
         QCOMPARE(reading.problems.size(), 1);
         QCOMPARE(problemAt(reading, PlannerField::Instalment), message);
@@ -241,8 +244,10 @@ private Q_SLOTS:
         QFETCH(ExtraColumn, column);
         QFETCH(QString, message);
         const mg::planner::LoanTerms terms{100000.0, 12, 12.0, 45322.0};
-        const QList<mg::ExtraRow> rows{{"1,000", "1", "12"}, {}, {amount, first, last}};
-        const mg::ExtrasReading reading = mg::readExtras(rows, &terms);
+        const QList<mg::planner_window::ExtraRow> rows{
+            {"1,000", "1", "12"}, {}, {amount, first, last}};
+        const mg::planner_window::ExtrasReading reading =
+            mg::planner_window::readExtras(rows, &terms);
         QCOMPARE(reading.extras.size(), std::size_t(1)); // the good row; the blank one skipped
         QCOMPARE(reading.extras.front().amount, 1000.0);
         QCOMPARE(reading.extras.front().last, 12);
@@ -254,8 +259,8 @@ private Q_SLOTS:
 
     // Without a loan the rows are read for their own shape alone.
     void extrasWithoutLoan() {
-        const mg::ExtrasReading reading =
-            mg::readExtras({{"500", "6", "13"}, {"x", "1", ""}}, nullptr);
+        const mg::planner_window::ExtrasReading reading =
+            mg::planner_window::readExtras({{"500", "6", "13"}, {"x", "1", ""}}, nullptr);
         QCOMPARE(reading.extras.size(), std::size_t(1));
         QCOMPARE(reading.extras.front().text, QStringLiteral("500@6-13"));
         QCOMPARE(reading.problems.size(), 1);

@@ -23,7 +23,7 @@ private Q_SLOTS:
     void opensWithTheMainWindowsInputs() {
         auto form = startWindow();
         enterLoan(*form, " 100,000 ", "12.5", "12", QDate(2024, 1, 31));
-        mg::PlannerWindow* planner = openPlanner(*form);
+        mg::planner_window::PlannerWindow* planner = openPlanner(*form);
         QCOMPARE(planner->windowTitle(), QStringLiteral("Loan Planner - Marrowgate"));
         QVERIFY(planner->isVisible());
         QVERIFY(m_rec.messages.isEmpty());
@@ -71,7 +71,7 @@ private Q_SLOTS:
         QFETCH(QString, problem);
         auto form = startWindow();
         enterLoan(*form, principal, months, "12", QDate(2024, 1, 31));
-        mg::PlannerWindow* planner = openPlanner(*form);
+        mg::planner_window::PlannerWindow* planner = openPlanner(*form);
         QCOMPARE(m_rec.prompts(), QStringList{message});
         QCOMPARE(m_rec.messages.first().style, 48);
         QCOMPARE(m_rec.messages.first().title, QStringLiteral("Marrowgate"));
@@ -91,23 +91,23 @@ private Q_SLOTS:
 
     void oneAtATime() {
         auto form = workedExampleWindow();
-        mg::PlannerWindow* first = openPlanner(*form);
+        mg::planner_window::PlannerWindow* first = openPlanner(*form);
         typeInto(*first, "Rate", "6"); // the open planner keeps what was typed into it
         QApplication::setActiveWindow(form.get());
         QTest::keyClick(form.get(), Qt::Key_L, Qt::ControlModifier);
         settle();
-        QCOMPARE(form->findChildren<mg::PlannerWindow*>().size(), 1);
+        QCOMPARE(form->findChildren<mg::planner_window::PlannerWindow*>().size(), 1);
         QVERIFY(first->isActiveWindow()); // raised and active again
         QCOMPARE(child<QLineEdit>(*first, "Rate")->text(), QStringLiteral("6"));
         // Escape in a cell editor ends the editing; in the window it closes it.
         QTest::mouseClick(child<QPushButton>(*first, "AddExtra"), Qt::LeftButton);
         QTest::keyClick(cellEditor(), Qt::Key_Escape);
         QVERIFY(first->isVisible());
-        QPointer<mg::PlannerWindow> closed = first;
+        QPointer<mg::planner_window::PlannerWindow> closed = first;
         QTest::keyClick(child<QLineEdit>(*first, "Months"), Qt::Key_Escape);
         QTRY_VERIFY(!closed);
         QVERIFY(openPlanner(*form) != nullptr);
-        QCOMPARE(form->findChildren<mg::PlannerWindow*>().size(), 1);
+        QCOMPARE(form->findChildren<mg::planner_window::PlannerWindow*>().size(), 1);
     }
 
     // Typed into the table, the extras give the planner's figures, which the
@@ -162,7 +162,7 @@ private Q_SLOTS:
         QFETCH(QString, last);
         QFETCH(bool, keepTerm);
         auto form = workedExampleWindow();
-        mg::PlannerWindow* planner = openPlanner(*form);
+        mg::planner_window::PlannerWindow* planner = openPlanner(*form);
         if (keepTerm)
             QTest::mouseClick(child<QRadioButton>(*planner, "KeepTerm"), Qt::LeftButton);
         enterExtra(*planner, amount, first, last);
@@ -192,7 +192,7 @@ private Q_SLOTS:
     // figures stay those of the last good entries.
     void badEntriesAreMarkedAndNotCalculated() {
         auto form = workedExampleWindow();
-        mg::PlannerWindow* planner = openPlanner(*form);
+        mg::planner_window::PlannerWindow* planner = openPlanner(*form);
         enterExtra(*planner, "10000", "3");
         QCOMPARE(shown(*planner, "PlanTotalInterest"), QStringLiteral("5,701.99"));
         auto* extras = child<QTableView>(*planner, "Extras")->model();
@@ -280,7 +280,7 @@ private Q_SLOTS:
         QFETCH(QString, field);
         auto form = startWindow();
         enterLoan(*form, principal, months, rate, QDate(2024, 1, 31));
-        mg::PlannerWindow* planner = openPlanner(*form);
+        mg::planner_window::PlannerWindow* planner = openPlanner(*form);
         auto* instalmentField = child<QLineEdit>(*planner, "Instalment");
         QVERIFY(!instalmentField->isEnabled());
         auto* solveFor = child<QComboBox>(*planner, "SolveFor");
@@ -315,7 +315,7 @@ private Q_SLOTS:
     // Keystrokes that come together are one recalculation, after them.
     void recalculatesAfterTheKeystrokes() {
         auto form = workedExampleWindow();
-        mg::PlannerWindow* planner = openPlanner(*form);
+        mg::planner_window::PlannerWindow* planner = openPlanner(*form);
         auto* principal = child<QLineEdit>(*planner, "Principal");
         principal->setFocus(Qt::TabFocusReason);
         principal->selectAll();

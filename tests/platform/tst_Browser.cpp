@@ -10,7 +10,7 @@
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
-using mg::Browser;
+using mg::platform::Browser;
 
 class TestBrowser : public QObject {
     Q_OBJECT

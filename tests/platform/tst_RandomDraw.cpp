@@ -7,7 +7,7 @@
 #include <array>
 #include <cmath>
 
-using mg::RandomDraw;
+using mg::platform::RandomDraw;
 
 class TestRandomDraw : public QObject {
     Q_OBJECT

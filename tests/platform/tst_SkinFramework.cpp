@@ -13,7 +13,7 @@
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
-using mg::SkinFramework;
+using mg::platform::SkinFramework;
 using Dispatch = SkinFramework::Dispatch;
 
 Q_DECLARE_METATYPE(Dispatch)

@@ -22,8 +22,9 @@ using mg::report::ReportData;
 
 namespace {
 
-void calculate(mg::clsLoanCalculator& calculator, double principal, int months, double rate) {
-    mg::clsLoanDetails& loan = calculator.getLoanDetails();
+void calculate(mg::engine::clsLoanCalculator& calculator, double principal, int months,
+               double rate) {
+    mg::engine::clsLoanDetails& loan = calculator.getLoanDetails();
     loan.setPrincipleAmount(principal);
     loan.setTenure(static_cast<qint16>(months));
     loan.setInterestRate(rate);
@@ -84,7 +85,7 @@ void TestReportLayout::regionalSettings() {
     QFETCH(QString, totalPaid);
 
     mg::RegionalSettings::setCurrent(locale);
-    mg::clsLoanCalculator calculator;
+    mg::engine::clsLoanCalculator calculator;
     calculate(calculator, 100000.0, 12, 12.0);
     const QByteArray pdf = mg::report::pdfReport(mg::report::reportOfSchedule(calculator));
 
@@ -101,7 +102,7 @@ void TestReportLayout::regionalSettings() {
 }
 
 void TestReportLayout::everyRowOnceOverNumberedPages() {
-    mg::clsLoanCalculator calculator;
+    mg::engine::clsLoanCalculator calculator;
     calculate(calculator, 250000.0, 360, 6.5);
     const ReportData data = mg::report::reportOfSchedule(calculator);
     const QByteArray pdf = mg::report::pdfReport(data);
@@ -112,7 +113,7 @@ void TestReportLayout::everyRowOnceOverNumberedPages() {
     for (int page = 1; page <= pages; ++page) {
         const QString text = mgtest::pdfText(pdf, page);
         QVERIFY2(text.contains(u"Page %1 of %2"_s.arg(page).arg(pages)), qPrintable(text));
-        for (const mg::ResultsColumn& column : mg::kResultsColumns)
+        for (const mg::results::ResultsColumn& column : mg::results::kResultsColumns)
             QVERIFY2(text.contains(QString::fromLatin1(column.title)),
                      qPrintable(u"page %1 lacks %2"_s.arg(page).arg(column.title)));
         seen << instalmentsIn(text);
@@ -147,11 +148,11 @@ void TestReportLayout::planSummary() {
 }
 
 void TestReportLayout::gridAsItStands() {
-    mg::clsLoanCalculator calculator;
+    mg::engine::clsLoanCalculator calculator;
     calculate(calculator, 100000.0, 12, 12.0);
-    mg::ListViewData grid;
-    mg::addResultsColumns(grid);
-    mg::fillScheduleRows(*calculator.getScheduleData(), grid);
+    mg::results::ListViewData grid;
+    mg::results::addResultsColumns(grid);
+    mg::results::fillScheduleRows(*calculator.getScheduleData(), grid);
     for (const int unchecked : {2, 3, 11})
         grid.setChecked(unchecked, false);
 
@@ -177,7 +178,7 @@ void TestReportLayout::gridAsItStands() {
 // One layout for every paged device: a printer at another resolution gets
 // the same pages, the first page's chart where the layout put it.
 void TestReportLayout::anyPagedDevice() {
-    mg::clsLoanCalculator calculator;
+    mg::engine::clsLoanCalculator calculator;
     calculate(calculator, 250000.0, 360, 6.5);
     const ReportData data = mg::report::reportOfSchedule(calculator);
     QList<int> counts;

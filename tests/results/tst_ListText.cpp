@@ -13,12 +13,12 @@
 #include <functional>
 #include <optional>
 
-using mg::ListTextLayout;
-using mg::ListViewData;
+using mg::results::ListTextLayout;
+using mg::results::ListViewData;
 
 using ListChange = std::function<void(ListViewData&)>;
 
-Q_DECLARE_METATYPE(mg::ListTextLayout)
+Q_DECLARE_METATYPE(mg::results::ListTextLayout)
 Q_DECLARE_METATYPE(std::optional<QString>)
 Q_DECLARE_METATYPE(ListChange)
 
@@ -174,14 +174,14 @@ void TestListText::layout() {
     ListViewData list;
     fill(list, headers, rows, unchecked);
 
-    QCOMPARE(widthsOf(mg::listTextWidths(list, layout)), widths);
-    const std::optional<QString> actual = mg::listText(list, layout);
+    QCOMPARE(widthsOf(mg::results::listTextWidths(list, layout)), widths);
+    const std::optional<QString> actual = mg::results::listText(list, layout);
     QCOMPARE(actual.has_value(), text.has_value());
     if (text)
         QCOMPARE(*actual, *text);
 
     // Yielding between cells changes nothing as long as the list stays as it is.
-    const std::optional<QString> yielded = mg::listText(list, layout, [] {});
+    const std::optional<QString> yielded = mg::results::listText(list, layout, [] {});
     QCOMPARE(yielded, actual);
 }
 
@@ -210,7 +210,7 @@ void TestListText::yieldsOncePerCellAndRow() {
     ListViewData list;
     fill(list, kHeaders, kTwoItems, unchecked);
     int yields = 0;
-    QVERIFY(mg::listText(list, layout, [&] { ++yields; }).has_value());
+    QVERIFY(mg::results::listText(list, layout, [&] { ++yields; }).has_value());
     QCOMPARE(yields, expected);
 }
 
@@ -232,7 +232,7 @@ void TestListText::listChangingDuringYield_data() {
         {"same rows filled again",
          [](ListViewData& list) {
              list.clear();
-             mg::ListRows rows(3);
+             mg::results::ListRows rows(3);
              for (const QStringList& cells : kTwoItems)
                  rows.addRow({cells[0], cells[1], cells[2]});
              list.appendRows(std::move(rows));
@@ -255,7 +255,7 @@ void TestListText::listChangingDuringYield() {
     {
         ListViewData list;
         fill(list, kHeaders, kTwoItems);
-        QVERIFY(mg::listText(list, layout, [&] { ++total; }).has_value());
+        QVERIFY(mg::results::listText(list, layout, [&] { ++total; }).has_value());
     }
     QVERIFY(total > 0);
 
@@ -264,14 +264,14 @@ void TestListText::listChangingDuringYield() {
         fill(list, kHeaders, kTwoItems);
         int yields = 0;
         const auto failure = failureOf([&] {
-            mg::listText(list, layout, [&] {
+            mg::results::listText(list, layout, [&] {
                 if (++yields == at)
                     change(list);
             });
         });
         QVERIFY2(failure.has_value(), qPrintable(QStringLiteral("change at yield %1").arg(at)));
-        QCOMPARE(failure->number(), mg::listChangedFailure().number());
-        QCOMPARE(failure->description(), mg::listChangedFailure().description());
+        QCOMPARE(failure->number(), mg::results::listChangedFailure().number());
+        QCOMPARE(failure->description(), mg::results::listChangedFailure().description());
         QCOMPARE(yields, at); // abandoned at once, not after reading on
     }
 }
@@ -308,8 +308,8 @@ void TestListText::widthOverflow() {
     const int item = list.addItem(QStringLiteral("1"));
     list.setSubItem(item, 1, inHeader ? QStringLiteral("b") : longText);
 
-    const auto widthsFailure = failureOf([&] { mg::listTextWidths(list, layout); });
-    const auto textFailure = failureOf([&] { mg::listText(list, layout); });
+    const auto widthsFailure = failureOf([&] { mg::results::listTextWidths(list, layout); });
+    const auto textFailure = failureOf([&] { mg::results::listText(list, layout); });
     if (overflows) {
         QVERIFY(widthsFailure.has_value());
         QCOMPARE(widthsFailure->number(), mg::failures::kOverflow);
@@ -320,7 +320,7 @@ void TestListText::widthOverflow() {
     QVERIFY(!widthsFailure.has_value());
     QVERIFY(!textFailure.has_value());
     const int expectedWidth = inHeader ? 1 : length;
-    QCOMPARE(int(mg::listTextWidths(list, layout).at(1)), expectedWidth);
+    QCOMPARE(int(mg::results::listTextWidths(list, layout).at(1)), expectedWidth);
 }
 
 QTEST_GUILESS_MAIN(TestListText)

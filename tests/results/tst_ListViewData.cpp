@@ -13,9 +13,9 @@
 #include <functional>
 #include <limits>
 
-using mg::ListCell;
-using mg::ListRows;
-using mg::ListViewData;
+using mg::results::ListCell;
+using mg::results::ListRows;
+using mg::results::ListViewData;
 using Texts = QList<QStringList>;
 using namespace Qt::StringLiterals;
 

@@ -13,7 +13,7 @@
 #include <QStringList>
 #include <QTest>
 
-using mg::ListViewData;
+using mg::results::ListViewData;
 using mgtest::workedExampleRows;
 using namespace Qt::StringLiterals;
 
@@ -82,15 +82,15 @@ void TestScheduleRows::workedExample() {
     QFETCH(int, row);
     QFETCH(QStringList, cells);
 
-    const mg::ListRows rows = workedExampleRows();
+    const mg::results::ListRows rows = workedExampleRows();
     QCOMPARE(rows.count(), 13);
     QCOMPARE(rows.texts(row - 1), cells);
 }
 
 void TestScheduleRows::everyRowCheckedAndComplete() {
-    const mg::ListRows rows = workedExampleRows();
+    const mg::results::ListRows rows = workedExampleRows();
     QCOMPARE(rows.count(), 13);
-    QCOMPARE(rows.columns(), int(mg::kResultsColumns.size()));
+    QCOMPARE(rows.columns(), int(mg::results::kResultsColumns.size()));
     for (int i = 0; i < rows.count(); ++i) {
         QVERIFY(rows.isChecked(i));
         // Instalments are numbered in order; only the totals row is blank.
@@ -101,14 +101,14 @@ void TestScheduleRows::everyRowCheckedAndComplete() {
 }
 
 void TestScheduleRows::appendsAfterExistingRows() {
-    mg::clsLoanCalculator calculator;
+    mg::engine::clsLoanCalculator calculator;
     mgtest::setLoan(calculator.getLoanDetails(), 1000.0, 1, 12.0,
                     mg::date::fromQDate(QDate(2024, 1, 31)));
     calculator.CalculateEMI();
 
-    mg::ListRows rows = mg::scheduleRows();
+    mg::results::ListRows rows = mg::results::scheduleRows();
     rows.addRow({u"kept"_s}, false);
-    mg::appendScheduleRows(*calculator.getScheduleData(), rows);
+    mg::results::appendScheduleRows(*calculator.getScheduleData(), rows);
     QCOMPARE(rows.count(), 3);
     QCOMPARE(rows.texts(0), (QStringList{u"kept"_s, {}, {}, {}, {}, {}}));
     QVERIFY(!rows.isChecked(0));
@@ -147,9 +147,9 @@ void TestScheduleRows::clipboardText() {
     mgtest::fillScheduleGrid(list);
 
     // Widths from the cells alone: "12", "12/31/2024", "92115.12", "100000.01", ...
-    QCOMPARE(widthsOf(mg::listTextWidths(list, mg::ListTextLayout::Clipboard)),
+    QCOMPARE(widthsOf(mg::results::listTextWidths(list, mg::results::ListTextLayout::Clipboard)),
              (QList<int>{2, 10, 8, 9, 7, 9}));
-    const QString text = *mg::listText(list, mg::ListTextLayout::Clipboard);
+    const QString text = *mg::results::listText(list, mg::results::ListTextLayout::Clipboard);
     QVERIFY(text.endsWith(u"\r\n"_s));
     const QStringList lines = text.chopped(2).split(u"\r\n"_s);
     QCOMPARE(lines.size(), 13);
@@ -170,9 +170,9 @@ void TestScheduleRows::fileText() {
     mgtest::fillScheduleGrid(list);
 
     // Widths covering the titles too.
-    QCOMPARE(widthsOf(mg::listTextWidths(list, mg::ListTextLayout::File)),
+    QCOMPARE(widthsOf(mg::results::listTextWidths(list, mg::results::ListTextLayout::File)),
              (QList<int>{2, 10, 12, 14, 13, 12}));
-    const QString text = *mg::listText(list, mg::ListTextLayout::File);
+    const QString text = *mg::results::listText(list, mg::results::ListTextLayout::File);
     QVERIFY(text.endsWith(u"\r\n"_s));
     const QStringList lines = text.chopped(2).split(u"\r\n"_s);
     QCOMPARE(lines.size(), 14);

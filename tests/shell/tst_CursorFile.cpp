@@ -9,7 +9,7 @@
 #include <QtEndian>
 
 using namespace Qt::Literals::StringLiterals;
-using mg::CursorFile;
+using mg::shell::CursorFile;
 using mg::test::ProgramFolder;
 
 namespace {

@@ -27,8 +27,8 @@
 #include <sys/stat.h>
 
 using namespace Qt::Literals::StringLiterals;
-using mg::Main0;
-using mg::SkinFramework;
+using mg::platform::SkinFramework;
+using mg::shell::Main0;
 using mg::test::ProgramFolder;
 
 namespace {
@@ -122,8 +122,8 @@ void TestMain0::initTestCase() {
 
 void TestMain0::cleanup() {
     Main0::setScreenGeometry({});
-    mg::RandomDraw::setOverride({});
-    mg::Browser::setHandler({});
+    mg::platform::RandomDraw::setOverride({});
+    mg::platform::Browser::setHandler({});
     mg::Clock::setNow({});
 }
 
@@ -202,8 +202,8 @@ void TestMain0::centerFormPlacesTheFrameToCome() {
     QFETCH(bool, framed);
     const QMargins caption(1, 20, 1, 1);
     mg::test::useScreen();
-    const auto restore = qScopeGuard([] { mg::WindowFrame::setExpectedFrame({}); });
-    mg::WindowFrame::setExpectedFrame([&](QWidget&) -> std::optional<QMargins> {
+    const auto restore = qScopeGuard([] { mg::platform::WindowFrame::setExpectedFrame({}); });
+    mg::platform::WindowFrame::setExpectedFrame([&](QWidget&) -> std::optional<QMargins> {
         if (told)
             return caption;
         return std::nullopt;
@@ -322,7 +322,7 @@ void TestMain0::applySkinWithoutItsFileChangesNothing() {
     if (relative.endsWith(u"/.hidden"_s))
         folder.copyExample(u"/x/o.cjs"_s);
 
-    mg::Form1 form;
+    mg::main_window::Form1 form;
     QList<QPalette> before;
     const QList<QWidget*> widgets = form.findChildren<QWidget*>();
     for (const QWidget* w : widgets)
@@ -340,7 +340,7 @@ void TestMain0::applySkinWithoutItsFileChangesNothing() {
 void TestMain0::applySkinRecoloursAndDrivesTheSkin() {
     const ProgramFolder folder;
     const QString skinPath = folder.copyExample(u"/x/o.cjs"_s);
-    mg::Form1 form;
+    mg::main_window::Form1 form;
     RecordingSkin skin;
     skin.storedOptions = 0x40;
     Main0::ApplySkin(form, skin);
@@ -372,7 +372,7 @@ void TestMain0::applySkinRecoloursAndDrivesTheSkin() {
         QVERIFY2(w->autoFillBackground(), qPrintable(w->objectName()));
     }
     // ... and none on the text boxes, buttons, picker and grid.
-    const mg::Form1 untouched;
+    const mg::main_window::Form1 untouched;
     for (const QString& name : {u"Text1"_s, u"Text2"_s, u"Text3"_s, u"DateTimePicker1"_s,
                                 u"ListView2"_s, u"PushButton1"_s, u"PushButton9"_s,
                                 u"PushButton10"_s, u"PushButton11"_s, u"PushButton13"_s}) {
@@ -426,7 +426,7 @@ void TestMain0::applySkinRecoloursTheseKinds() {
         else if (step == u"QTreeView"_s)
             control = new QTreeView(parent);
         else if (step == u"DateTimePicker"_s)
-            control = new mg::DateTimePicker(parent);
+            control = new mg::controls::DateTimePicker(parent);
         QVERIFY2(control, qPrintable(step));
         parent = control;
     }
@@ -448,7 +448,7 @@ void TestMain0::applySkinPassesFailuresOn() {
     QFETCH(int, failAt);
     const ProgramFolder folder;
     folder.copyExample(u"/x/o.cjs"_s);
-    mg::Form1 form;
+    mg::main_window::Form1 form;
     RecordingSkin skin;
     skin.failAt = failAt;
     QVERIFY_THROWS_EXCEPTION(mg::Failure, Main0::ApplySkin(form, skin));
@@ -490,9 +490,9 @@ void TestMain0::randomHomePageVisit_data() {
 void TestMain0::randomHomePageVisit() {
     QFETCH(double, r);
     QFETCH(bool, visits);
-    mg::RandomDraw::setOverride([r] { return r; });
+    mg::platform::RandomDraw::setOverride([r] { return r; });
     QList<QUrl> opened;
-    mg::Browser::setHandler([&](const QUrl& url) { opened.append(url); });
+    mg::platform::Browser::setHandler([&](const QUrl& url) { opened.append(url); });
     Main0::RandomHomePageVisit();
     const QList<QUrl> home{QUrl(QString::fromUtf8(mg::build::kHomePage))};
     QCOMPARE(opened, visits ? home : QList<QUrl>{});
@@ -501,13 +501,13 @@ void TestMain0::randomHomePageVisit() {
 void TestMain0::randomHomePageVisitSeedsWithTheTimeOfDay() {
     const QDateTime at(QDate(2024, 1, 31), QTime(12, 34, 56, 789));
     mg::Clock::setNow([at] { return at; });
-    mg::Browser::setHandler([](const QUrl&) {});
+    mg::platform::Browser::setHandler([](const QUrl&) {});
     Main0::RandomHomePageVisit();
-    QCOMPARE(mg::RandomDraw::seed(), 45296.789f);
+    QCOMPARE(mg::platform::RandomDraw::seed(), 45296.789f);
     // Seeded anew on every call: the same time of day, the same draw.
-    const double next = mg::RandomDraw::Rnd();
+    const double next = mg::platform::RandomDraw::Rnd();
     Main0::RandomHomePageVisit();
-    QCOMPARE(mg::RandomDraw::Rnd(), next);
+    QCOMPARE(mg::platform::RandomDraw::Rnd(), next);
 }
 
 void TestMain0::normalBuildIsNoDevelopmentRun() {

@@ -11,7 +11,7 @@
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
-using mg::Form1;
+using mg::main_window::Form1;
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include <functional>
 
 using namespace Qt::Literals::StringLiterals;
-using mg::Main0;
-using mg::Splash;
+using mg::shell::Main0;
+using mg::shell::Splash;
 using mg::test::ProgramFolder;
 using mg::test::SteppingClock;
 
@@ -69,8 +69,8 @@ void fillSplashFolder(const ProgramFolder& folder, const QStringList& entries) {
 QCheckBox* check1(Splash& splash) {
     return splash.findChild<QCheckBox*>(u"Check1"_s);
 }
-mg::Line* line(Splash& splash, int n) {
-    return splash.findChild<mg::Line*>(u"Line%1"_s.arg(n));
+mg::controls::Line* line(Splash& splash, int n) {
+    return splash.findChild<mg::controls::Line*>(u"Line%1"_s.arg(n));
 }
 
 } // namespace
@@ -106,16 +106,16 @@ void TestSplash::init() {
     mg::test::useScreen();
     Main0::setDevelopmentRun(false);
     m_messages.clear();
-    mg::MessageBox::setHandler([this](const mg::MessageRequest& request) {
+    mg::platform::MessageBox::setHandler([this](const mg::platform::MessageRequest& request) {
         m_messages.append(request.prompt);
-        return mg::MessageBox::kOk;
+        return mg::platform::MessageBox::kOk;
     });
 }
 
 void TestSplash::cleanup() {
     Main0::setScreenGeometry({});
     Main0::setDevelopmentRun(std::nullopt);
-    mg::MessageBox::setHandler({});
+    mg::platform::MessageBox::setHandler({});
 }
 
 void TestSplash::layoutInTwips_data() {
@@ -165,7 +165,7 @@ void TestSplash::layoutInTwips() {
     const QList<QList<int>> ends{
         {0, 0, 0, 10000}, {0, 0, 10000, 0}, {line3X, 0, line3X, 10000}, {0, line4Y, 10000, line4Y}};
     for (int n = 1; n <= 4; ++n) {
-        const mg::Line* l = line(splash, n);
+        const mg::controls::Line* l = line(splash, n);
         QCOMPARE((QList<int>{l->X1(), l->Y1(), l->X2(), l->Y2()}), ends[n - 1]);
     }
 }

@@ -27,21 +27,21 @@
 namespace mgtest {
 
 struct Recorder {
-    QList<mg::MessageRequest> messages;
+    QList<mg::platform::MessageRequest> messages;
     std::deque<int> answers;       // for question boxes; OK otherwise
     std::deque<QString> savePaths; // the dialog's answers; empty = cancel
-    QList<mg::SaveDialog::Request> dialogs;
+    QList<mg::platform::SaveDialog::Request> dialogs;
 
     void install() {
-        mg::MessageBox::setHandler([this](const mg::MessageRequest& r) {
+        mg::platform::MessageBox::setHandler([this](const mg::platform::MessageRequest& r) {
             messages.append(r);
             if (answers.empty())
-                return mg::MessageBox::kOk;
+                return mg::platform::MessageBox::kOk;
             const int a = answers.front();
             answers.pop_front();
             return a;
         });
-        mg::SaveDialog::setHandler([this](const mg::SaveDialog::Request& r) {
+        mg::platform::SaveDialog::setHandler([this](const mg::platform::SaveDialog::Request& r) {
             dialogs.append(r);
             if (savePaths.empty())
                 return QString();
@@ -108,8 +108,8 @@ template <typename T> T* child(QWidget& form, const char* name) {
 }
 
 // A window after its start-up, shown and active so focus can be checked.
-inline std::unique_ptr<mg::Form1> startWindow() {
-    auto form = std::make_unique<mg::Form1>();
+inline std::unique_ptr<mg::main_window::Form1> startWindow() {
+    auto form = std::make_unique<mg::main_window::Form1>();
     form->Form_Load();
     form->show();
     QApplication::setActiveWindow(form.get());
@@ -118,7 +118,7 @@ inline std::unique_ptr<mg::Form1> startWindow() {
     return form;
 }
 
-inline void enterLoan(mg::Form1& form, const QString& principal, const QString& months,
+inline void enterLoan(mg::main_window::Form1& form, const QString& principal, const QString& months,
                       const QString& rate, QDate start) {
     child<QLineEdit>(form, "Text1")->setText(principal);
     child<QLineEdit>(form, "Text2")->setText(months);
@@ -128,18 +128,18 @@ inline void enterLoan(mg::Form1& form, const QString& principal, const QString& 
 
 // A started window with the worked example typed in: 100,000 over 12 months
 // at 12 %, from 31 January 2024.
-inline std::unique_ptr<mg::Form1> workedExampleWindow() {
+inline std::unique_ptr<mg::main_window::Form1> workedExampleWindow() {
     auto form = startWindow();
     enterLoan(*form, QStringLiteral("100000"), QStringLiteral("12"), QStringLiteral("12"),
               QDate(2024, 1, 31));
     return form;
 }
 
-inline void click(mg::Form1& form, const char* button) {
+inline void click(mg::main_window::Form1& form, const char* button) {
     QTest::mouseClick(child<QPushButton>(form, button), Qt::LeftButton);
 }
 
-inline QStringList row(const mg::ListViewData& grid, int item) {
+inline QStringList row(const mg::results::ListViewData& grid, int item) {
     QStringList cells{grid.itemText(item)};
     for (int k = 1; k < grid.columnHeaderCount(); ++k)
         cells << grid.subItemText(item, k);

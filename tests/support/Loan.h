@@ -5,7 +5,7 @@
 
 namespace mgtest {
 
-inline void setLoan(mg::clsLoanDetails& loan, double principal, qint16 tenure, double rate,
+inline void setLoan(mg::engine::clsLoanDetails& loan, double principal, qint16 tenure, double rate,
                     double start) {
     loan.setPrincipleAmount(principal);
     loan.setTenure(tenure);

@@ -24,7 +24,7 @@ struct PreviewRecorder {
     QTemporaryDir folder;
 
     void install() {
-        mg::PrintPreview::setHandler([this](const mg::PrintRequest& request) {
+        mg::platform::PrintPreview::setHandler([this](const mg::platform::PrintRequest& request) {
             const QString path =
                 folder.filePath(QStringLiteral("preview%1.pdf").arg(previews.size()));
             {
@@ -41,7 +41,7 @@ struct PreviewRecorder {
             previews.append({request.title, request.documentName, request.pageLayout, pdf});
         });
     }
-    ~PreviewRecorder() { mg::PrintPreview::setHandler({}); }
+    ~PreviewRecorder() { mg::platform::PrintPreview::setHandler({}); }
 };
 
 } // namespace mgtest

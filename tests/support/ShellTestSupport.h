@@ -35,9 +35,9 @@ public:
     ProgramFolder() {
         if (!m_dir.isValid())
             qFatal("no temporary folder");
-        Main0::setProgramFolder(m_dir.path());
+        shell::Main0::setProgramFolder(m_dir.path());
     }
-    ~ProgramFolder() { Main0::setProgramFolder(QString()); }
+    ~ProgramFolder() { shell::Main0::setProgramFolder(QString()); }
     ProgramFolder(const ProgramFolder&) = delete;
     ProgramFolder& operator=(const ProgramFolder&) = delete;
 
@@ -72,7 +72,7 @@ private:
 
 // The screen CenterForm sees, in pixels.
 inline void useScreen(QRect pixels = {0, 0, 1280, 960}) {
-    Main0::setScreenGeometry([pixels] { return pixels; });
+    shell::Main0::setScreenGeometry([pixels] { return pixels; });
 }
 
 // A monotonic clock that moves by step milliseconds at every reading, so a

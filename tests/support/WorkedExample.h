@@ -14,22 +14,22 @@
 
 namespace mgtest {
 
-inline mg::ListRows workedExampleRows() {
-    mg::clsLoanCalculator calculator;
+inline mg::results::ListRows workedExampleRows() {
+    mg::engine::clsLoanCalculator calculator;
     setLoan(calculator.getLoanDetails(), 100000.0, 12, 12.0,
             mg::date::fromQDate(QDate(2024, 1, 31)));
     calculator.CalculateEMI();
-    mg::ListRows rows = mg::scheduleRows();
-    mg::appendScheduleRows(*calculator.getScheduleData(), rows);
+    mg::results::ListRows rows = mg::results::scheduleRows();
+    mg::results::appendScheduleRows(*calculator.getScheduleData(), rows);
     return rows;
 }
 
 // The results grid as the window fills it after calculating the worked example
 // under United States conventions: six columns, twelve instalments and the
 // totals row, every row checked.
-inline void fillScheduleGrid(mg::ListViewData& grid) {
+inline void fillScheduleGrid(mg::results::ListViewData& grid) {
     mg::RegionalSettings::setCurrent(QLocale(QLocale::English, QLocale::UnitedStates));
-    mg::addResultsColumns(grid);
+    mg::results::addResultsColumns(grid);
     grid.appendRows(workedExampleRows());
 }
 

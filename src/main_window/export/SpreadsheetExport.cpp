@@ -8,7 +8,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 
-namespace mg {
+namespace mg::main_window {
 namespace {
 
 const QString kActiveSheet = QStringLiteral("ActiveSheet");
@@ -19,7 +19,8 @@ const QString kValue = QStringLiteral("Value");
 
 // Every cell is reached afresh through ActiveSheet and Cells: the application
 // sees one sequence of calls per cell, never a range written at once.
-AutomationRef cell(const AutomationRef& book, const QVariant& row, qint32 column) {
+automation::AutomationRef cell(const automation::AutomationRef& book, const QVariant& row,
+                               qint32 column) {
     return book->getObject(kActiveSheet)->getObject(kCells, {row, QVariant::fromValue(column)});
 }
 
@@ -43,7 +44,7 @@ private:
 
 } // namespace
 
-void exportToSpreadsheet(QWidget* window, const ListViewData& grid,
+void exportToSpreadsheet(QWidget* window, const results::ListViewData& grid,
                          const std::function<void()>& yield) {
     CommandTrap trap(window, QStringLiteral("PushButton13_Click"));
     // A step that calls the application; false once the application or the
@@ -65,9 +66,9 @@ void exportToSpreadsheet(QWidget* window, const ListViewData& grid,
     };
     // A grid that changes during a yield (Clear or Calculate ran meanwhile)
     // ends the export with one report, so no sheet mixes two schedules.
-    const ListReader reader(grid, yield);
-    AutomationRef app;
-    AutomationRef book;
+    const results::ListReader reader(grid, yield);
+    automation::AutomationRef app;
+    automation::AutomationRef book;
     qint32 sheetColumn = 0;
     qint32 sheetRow = 0;
 
@@ -78,7 +79,7 @@ void exportToSpreadsheet(QWidget* window, const ListViewData& grid,
     if (!trap.run(108, [&] {
             // The office may take a while to start; the window goes on meanwhile.
             const BusyPointer busy;
-            app = AutomationFactory::create(QStringLiteral("Excel.Application"));
+            app = automation::AutomationFactory::create(QStringLiteral("Excel.Application"));
         }))
         return;
     if (!trap.run(110, [&] {
@@ -98,7 +99,7 @@ void exportToSpreadsheet(QWidget* window, const ListViewData& grid,
         const int titleLine = c == 1 ? 122 : 126;
         if (!officeStep(titleLine, [&] {
                 // The title row's number is a 16-bit literal; the column a 32-bit counter.
-                const AutomationRef target =
+                const automation::AutomationRef target =
                     cell(book, QVariant::fromValue(qint16(1)), sheetColumn);
                 target->set(QString(), grid.columnHeaderText(c));
             }))
@@ -133,7 +134,7 @@ void exportToSpreadsheet(QWidget* window, const ListViewData& grid,
                 // without "=", so no amount turns into a formula.
                 const int cellLine = c == 1 ? 150 : 154;
                 if (!officeStep(cellLine, [&] {
-                        const AutomationRef target =
+                        const automation::AutomationRef target =
                             cell(book, QVariant::fromValue(sheetRow), sheetColumn);
                         QString text = reader.cell(r, c);
                         target->set(kValue, c == 1 ? text : text.remove(QLatin1Char('=')));
@@ -149,4 +150,4 @@ void exportToSpreadsheet(QWidget* window, const ListViewData& grid,
     // The application and the workbook are let go here; they stay open for the user.
 }
 
-} // namespace mg
+} // namespace mg::main_window

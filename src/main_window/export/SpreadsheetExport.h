@@ -20,11 +20,11 @@
 
 class QWidget;
 
-namespace mg {
+namespace mg::main_window {
 
 // yield runs once per title cell, grid row and written cell, so the window
 // stays responsive through a long export.
-void exportToSpreadsheet(QWidget* window, const ListViewData& grid,
+void exportToSpreadsheet(QWidget* window, const results::ListViewData& grid,
                          const std::function<void()>& yield);
 
-} // namespace mg
+} // namespace mg::main_window

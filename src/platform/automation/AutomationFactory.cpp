@@ -11,7 +11,7 @@
 #include <QLoggingCategory>
 #include <utility>
 
-namespace mg {
+namespace mg::automation {
 namespace {
 
 Q_LOGGING_CATEGORY(lcAutomation, "mg.automation")
@@ -42,10 +42,10 @@ QStringList backendCandidates() {
 
 // The spreadsheet backend's entry point, its plug-in loaded on first use; null
 // when it cannot be loaded (not installed, or the UNO libraries missing).
-calcplugin::EntryPoint backend() {
+automation::EntryPoint backend() {
     // Libraries stay loaded for good (a QLibrary going away does not unload
     // it): the objects they make may outlive any command.
-    static auto& loaded = *new QHash<QString, calcplugin::EntryPoint>;
+    static auto& loaded = *new QHash<QString, automation::EntryPoint>;
     QStringList why;
     const QStringList candidates = backendCandidates();
     for (const QString& path : candidates) {
@@ -56,7 +56,7 @@ calcplugin::EntryPoint backend() {
         QLibrary library(path);
         const auto entry =
             library.load()
-                ? reinterpret_cast<calcplugin::EntryPoint>(library.resolve(calcplugin::kEntryPoint))
+                ? reinterpret_cast<automation::EntryPoint>(library.resolve(automation::kEntryPoint))
                 : nullptr;
         if (!entry) {
             why << library.errorString();
@@ -80,7 +80,7 @@ AutomationRef createFromPlatform(const QString& programId) {
         throw failures::cannotCreateObject();
     }
 #ifdef MG_HAVE_LIBREOFFICE
-    const calcplugin::EntryPoint create = backend();
+    const automation::EntryPoint create = backend();
     if (!create)
         throw failures::cannotCreateObject();
     AutomationRef application;
@@ -110,4 +110,4 @@ void AutomationFactory::setBackendFile(const QString& path) {
     backendFile() = path;
 }
 
-} // namespace mg
+} // namespace mg::automation

@@ -13,7 +13,7 @@
 #include <QString>
 #include <functional>
 
-namespace mg {
+namespace mg::automation {
 
 class AutomationFactory {
 public:
@@ -31,4 +31,4 @@ public:
     static void setBackendFile(const QString& path);
 };
 
-} // namespace mg
+} // namespace mg::automation

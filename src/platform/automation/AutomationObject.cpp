@@ -3,7 +3,7 @@
 #include "base/Failure.h"
 #include "platform/automation/AutomationFailures.h"
 
-namespace mg {
+namespace mg::automation {
 
 AutomationRef AutomationObject::getObject(const QString& member, const QVariantList& args) {
     return objectOf(get(member, args));
@@ -30,4 +30,4 @@ AutomationRef AutomationObject::objectOf(const QVariant& value) {
     return object;
 }
 
-} // namespace mg
+} // namespace mg::automation

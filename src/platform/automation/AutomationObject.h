@@ -14,7 +14,7 @@
 #include <QVariantList>
 #include <memory>
 
-namespace mg {
+namespace mg::automation {
 
 class AutomationObject;
 using AutomationRef = std::shared_ptr<AutomationObject>;
@@ -45,6 +45,6 @@ public:
     static AutomationRef objectOf(const QVariant& value);
 };
 
-} // namespace mg
+} // namespace mg::automation
 
-Q_DECLARE_METATYPE(mg::AutomationRef)
+Q_DECLARE_METATYPE(mg::automation::AutomationRef)

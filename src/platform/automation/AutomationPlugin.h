@@ -6,7 +6,7 @@
 #include "base/Conversions.h"
 #include "platform/automation/AutomationObject.h"
 
-namespace mg::calcplugin {
+namespace mg::automation {
 
 inline constexpr char kEntryPoint[] = "mg_calc_create_application";
 
@@ -14,4 +14,4 @@ inline constexpr char kEntryPoint[] = "mg_calc_create_application";
 // raises the automation failure when the office cannot be reached.
 using EntryPoint = void (*)(const RegionalSettings* settings, AutomationRef* application);
 
-} // namespace mg::calcplugin
+} // namespace mg::automation

@@ -62,7 +62,7 @@ private:
 
 } // namespace
 
-AutomationRef createApplication(const RegionalSettings& settings) {
+automation::AutomationRef createApplication(const RegionalSettings& settings) {
     return std::make_shared<ApplicationObject>(CalcSession::connect(settings));
 }
 

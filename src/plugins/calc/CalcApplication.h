@@ -18,6 +18,6 @@ namespace mg::calc {
 
 // Connects to the office (see CalcSession.h); raises "ActiveX component
 // can't create object" when no office can be reached.
-AutomationRef createApplication(const RegionalSettings& settings);
+automation::AutomationRef createApplication(const RegionalSettings& settings);
 
 } // namespace mg::calc

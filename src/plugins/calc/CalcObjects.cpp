@@ -167,7 +167,7 @@ private:
 
 } // namespace
 
-AutomationRef workbookObject(std::shared_ptr<CalcWorkbook> book) {
+automation::AutomationRef workbookObject(std::shared_ptr<CalcWorkbook> book) {
     return std::make_shared<WorkbookObject>(std::move(book));
 }
 

@@ -25,7 +25,7 @@ inline bool isMember(const QString& member, QLatin1StringView name) {
 
 // Running a member gives what reading it gives (Excel's properties may be
 // called like methods); an object with methods of its own overrides call.
-class CalcObject : public AutomationObject {
+class CalcObject : public automation::AutomationObject {
 public:
     QVariant call(const QString& member, const QVariantList& args) override {
         return get(member, args);
@@ -40,6 +40,6 @@ public:
 
 class CalcWorkbook;
 
-AutomationRef workbookObject(std::shared_ptr<CalcWorkbook> book);
+automation::AutomationRef workbookObject(std::shared_ptr<CalcWorkbook> book);
 
 } // namespace mg::calc

@@ -13,7 +13,8 @@
 namespace {
 
 // An application that answers every member with itself.
-class Anything final : public mg::AutomationObject, public std::enable_shared_from_this<Anything> {
+class Anything final : public mg::automation::AutomationObject,
+                       public std::enable_shared_from_this<Anything> {
 public:
     QVariant get(const QString&, const QVariantList&) override {
         return toVariant(shared_from_this());
@@ -45,23 +46,24 @@ private Q_SLOTS:
         QFETCH(bool, created);
         int whileCreating = -2;
         QList<int> whileReporting;
-        mg::AutomationFactory::setCreator([&](const QString&) -> mg::AutomationRef {
-            whileCreating = overridePointer();
-            if (!created)
-                throw mg::failures::cannotCreateObject();
-            return std::make_shared<Anything>();
-        });
-        mg::MessageBox::setHandler([&](const mg::MessageRequest&) {
+        mg::automation::AutomationFactory::setCreator(
+            [&](const QString&) -> mg::automation::AutomationRef {
+                whileCreating = overridePointer();
+                if (!created)
+                    throw mg::failures::cannotCreateObject();
+                return std::make_shared<Anything>();
+            });
+        mg::platform::MessageBox::setHandler([&](const mg::platform::MessageRequest&) {
             whileReporting << overridePointer();
-            return mg::MessageBox::kOk;
+            return mg::platform::MessageBox::kOk;
         });
-        mg::ListViewData grid;
+        mg::results::ListViewData grid;
         mgtest::fillScheduleGrid(grid);
 
-        mg::exportToSpreadsheet(nullptr, grid, {});
+        mg::main_window::exportToSpreadsheet(nullptr, grid, {});
 
-        mg::AutomationFactory::setCreator({});
-        mg::MessageBox::setHandler({});
+        mg::automation::AutomationFactory::setCreator({});
+        mg::platform::MessageBox::setHandler({});
         QCOMPARE(whileCreating, int(Qt::WaitCursor));
         QCOMPARE(whileReporting, created ? QList<int>{} : QList<int>{-1});
         QCOMPARE(overridePointer(), -1);

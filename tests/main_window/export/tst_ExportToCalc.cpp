@@ -69,14 +69,14 @@ QString describe(const Cell& cell) {
 }
 
 // An empty grid filled with a loan over that many months, as the window fills it.
-void fillLoanGrid(mg::ListViewData& grid, int months) {
-    mg::clsLoanCalculator calculator;
+void fillLoanGrid(mg::results::ListViewData& grid, int months) {
+    mg::engine::clsLoanCalculator calculator;
     mgtest::setLoan(calculator.getLoanDetails(), 250000.0, static_cast<qint16>(months), 6.5,
                     mg::date::fromQDate(QDate(2025, 1, 31)));
     calculator.CalculateEMI();
-    mg::ListRows rows = mg::scheduleRows();
-    mg::appendScheduleRows(*calculator.getScheduleData(), rows);
-    mg::addResultsColumns(grid);
+    mg::results::ListRows rows = mg::results::scheduleRows();
+    mg::results::appendScheduleRows(*calculator.getScheduleData(), rows);
+    mg::results::addResultsColumns(grid);
     grid.appendRows(std::move(rows));
 }
 
@@ -112,7 +112,7 @@ class TestExportToCalc : public QObject {
     Q_OBJECT
     mgtest::TestOffice m_office{QStringLiteral("export_libreoffice")};
     QString m_locale = QStringLiteral("en_US.UTF-8");
-    std::unique_ptr<mg::ListViewData> m_grid;
+    std::unique_ptr<mg::results::ListViewData> m_grid;
     QStringList m_reports;
     bool m_retried = false; // the one retry allowed
 
@@ -147,7 +147,7 @@ class TestExportToCalc : public QObject {
     // Exports the grid and reads back every spreadsheet of the office.
     std::optional<QList<Document>> exportAndReadBack(const std::function<void()>& yield = {}) {
         m_reports.clear();
-        mg::exportToSpreadsheet(nullptr, *m_grid, yield);
+        mg::main_window::exportToSpreadsheet(nullptr, *m_grid, yield);
         return m_office.spreadsheets(m_grid->itemCount() + 1, m_grid->columnHeaderCount());
     }
 
@@ -182,20 +182,20 @@ class TestExportToCalc : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        mg::MessageBox::setHandler([this](const mg::MessageRequest& r) {
+        mg::platform::MessageBox::setHandler([this](const mg::platform::MessageRequest& r) {
             m_reports << r.prompt;
-            return mg::MessageBox::kOk;
+            return mg::platform::MessageBox::kOk;
         });
         QVERIFY2(m_office.start(m_locale), qPrintable(m_office.error()));
         m_office.useForAutomation();
     }
     void cleanupTestCase() {
         m_office.stop();
-        mg::MessageBox::setHandler({});
+        mg::platform::MessageBox::setHandler({});
         mg::RegionalSettings::setCurrent(QLocale::system());
     }
     void init() {
-        m_grid = std::make_unique<mg::ListViewData>();
+        m_grid = std::make_unique<mg::results::ListViewData>();
         mgtest::fillScheduleGrid(*m_grid);
         QVERIFY2(useLocale(QStringLiteral("en_US.UTF-8")), qPrintable(m_office.error()));
         QVERIFY2(m_office.closeSpreadsheets(), qPrintable(m_office.error()));
@@ -253,7 +253,7 @@ private Q_SLOTS:
             int yields = 0;
             return exportAndReadBack([&] {
                 if (++yields == 40)
-                    mg::exportToSpreadsheet(nullptr, *m_grid, {});
+                    mg::main_window::exportToSpreadsheet(nullptr, *m_grid, {});
             });
         });
         QVERIFY2(docs, qPrintable(m_office.error()));
@@ -270,7 +270,7 @@ private Q_SLOTS:
     // character outside the Basic Multilingual Plane, in a title and a cell.
     void textOutsideLatin1ArrivesUnchanged() {
         const QString text = QStringLiteral("Zürich € Привет 北京 \U0001F600");
-        m_grid = std::make_unique<mg::ListViewData>();
+        m_grid = std::make_unique<mg::results::ListViewData>();
         m_grid->addColumnHeader(text);
         m_grid->addColumnHeader(QStringLiteral("Date"));
         m_grid->addItem(QStringLiteral("1"));
@@ -286,12 +286,12 @@ private Q_SLOTS:
     // The office killed while a 30-year schedule fills: one report, and the
     // command ends. The next export starts a new office and fills it.
     void reportsOnceWhenTheOfficeIsKilled() {
-        m_grid = std::make_unique<mg::ListViewData>();
+        m_grid = std::make_unique<mg::results::ListViewData>();
         fillLoanGrid(*m_grid, 360);
         int yields = 0;
         bool killed = false;
         m_reports.clear();
-        mg::exportToSpreadsheet(nullptr, *m_grid, [&] {
+        mg::main_window::exportToSpreadsheet(nullptr, *m_grid, [&] {
             // Some hundred rows in, in the middle of a row; the next cell is
             // set when the office has been gone for a moment.
             if (++yields == 700) {
@@ -311,7 +311,7 @@ private Q_SLOTS:
 
         m_office.useForAutomation({}, mgtest::TestOffice::Start::HeadlessOfficeProgram);
         m_reports.clear();
-        mg::exportToSpreadsheet(nullptr, *m_grid, {});
+        mg::main_window::exportToSpreadsheet(nullptr, *m_grid, {});
         QCOMPARE(m_reports, QStringList());
         QVERIFY2(m_office.attach(), qPrintable(m_office.error()));
         const auto docs = m_office.spreadsheets(m_grid->itemCount() + 1, 6);
@@ -332,7 +332,7 @@ private Q_SLOTS:
         const mgtest::ScopedEnvironment all("LC_ALL", "de_DE.UTF-8");
         m_office.useForAutomation({}, mgtest::TestOffice::Start::HeadlessOfficeProgram);
         m_reports.clear();
-        mg::exportToSpreadsheet(nullptr, *m_grid, {});
+        mg::main_window::exportToSpreadsheet(nullptr, *m_grid, {});
         QCOMPARE(m_reports, QStringList());
         QVERIFY2(m_office.attach(), qPrintable(m_office.error()));
         const auto typed = m_office.typeIn({"29.02.2024", "7884,88"});

@@ -21,9 +21,9 @@ private Q_SLOTS:
         m_recorder.install();
     }
     void cleanupTestCase() {
-        mg::AutomationFactory::setBackendFile({});
-        mg::MessageBox::setHandler({});
-        mg::SaveDialog::setHandler({});
+        mg::automation::AutomationFactory::setBackendFile({});
+        mg::platform::MessageBox::setHandler({});
+        mg::platform::SaveDialog::setHandler({});
     }
 
     void reportsOnceWhenThePlugInCannotBeLoaded_data() {
@@ -41,7 +41,7 @@ private Q_SLOTS:
     }
     void reportsOnceWhenThePlugInCannotBeLoaded() {
         QFETCH(QString, plugIn);
-        mg::AutomationFactory::setBackendFile(plugIn);
+        mg::automation::AutomationFactory::setBackendFile(plugIn);
         m_recorder.messages.clear();
         const auto form = mgtest::startWindow();
         mgtest::enterLoan(*form, "100000", "12", "12", QDate(2024, 1, 31));

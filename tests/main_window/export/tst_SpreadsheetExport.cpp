@@ -33,7 +33,7 @@ QStringList cellCalls(const QString& cells, const QString& assignment) {
 // titles in row 1 (a 16-bit row number), each fitted at once; grid row r in
 // sheet row r + 1 when checked; "=" gone from the sub-items; all columns
 // fitted at the end.
-QStringList expectedCalls(const mg::ListViewData& grid) {
+QStringList expectedCalls(const mg::results::ListViewData& grid) {
     QStringList calls{QStringLiteral("create ") + kApp, kApp + QStringLiteral(": get Workbooks"),
                       kApp + QStringLiteral(".Workbooks: call Add()"),
                       kApp + QStringLiteral(": set Visible = bool true")};
@@ -61,24 +61,27 @@ QStringList expectedCalls(const mg::ListViewData& grid) {
 }
 
 QString report(const QString& description, int line) {
-    return mg::CommandTrap::prompt(description, QStringLiteral("PushButton13_Click"), line);
+    return mg::main_window::CommandTrap::prompt(description, QStringLiteral("PushButton13_Click"),
+                                                line);
 }
 
 } // namespace
 
 class TestSpreadsheetExport : public QObject {
     Q_OBJECT
-    QList<mg::MessageRequest> m_messages;
-    std::optional<mg::RecordingAutomation> m_app;
-    std::unique_ptr<mg::ListViewData> m_grid;
+    QList<mg::platform::MessageRequest> m_messages;
+    std::optional<mg::test::RecordingAutomation> m_app;
+    std::unique_ptr<mg::results::ListViewData> m_grid;
 
     void exportGrid(const std::function<void()>& yield = {}) {
-        mg::exportToSpreadsheet(nullptr, *m_grid, yield);
+        mg::main_window::exportToSpreadsheet(nullptr, *m_grid, yield);
     }
     // The call written as failing (as the transcript writes it) raises failure.
     void failOn(const QString& failing, const mg::Failure& failure) {
         m_app->failWhen(
-            [failing](const mg::RecordingAutomation::Call& c) { return c.toString() == failing; },
+            [failing](const mg::test::RecordingAutomation::Call& c) {
+                return c.toString() == failing;
+            },
             failure);
     }
     QStringList prompts() const {
@@ -91,17 +94,17 @@ class TestSpreadsheetExport : public QObject {
 private Q_SLOTS:
     void init() {
         m_messages.clear();
-        mg::MessageBox::setHandler([this](const mg::MessageRequest& r) {
+        mg::platform::MessageBox::setHandler([this](const mg::platform::MessageRequest& r) {
             m_messages.append(r);
-            return mg::MessageBox::kOk;
+            return mg::platform::MessageBox::kOk;
         });
         m_app.emplace();
-        m_grid = std::make_unique<mg::ListViewData>();
+        m_grid = std::make_unique<mg::results::ListViewData>();
         mgtest::fillScheduleGrid(*m_grid);
     }
     void cleanup() {
         m_app.reset();
-        mg::MessageBox::setHandler({});
+        mg::platform::MessageBox::setHandler({});
     }
 
     void writesTheGridInOrder_data() {
@@ -222,7 +225,7 @@ private Q_SLOTS:
             << kSheet + QStringLiteral(": get Cells(short 1, int 5)") << 126;
         QTest::newRow("title column fit")
             << kSheet + QStringLiteral(".Columns(int 2): call AutoFit()") << 130;
-        mg::ListViewData grid;
+        mg::results::ListViewData grid;
         mgtest::fillScheduleGrid(grid);
         QTest::newRow("first column cell")
             << kSheet + QStringLiteral(".Cells(int 6, int 1): set Value = ") +
@@ -253,7 +256,7 @@ private Q_SLOTS:
         QCOMPARE(m_app->transcript(), expected);
         QCOMPARE(prompts(), QStringList{report(failure.description(), line)});
         QCOMPARE(m_messages.first().title, QStringLiteral("Application Error"));
-        QCOMPARE(m_messages.first().style, mg::MessageBox::kExclamation);
+        QCOMPARE(m_messages.first().style, mg::platform::MessageBox::kExclamation);
         QCOMPARE(m_app->liveObjects(), 0);
     }
 
@@ -300,7 +303,7 @@ private Q_SLOTS:
             << kSheet + QStringLiteral(": get Cells(short 1, int 5)") << false << 126;
         QTest::newRow("title column fit")
             << kSheet + QStringLiteral(".Columns(int 2): call AutoFit()") << true << 130;
-        mg::ListViewData grid;
+        mg::results::ListViewData grid;
         mgtest::fillScheduleGrid(grid);
         QTest::newRow("first column cell")
             << kSheet + QStringLiteral(".Cells(int 6, int 1): set Value = ") +
@@ -353,7 +356,8 @@ private Q_SLOTS:
         });
 
         QVERIFY(cleared);
-        QCOMPARE(prompts(), QStringList{report(mg::listChangedFailure().description(), 138)});
+        QCOMPARE(prompts(),
+                 QStringList{report(mg::results::listChangedFailure().description(), 138)});
         QCOMPARE(m_app->transcript().last(), lastOfRow2);
     }
 

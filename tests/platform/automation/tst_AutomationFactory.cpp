@@ -29,7 +29,7 @@ private Q_SLOTS:
     }
     void unknownIdentifiersCannotBeCreated() {
         QFETCH(QString, programId);
-        verifyFailure([&] { mg::AutomationFactory::create(programId); }, 429,
+        verifyFailure([&] { mg::automation::AutomationFactory::create(programId); }, 429,
                       "ActiveX component can't create object");
     }
 
@@ -40,7 +40,7 @@ private Q_SLOTS:
         qputenv("MARROWGATE_OFFICE_PIPE",
                 "marrowgate-test-unused-" + QByteArray::number(QCoreApplication::applicationPid()));
         qputenv("MARROWGATE_OFFICE_PROFILE", nowhere.filePath("profile").toUtf8());
-        verifyFailure([] { mg::AutomationFactory::create("Excel.Application"); }, 429,
+        verifyFailure([] { mg::automation::AutomationFactory::create("Excel.Application"); }, 429,
                       "ActiveX component can't create object");
         qunsetenv("MARROWGATE_OFFICE");
         qunsetenv("MARROWGATE_OFFICE_PIPE");
@@ -49,32 +49,40 @@ private Q_SLOTS:
 
     void aCreatorTakesThePlatformsPlace() {
         int asked = 0;
-        mg::AutomationFactory::setCreator([&](const QString&) -> mg::AutomationRef {
-            ++asked;
-            return nullptr; // as if nothing could be made
-        });
-        verifyFailure([] { mg::AutomationFactory::create("Excel.Application"); }, 429,
+        mg::automation::AutomationFactory::setCreator(
+            [&](const QString&) -> mg::automation::AutomationRef {
+                ++asked;
+                return nullptr; // as if nothing could be made
+            });
+        verifyFailure([] { mg::automation::AutomationFactory::create("Excel.Application"); }, 429,
                       "ActiveX component can't create object");
         QCOMPARE(asked, 1);
         {
-            mg::RecordingAutomation recorder;
-            QVERIFY(mg::AutomationFactory::create("Word.Application"));
+            mg::test::RecordingAutomation recorder;
+            QVERIFY(mg::automation::AutomationFactory::create("Word.Application"));
             QCOMPARE(recorder.transcript(), QStringList{"create Word.Application"});
         }
         // The recorder gone, the platform's creator is back.
-        verifyFailure([] { mg::AutomationFactory::create("Word.Application"); }, 429,
+        verifyFailure([] { mg::automation::AutomationFactory::create("Word.Application"); }, 429,
                       "ActiveX component can't create object");
     }
 
     void objectResults() {
-        mg::RecordingAutomation recorder;
-        const mg::AutomationRef app = mg::AutomationFactory::create("Excel.Application");
-        QCOMPARE(mg::AutomationObject::objectOf(app->get("Workbooks")) != nullptr, true);
-        verifyFailure([] { mg::AutomationObject::objectOf(QVariant(5)); }, 424, "Object required");
-        verifyFailure([] { mg::AutomationObject::objectOf(QVariant()); }, 424, "Object required");
+        mg::test::RecordingAutomation recorder;
+        const mg::automation::AutomationRef app =
+            mg::automation::AutomationFactory::create("Excel.Application");
+        QCOMPARE(mg::automation::AutomationObject::objectOf(app->get("Workbooks")) != nullptr,
+                 true);
+        verifyFailure([] { mg::automation::AutomationObject::objectOf(QVariant(5)); }, 424,
+                      "Object required");
+        verifyFailure([] { mg::automation::AutomationObject::objectOf(QVariant()); }, 424,
+                      "Object required");
         verifyFailure(
-            [] { mg::AutomationObject::objectOf(mg::AutomationObject::toVariant(nullptr)); }, 91,
-            "Object variable or With block variable not set");
+            [] {
+                mg::automation::AutomationObject::objectOf(
+                    mg::automation::AutomationObject::toVariant(nullptr));
+            },
+            91, "Object variable or With block variable not set");
     }
 
     // The width of an integer argument shows, so a test can tell 1 from 1.
@@ -91,14 +99,15 @@ private Q_SLOTS:
     void recorderNotation() {
         QFETCH(QVariant, value);
         QFETCH(QString, notation);
-        QCOMPARE(mg::RecordingAutomation::describe(value), notation);
+        QCOMPARE(mg::test::RecordingAutomation::describe(value), notation);
     }
 
     void recorderKeepsEveryCallInOrder() {
-        mg::RecordingAutomation recorder;
+        mg::test::RecordingAutomation recorder;
         {
-            const mg::AutomationRef app = mg::AutomationFactory::create("Excel.Application");
-            const mg::AutomationRef sheet = app->getObject("ActiveSheet");
+            const mg::automation::AutomationRef app =
+                mg::automation::AutomationFactory::create("Excel.Application");
+            const mg::automation::AutomationRef sheet = app->getObject("ActiveSheet");
             sheet->getObject("Cells", {QVariant::fromValue(qint16(1)), QVariant::fromValue(2)})
                 ->set({}, QString("Date"));
             sheet->callObject("Columns")->call("AutoFit");
@@ -117,11 +126,13 @@ private Q_SLOTS:
     }
 
     void recorderFailsTheCallsAsked() {
-        mg::RecordingAutomation recorder;
-        recorder.failWhen([](const mg::RecordingAutomation::Call& c) { return c.member == "Add"; },
-                          mg::Failure(1004, "Calc", "No more windows"));
-        const mg::AutomationRef app = mg::AutomationFactory::create("Excel.Application");
-        const mg::AutomationRef books = app->getObject("Workbooks");
+        mg::test::RecordingAutomation recorder;
+        recorder.failWhen(
+            [](const mg::test::RecordingAutomation::Call& c) { return c.member == "Add"; },
+            mg::Failure(1004, "Calc", "No more windows"));
+        const mg::automation::AutomationRef app =
+            mg::automation::AutomationFactory::create("Excel.Application");
+        const mg::automation::AutomationRef books = app->getObject("Workbooks");
         verifyFailure([&] { books->call("Add"); }, 1004, "No more windows");
         QCOMPARE(recorder.transcript().last(), "Excel.Application.Workbooks: call Add() -> failed");
     }

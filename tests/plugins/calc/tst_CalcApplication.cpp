@@ -109,7 +109,8 @@ private Q_SLOTS:
         m_office.useForAutomation(pipe, mgtest::TestOffice::Start::OfficeProgram);
         const int before = spreadsheetCount();
         {
-            const mg::AutomationRef app = mg::AutomationFactory::create("Excel.Application");
+            const mg::automation::AutomationRef app =
+                mg::automation::AutomationFactory::create("Excel.Application");
             app->getObject("Workbooks")->callObject("Add");
         }
         m_office.useForAutomation();
@@ -118,12 +119,13 @@ private Q_SLOTS:
     }
 
     void callsMembersByNameInAnyCase() {
-        const mg::AutomationRef app = mg::AutomationFactory::create("Excel.Application");
-        const mg::AutomationRef book = app->getObject("Workbooks")->callObject("Add");
+        const mg::automation::AutomationRef app =
+            mg::automation::AutomationFactory::create("Excel.Application");
+        const mg::automation::AutomationRef book = app->getObject("Workbooks")->callObject("Add");
         app->set("visible", true);
         QCOMPARE(app->get("Visible"), QVariant(true));
 
-        const mg::AutomationRef sheet = book->getObject("ActiveSheet");
+        const mg::automation::AutomationRef sheet = book->getObject("ActiveSheet");
         const QVariantList a1{QVariant::fromValue(qint16(1)), QVariant::fromValue(qint32(1))};
         const QVariantList b2{QVariant::fromValue(qint32(2)), QVariant::fromValue(qint32(2))};
         sheet->getObject("Cells", a1)->set("Value", QString("1250.5"));
@@ -154,11 +156,12 @@ private Q_SLOTS:
     }
 
     void reportsWhatTheObjectsDoNotHave() {
-        const mg::AutomationRef app = mg::AutomationFactory::create("Excel.Application");
+        const mg::automation::AutomationRef app =
+            mg::automation::AutomationFactory::create("Excel.Application");
         verifyFailure([&] { app->get("Workbook"); }, mg::failures::kUnknownMember);
         verifyFailure([&] { app->set("Caption", QString("x")); }, mg::failures::kUnknownMember);
-        const mg::AutomationRef book = app->getObject("Workbooks")->callObject("Add");
-        const mg::AutomationRef sheet = book->getObject("ActiveSheet");
+        const mg::automation::AutomationRef book = app->getObject("Workbooks")->callObject("Add");
+        const mg::automation::AutomationRef sheet = book->getObject("ActiveSheet");
         verifyFailure([&] { sheet->get("NoSuchMember"); }, mg::failures::kUnknownMember);
         verifyFailure([&] { book->set("ActiveSheet", 1); }, mg::failures::kUnknownMember);
         verifyFailure(
@@ -195,8 +198,10 @@ private Q_SLOTS:
     // Letting go of the objects leaves each new workbook open, unsaved and shown.
     void workbooksStayWithTheUser() {
         for (int run = 0; run < 2; ++run) {
-            const mg::AutomationRef app = mg::AutomationFactory::create("Excel.Application");
-            const mg::AutomationRef book = app->getObject("Workbooks")->callObject("Add");
+            const mg::automation::AutomationRef app =
+                mg::automation::AutomationFactory::create("Excel.Application");
+            const mg::automation::AutomationRef book =
+                app->getObject("Workbooks")->callObject("Add");
             app->set("Visible", true);
             book->getObject("ActiveSheet")->getObject("Cells", {1, 1})->set("Value", QString("x"));
         }
@@ -245,8 +250,9 @@ private Q_SLOTS:
         const auto typed = m_office.typeIn(texts);
         QVERIFY2(typed, qPrintable(m_office.error()));
         {
-            const mg::AutomationRef app = mg::AutomationFactory::create("Excel.Application");
-            const mg::AutomationRef sheet =
+            const mg::automation::AutomationRef app =
+                mg::automation::AutomationFactory::create("Excel.Application");
+            const mg::automation::AutomationRef sheet =
                 app->getObject("Workbooks")->callObject("Add")->getObject("ActiveSheet");
             for (int r = 0; r < texts.size(); ++r)
                 sheet->getObject("Cells", {r + 1, 1})->set("Value", texts[r]);
@@ -271,8 +277,9 @@ private Q_SLOTS:
             const auto sheet = onlySheet(row, column);
             return sheet ? (*sheet)[row - 1][column - 1].text : QStringLiteral("?");
         };
-        const mg::AutomationRef app = mg::AutomationFactory::create("Excel.Application");
-        mg::AutomationRef book = app->getObject("Workbooks")->callObject("Add");
+        const mg::automation::AutomationRef app =
+            mg::automation::AutomationFactory::create("Excel.Application");
+        mg::automation::AutomationRef book = app->getObject("Workbooks")->callObject("Add");
         const auto set = [&](int row, int column, const QString& text) {
             book->getObject("ActiveSheet")->getObject("Cells", {row, column})->set("Value", text);
         };
@@ -305,9 +312,10 @@ private Q_SLOTS:
     // The user closes the workbook: its objects raise the failure of a
     // disconnected object; the application still opens new workbooks.
     void reportsAClosedWorkbook() {
-        const mg::AutomationRef app = mg::AutomationFactory::create("Excel.Application");
-        const mg::AutomationRef book = app->getObject("Workbooks")->callObject("Add");
-        const mg::AutomationRef sheet = book->getObject("ActiveSheet");
+        const mg::automation::AutomationRef app =
+            mg::automation::AutomationFactory::create("Excel.Application");
+        const mg::automation::AutomationRef book = app->getObject("Workbooks")->callObject("Add");
+        const mg::automation::AutomationRef sheet = book->getObject("ActiveSheet");
         sheet->getObject("Cells", {1, 1})->set("Value", QString("1"));
         // The office tells the program while it closes the document.
         QVERIFY2(m_office.closeSpreadsheets(), qPrintable(m_office.error()));
@@ -319,7 +327,7 @@ private Q_SLOTS:
         verifyFailure([&] { sheet->getObject("Columns")->call("AutoFit"); },
                       mg::failures::kObjectDisconnected);
         verifyFailure([&] { book->get("ActiveSheet"); }, mg::failures::kObjectDisconnected);
-        const mg::AutomationRef again = app->getObject("Workbooks")->callObject("Add");
+        const mg::automation::AutomationRef again = app->getObject("Workbooks")->callObject("Add");
         again->getObject("ActiveSheet")->getObject("Cells", {1, 1})->set("Value", QString("x"));
         QCOMPARE(again->getObject("ActiveSheet")->getObject("Cells", {1, 1})->get("Value"),
                  QVariant("x"));
@@ -330,9 +338,10 @@ private Q_SLOTS:
     // A write to the office's dead socket must not end the program by a
     // broken-pipe signal: the threads that write to the office block it.
     void reportsAGoneOffice() {
-        const mg::AutomationRef app = mg::AutomationFactory::create("Excel.Application");
-        const mg::AutomationRef book = app->getObject("Workbooks")->callObject("Add");
-        const mg::AutomationRef sheet = book->getObject("ActiveSheet");
+        const mg::automation::AutomationRef app =
+            mg::automation::AutomationFactory::create("Excel.Application");
+        const mg::automation::AutomationRef book = app->getObject("Workbooks")->callObject("Add");
+        const mg::automation::AutomationRef sheet = book->getObject("ActiveSheet");
         sheet->getObject("Cells", {1, 1})->set("Value", QString("1"));
         const QStringList writers = threadsBlockingBrokenPipes("binaryurpWriter");
         QVERIFY2(!writers.isEmpty() && !writers.contains("no"), qPrintable(writers.join(' ')));
@@ -349,7 +358,8 @@ private Q_SLOTS:
                       mg::failures::kServerUnavailable);
 
         QVERIFY2(m_office.start(m_locale), qPrintable(m_office.error()));
-        const mg::AutomationRef next = mg::AutomationFactory::create("Excel.Application");
+        const mg::automation::AutomationRef next =
+            mg::automation::AutomationFactory::create("Excel.Application");
         next->getObject("Workbooks")->callObject("Add");
         QCOMPARE(spreadsheetCount(), 1);
     }
@@ -357,8 +367,9 @@ private Q_SLOTS:
     // A live office that refuses a block: reported, not taken for a gone
     // office, and the workbook takes values again once it can.
     void reportsARefusedBlockAndGoesOn() {
-        const mg::AutomationRef app = mg::AutomationFactory::create("Excel.Application");
-        const mg::AutomationRef sheet =
+        const mg::automation::AutomationRef app =
+            mg::automation::AutomationFactory::create("Excel.Application");
+        const mg::automation::AutomationRef sheet =
             app->getObject("Workbooks")->callObject("Add")->getObject("ActiveSheet");
         QVERIFY2(m_office.protectSheets(true), qPrintable(m_office.error()));
         sheet->getObject("Cells", {1, 1})->set("Value", QString("refused"));
@@ -390,11 +401,11 @@ private Q_SLOTS:
         QTimer::singleShot(500, [] { QCoreApplication::exit(); });
         QElapsedTimer clock;
         clock.start();
-        verifyFailure([] { mg::AutomationFactory::create("Excel.Application"); },
+        verifyFailure([] { mg::automation::AutomationFactory::create("Excel.Application"); },
                       mg::failures::kAutomation);
         const qint64 first = clock.restart();
         // Still closing: the next wait does not even begin.
-        verifyFailure([] { mg::AutomationFactory::create("Excel.Application"); },
+        verifyFailure([] { mg::automation::AutomationFactory::create("Excel.Application"); },
                       mg::failures::kAutomation);
         const qint64 second = clock.elapsed();
         tick.stop();

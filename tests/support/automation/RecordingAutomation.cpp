@@ -2,7 +2,7 @@
 
 #include <utility>
 
-namespace mg {
+namespace mg::test {
 
 struct RecordingAutomation::State {
     QList<Call> calls;
@@ -18,7 +18,7 @@ struct RecordingAutomation::State {
     }
 };
 
-class RecordingAutomation::Object final : public AutomationObject {
+class RecordingAutomation::Object final : public automation::AutomationObject {
 public:
     Object(std::shared_ptr<State> state, QString name)
         : m_state(std::move(state)), m_name(std::move(name)) {
@@ -54,7 +54,7 @@ private:
 QString RecordingAutomation::describe(const QVariant& value) {
     if (!value.isValid())
         return QStringLiteral("empty");
-    if (AutomationObject::holdsObject(value))
+    if (automation::AutomationObject::holdsObject(value))
         return QStringLiteral("object");
     const QString type = QString::fromLatin1(value.metaType().name());
     if (value.typeId() == QMetaType::QString)
@@ -115,15 +115,16 @@ QString RecordingAutomation::Call::toString() const {
 }
 
 RecordingAutomation::RecordingAutomation() : m_state(std::make_shared<State>()) {
-    AutomationFactory::setCreator([state = m_state](const QString& programId) -> AutomationRef {
-        const Call call{Kind::Create, {}, programId, {}, {}, false};
-        state->record(call);
-        return std::make_shared<Object>(state, call.resultName());
-    });
+    automation::AutomationFactory::setCreator(
+        [state = m_state](const QString& programId) -> automation::AutomationRef {
+            const Call call{Kind::Create, {}, programId, {}, {}, false};
+            state->record(call);
+            return std::make_shared<Object>(state, call.resultName());
+        });
 }
 
 RecordingAutomation::~RecordingAutomation() {
-    AutomationFactory::setCreator({});
+    automation::AutomationFactory::setCreator({});
 }
 
 QStringList RecordingAutomation::transcript() const {
@@ -146,4 +147,4 @@ int RecordingAutomation::liveObjects() const {
     return m_state->live;
 }
 
-} // namespace mg
+} // namespace mg::test

@@ -24,7 +24,7 @@
 #include <memory>
 #include <optional>
 
-namespace mg {
+namespace mg::test {
 
 class RecordingAutomation {
 public:
@@ -71,4 +71,4 @@ private:
     std::shared_ptr<State> m_state;
 };
 
-} // namespace mg
+} // namespace mg::test
