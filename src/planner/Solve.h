@@ -11,6 +11,7 @@
 #pragma once
 
 #include "base/RegionalSettings.h"
+#include "planner/LoanTerms.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -45,5 +46,8 @@ Solution solveRate(double principal, qint16 months, double emi,
                    const RegionalSettings& rs = RegionalSettings::current());
 // The one of the three above for the unknown input; the other two are given.
 Solution solve(Unknown unknown, double principal, qint16 months, double rate, double emi);
+
+// The terms with the solved input in place of the given one.
+LoanTerms withSolved(LoanTerms terms, const Solved& solved);
 
 } // namespace mg::planner
