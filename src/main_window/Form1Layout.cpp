@@ -191,8 +191,12 @@ void Form1::describeForAccessibility() {
     describe(Text2, "Number of months to pay", "The number of monthly instalments");
     describe(Text3, "Interest rate", "The annual interest rate in percent");
     describe(DateTimePicker1, "Loan start date", "The first instalment falls one month later");
-    describe(Label2, "EMI amount", "The equated monthly instalment of the last calculation");
-    describe(Label3, "Loan end date", "The date of the last instalment");
+    // The results are read out as they are shown: an accessible name would
+    // take the place of a label's text, and a screen reader would hear
+    // "EMI amount" and never the amount. Their captions name them.
+    Label2->setAccessibleDescription(
+        QStringLiteral("The equated monthly instalment of the last calculation"));
+    Label3->setAccessibleDescription(QStringLiteral("The date of the last instalment"));
     describe(
         ListView2, "Repayment schedule",
         "One row per instalment and a totals row; checked rows are copied, saved and exported");

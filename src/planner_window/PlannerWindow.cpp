@@ -191,8 +191,9 @@ QWidget* PlannerWindow::buildResults() {
                                  QLatin1String(lines[i].second));
             value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-            value->setAccessibleName(QString::fromLatin1(lines[i].first) +
-                                     (side == 0 ? u", schedule"_s : u", plan"_s));
+            // No accessible name: it would take the place of the figure, which
+            // a screen reader then never reads. The caption before it in the
+            // row names it, the description tells schedule from plan.
             value->setAccessibleDescription(
                 side == 0 ? u"The figure of the schedule without extra payments"_s
                           : u"The figure of the plan with the extra payments"_s);

@@ -460,10 +460,6 @@ private Q_SLOTS:
                               << "Interest rate";
         QTest::newRow("start date") << "DateTimePicker1"
                                     << "Loan start date";
-        QTest::newRow("EMI") << "Label2"
-                             << "EMI amount";
-        QTest::newRow("end date") << "Label3"
-                                  << "Loan end date";
         QTest::newRow("grid") << "ListView2"
                               << "Repayment schedule";
         QTest::newRow("calculate") << "PushButton1"
@@ -496,6 +492,37 @@ private Q_SLOTS:
         QVERIFY(!QAccessible::queryAccessibleInterface(widget)
                      ->text(QAccessible::Description)
                      .isEmpty());
+    }
+
+    // The results are read out as shown, named by their captions: no
+    // accessible name takes the place of the figure.
+    void resultsAreReadAsShown_data() {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("EMI") << "Label2"
+                             << "EMI Amount:"
+                             << "8884.88";
+        QTest::newRow("end date") << "Label3"
+                                  << "Loan End Date:"
+                                  << "1/31/2025";
+    }
+    void resultsAreReadAsShown() {
+        QFETCH(QString, value);
+        QFETCH(QString, caption);
+        QFETCH(QString, shown);
+        auto form = startWindow();
+        QAccessibleInterface* a =
+            QAccessible::queryAccessibleInterface(child<QLabel>(*form, qPrintable(value)));
+        enterLoan(*form, QStringLiteral("100000"), QStringLiteral("12"), QStringLiteral("12"),
+                  QDate(2024, 1, 31));
+        click(*form, "PushButton1");
+        QCOMPARE(a->text(QAccessible::Name), shown);
+        QVERIFY(!a->text(QAccessible::Description).isEmpty());
+        QStringList labels;
+        for (const auto& [label, relation] : a->relations(QAccessible::Label))
+            labels << label->text(QAccessible::Name);
+        QVERIFY2(labels.contains(caption), qPrintable(labels.join(u'|')));
     }
 
     void enterInABoxCalculates() {

@@ -12,6 +12,7 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QComboBox>
+#include <QLabel>
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QSettings>
@@ -228,6 +229,31 @@ private Q_SLOTS:
         QTRY_VERIFY(child<QRadioButton>(*planner, "KeepTerm")->isChecked()); // an animated click
         QTest::keyClick(planner, Qt::Key_X, Qt::AltModifier);
         QCOMPARE(QApplication::focusWidget(), child<QTableView>(*planner, "Extras"));
+    }
+
+    // A screen reader reads each result as shown: no accessible name takes
+    // the figure's place, and the description tells schedule from plan.
+    void resultsAreReadAsShown() {
+        auto form = workedExampleWindow();
+        mg::planner_window::PlannerWindow* planner = openPlanner(*form);
+        enterExtra(*planner, "10000", "3");
+        const QList<QLabel*> values = child<QWidget>(*planner, "ResultsBox")
+                                          ->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+        int figures = 0;
+        for (QLabel* value : values) {
+            const QString name = value->objectName();
+            if (!name.startsWith(u"Schedule") && !name.startsWith(u"Plan"))
+                continue;
+            ++figures;
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(value);
+            if (!value->text().isEmpty()) // an empty one is named after its box, by Qt
+                QCOMPARE(a->text(QAccessible::Name), value->text());
+            QVERIFY2(!a->text(QAccessible::Description).isEmpty(), qPrintable(name));
+        }
+        QCOMPARE(figures, 12);
+        QCOMPARE(QAccessible::queryAccessibleInterface(child<QLabel>(*planner, "PlanEmi"))
+                     ->text(QAccessible::Name),
+                 QStringLiteral("8,884.88"));
     }
 };
 
