@@ -9,8 +9,10 @@ packages=(
   libx11-dev libxcb1-dev
   # run: platform plugins (xcb, offscreen) and a metric-compatible "Arial"
   qt6-qpa-plugins fonts-liberation
-  # tests in a real window, on a virtual display
+  # tests in a real window, on a virtual display, its controls found by accessible name on a
+  # session and an accessibility bus of their own (the system's Python drives them through gi)
   xvfb xauth xdotool xclip x11-utils imagemagick
+  dbus-daemon dbus-bin at-spi2-core gir1.2-atspi-2.0 python3-gi
   # a real window manager for placement and closing, a frozen clock for the start-up draw,
   # and a session bus started on demand, as on most desktops
   openbox faketime dbus-x11

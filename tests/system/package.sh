@@ -2,10 +2,10 @@
 # Builds the Debian package from a build tree, checks it with lintian, its
 # manual pages, copyright, metadata and desktop files, starts the packaged
 # program on the virtual display, calculates the worked example and closes it,
-# then removes it again.
+# then removes it again. The packaged program is driven by accessible name.
 # As root under CI the package is really installed with apt-get and removed;
 # elsewhere it is unpacked into a scratch root.
-# Run: on_display.sh package.sh BUILD_DIR BARE_WINDOW
+# Run: on_display.sh with_a11y.sh package.sh BUILD_DIR BARE_WINDOW
 #   BARE_WINDOW: a bare Qt window, whose leftovers in a home folder are the
 #   desktop's rather than the program's
 set -euo pipefail
@@ -77,11 +77,8 @@ HOME=$desktop_home XDG_CONFIG_HOME=$desktop_home/config "$bare_window" >"$work/b
 left_by_desktop=$(cd "$desktop_home" && find . -type f | sort)
 
 start_program "$program"
-type_loan
-calculate
-copy_results "$work/clipboard.txt"
-check_worked_example "$work/clipboard.txt"
-quit_program
+drive loan calculate copy quit
+finish_program
 
 if [ -n "$installed" ]; then
   apt-get remove -y -qq marrowgate >/dev/null 2>&1 || fail "apt-get remove failed"

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Drives the built program in a real window, as a user would: the window
-# shows centred, frame included; types a loan, clicks "Calculate EMI", copies
-# the results and reads the clipboard from outside the program, then saves them
-# through the real save dialog; a selection in a box outlives the box's context
-# menu. With MG_WINDOW_MANAGER=openbox it all runs under openbox, and at the
-# end the window is closed during an export into an office of the test's own,
-# which must end the program.
-# Run under a virtual display: on_display.sh real_window.sh PROGRAM [SCREENSHOT]
+# Drives the built program in a real window, as a user would, finding its
+# controls by accessible name: the window shows centred, frame included;
+# types a loan, presses "Calculate EMI" and reads the EMI as a screen reader
+# does; copies the results and reads the clipboard from outside the program,
+# then saves them through the real save dialog; a selection in a box outlives
+# the box's context menu. With MG_WINDOW_MANAGER=openbox it all runs under
+# openbox, and at the end the window is closed during an export into an
+# office of the test's own, which must end the program.
+# Run on a virtual display with the accessibility bus:
+#   on_display.sh with_a11y.sh real_window.sh PROGRAM [SCREENSHOT]
 set -euo pipefail
 program=$1
 screenshot=${2:-}
@@ -28,31 +30,12 @@ if [ -n "$window_manager" ]; then
   start_window_manager
   start_test_office
 fi
+steps=(centred loan calculate)
+[ -n "$screenshot" ] && steps+=("screenshot=$screenshot")
+steps+=(copy save-text remembered selection)
+if [ -n "$window_manager" ]; then steps+=(close-during-export); else steps+=(quit); fi
 start_program "$program"
-check_frame_centred
-type_loan
-calculate
-[ -n "$screenshot" ] && import -window "$wid" "$screenshot"
-copy_results "$work/clipboard.txt"
-check_worked_example "$work/clipboard.txt"
-
-click_at 664 204 # Save Results As Text File
-save_through_dialog '^Save$' "$work/schedule.txt"
-lines=$(grep -c $'\r$' "$work/schedule.txt" || true)
-[ "$lines" = 14 ] || fail "file has $lines lines, want 14"
-header=$(head -n 1 "$work/schedule.txt" | tr -d '\r')
-[ "$header" = $'# \tDate      \tOpening Bal.\tPrinciple Amt.\tInterest Amt.\tClosing Bal.\t' ] ||
-  fail "header: '$header'"
-# The file's rows are the clipboard's, with the padding kept.
-diff <(tail -n +2 "$work/schedule.txt" | tr -s ' \t\r' ' ' | sed 's/ $//') \
-     <(tr -s ' \t\r' ' ' <"$work/clipboard.txt" | sed 's/ $//') || fail "file and clipboard differ"
-
-grep -q 'Text1=100000' "$XDG_CONFIG_HOME/Varnholt.conf" || fail "typed principal not remembered"
-check_selection_after_context_menu
-if [ -n "$window_manager" ]; then
-  close_during_export
-else
-  quit_program
-fi
+drive "${steps[@]}"
+finish_program
 echo "real window${window_manager:+ under $window_manager}: centred, calculate, copy, save and" \
   "selection passed"
