@@ -10,14 +10,17 @@
 #   4. with the time of day frozen (faketime) at a second whose draw visits
 #      the home page: the stand-in browser is started; with no browser to
 #      start the failure is logged and the window appears all the same.
+# The splash's check box is found over AT-SPI by its accessible name, so the
+# script runs itself on a display and an accessibility bus of its own.
 # Usage: shell_window.sh <marrowgate> <examples folder> <close_window helper>
 set -euo pipefail
 
+system=$(cd "$(dirname "$0")/../system" && pwd)
 if [ -z "${MG_INSIDE_XVFB:-}" ]; then
   for tool in xvfb-run xdotool; do
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (scripts/install-deps.sh)"; exit 1; }
   done
-  MG_INSIDE_XVFB=1 exec "$(dirname "$0")/../system/on_display.sh" "$0" "$@"
+  MG_INSIDE_XVFB=1 exec "$system/on_display.sh" "$system/with_a11y.sh" "$0" "$@"
 fi
 
 program=$1
@@ -99,7 +102,7 @@ check_centred() {
 close_and_wait() {
   local id=${1%% *} status=0
   "$close_window" "$id"
-  for _ in $(seq 150); do
+  for _ in $(seq 300); do
     if ! kill -0 "$pid" 2>/dev/null; then
       wait "$pid" || status=$?
       pid=
@@ -134,10 +137,10 @@ first=$(wait_visible)
 [ "$(wc -l <<<"$first")" -eq 1 ] || fail "more than one window at first: $first"
 grep -q " $splash_size " <<<"$first" || fail "the first window is not the splash: $first"
 check_centred "$first"
-read -r _ _ sx sy <<<"$first"
-# Tick "Hide this at next startup": its box is 8 px in, its row 293 to 318 px down.
-xdotool mousemove $(( sx + 14 )) $(( sy + 305 )) click 1
-for _ in $(seq 50); do
+# Tick "Hide this at next startup", found by its name while the splash shows.
+"$MG_A11Y_PYTHON" -B "$system/marrowgate.py" --pid "$pid" --work "$work" splash-tick ||
+  fail "the splash's check box could not be ticked"
+for _ in $(seq 200); do
   grep -qx 'ShowAgain=1' "$XDG_CONFIG_HOME/Varnholt.conf" 2>/dev/null && break
   sleep 0.1
 done
@@ -172,7 +175,7 @@ start_frozen() {
 rm -f "$work/browser.log"
 start_frozen "$work/bin"
 main=$(wait_for "$main_size")
-for _ in $(seq 50); do [ -s "$work/browser.log" ] && break; sleep 0.1; done
+for _ in $(seq 200); do [ -s "$work/browser.log" ] && break; sleep 0.1; done
 grep -q '^https\?://' "$work/browser.log" 2>/dev/null ||
   fail "the draw at 00:04:50 did not open the home page"
 close_and_wait "$main"
