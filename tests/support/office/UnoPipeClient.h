@@ -5,10 +5,12 @@
 
 #include "plugins/calc/UnoClient.h"
 
+#include <QDebug>
 #include <com/sun/star/bridge/UnoUrlResolver.hpp>
 #include <com/sun/star/connection/NoConnectException.hpp>
 #include <com/sun/star/container/XIndexAccess.hpp>
 #include <com/sun/star/frame/Desktop.hpp>
+#include <com/sun/star/lang/DisposedException.hpp>
 #include <com/sun/star/sheet/XSpreadsheet.hpp>
 #include <com/sun/star/sheet/XSpreadsheetDocument.hpp>
 #include <com/sun/star/util/XCloseable.hpp>
@@ -45,21 +47,26 @@ bool connectOverPipe(PipeConnection& connection, const QString& pipe, TryAgain t
     const auto resolver = css::bridge::UnoUrlResolver::create(connection.local);
     const rtl::OUString url =
         toOUString(QStringLiteral("uno:pipe,name=%1;urp;StarOffice.ComponentContext").arg(pipe));
-    css::uno::Reference<css::uno::XComponentContext> remote;
-    while (!remote.is()) {
+    while (true) {
         try {
+            css::uno::Reference<css::uno::XComponentContext> remote;
             withBrokenPipesBlocked(
                 [&] { remote.set(resolver->resolve(url), css::uno::UNO_QUERY_THROW); });
+            // The office's context is not kept: UNO has one proxy per object in
+            // a process, and the program's own connection to this office must
+            // hold that one, or the office ends it as unused.
+            connection.desktop = css::frame::Desktop::create(remote);
+            return true;
         } catch (const css::connection::NoConnectException&) {
-            if (!tryAgain())
-                return false;
+        } catch (const css::lang::DisposedException&) {
+            // An office still starting can take the connection and drop it
+            // again (seen on a busy machine right after the office before it
+            // on the same profile was killed): it has not answered yet.
+            qInfo("the office dropped the connection; trying again");
         }
+        if (!tryAgain())
+            return false;
     }
-    // The office's context is not kept: UNO has one proxy per object in a
-    // process, and the program's own connection to this office must hold that
-    // one, or the office ends it as unused.
-    connection.desktop = css::frame::Desktop::create(remote);
-    return true;
 }
 
 inline css::uno::Reference<css::sheet::XSpreadsheet>
