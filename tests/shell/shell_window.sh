@@ -86,16 +86,33 @@ wait_for() {
   fail "no $size window appeared"
 }
 
-# The window of the line lies in the middle of the screen (to a pixel).
-check_centred() {
+# Whether the window of the line lies in the middle of the screen (to a pixel).
+centred() {
   local id size x y w h
   read -r id size x y <<<"$1"
   w=${size%x*}
   h=${size#*x}
   local dx=$(( x - (screen_w - x - w) )) dy=$(( y - (screen_h - y - h) ))
-  if (( dx < -1 || dx > 1 || dy < -1 || dy > 1 )); then
-    fail "$size window at $x,$y is not centred"
-  fi
+  (( dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1 ))
+}
+
+check_centred() {
+  local size x y
+  read -r _ size x y <<<"$1"
+  centred "$1" || fail "$size window at $x,$y is not centred"
+}
+
+# Waits (30 s at most) until the window of the size lies in the middle of the
+# screen. The splash is shown, and only then moved there: a look just after
+# it shows may find it where it was first mapped.
+wait_centred() {
+  local size=$1 line=
+  for _ in $(seq 300); do
+    line=$(visible | grep " $size " || true)
+    [ -n "$line" ] && centred "$line" && return 0
+    sleep 0.1
+  done
+  fail "the $size window is not centred: ${line:-gone}"
 }
 
 # Closes the window as a window manager would; the program must end cleanly.
@@ -136,7 +153,7 @@ start "$work/full"
 first=$(wait_visible)
 [ "$(wc -l <<<"$first")" -eq 1 ] || fail "more than one window at first: $first"
 grep -q " $splash_size " <<<"$first" || fail "the first window is not the splash: $first"
-check_centred "$first"
+wait_centred "$splash_size"
 # Tick "Hide this at next startup", found by its name while the splash shows.
 "$MG_A11Y_PYTHON" -B "$system/marrowgate.py" --pid "$pid" --work "$work" splash-tick ||
   fail "the splash's check box could not be ticked"
