@@ -161,7 +161,10 @@ def clipboard():
 
 def set_clipboard(text):
     """Puts a text of the test's own on the clipboard and waits until it reads back."""
-    subprocess.run(["xclip", "-selection", "clipboard"], input=text.encode(), check=True)
+    # xclip stays behind to serve the text until the program takes the
+    # clipboard: it must not hold the test's output open meanwhile.
+    subprocess.run(["xclip", "-selection", "clipboard"], input=text.encode(), check=True,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     a11y.wait_for(lambda: clipboard() == text, f"the clipboard to hold {text!r}",
                   describe=lambda: repr(clipboard()))
 
