@@ -51,11 +51,19 @@ fail() {
   exit 1
 }
 
-# The visible windows named Marrowgate, one "id WxH X Y" line each.
+# The visible windows named Marrowgate, one "id WxH X Y" line each. xdotool
+# gives up on the whole search with an X error when a window goes away under
+# it (the splash hiding): the search is then made again. A window gone
+# before its size is read is left out.
 visible() {
-  local id WIDTH HEIGHT X Y SCREEN WINDOW
-  for id in $(xdotool search --onlyvisible --name '^Marrowgate$' 2>/dev/null); do
-    eval "$(xdotool getwindowgeometry --shell "$id")"
+  local ids= id geometry WIDTH HEIGHT X Y SCREEN WINDOW
+  for _ in $(seq 100); do
+    ids=$(xdotool search --onlyvisible --name '^Marrowgate$' 2>"$work/search.err") || true
+    grep -q 'X Error' "$work/search.err" || break
+  done
+  for id in $ids; do
+    geometry=$(xdotool getwindowgeometry --shell "$id" 2>/dev/null) || continue
+    eval "$geometry"
     echo "$id ${WIDTH}x${HEIGHT} $X $Y"
   done
 }

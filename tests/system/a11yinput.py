@@ -34,12 +34,21 @@ def keys_to(window, *names, timeout=None):
 
 
 def x_windows(title, pid=None):
-    """The visible X windows with exactly that title (of that process, if given)."""
+    """The visible X windows with exactly that title (of that process, if given).
+
+    xdotool gives up on the whole search with an X error when a window goes
+    away under it (a menu closing as a dialog opens): the search is then
+    made again, never taken for "none".
+    """
     args = ["xdotool", "search", "--all", "--onlyvisible", "--name", f"^{re.escape(title)}$"]
     if pid is not None:
         args[3:3] = ["--pid", str(pid)]
-    found = subprocess.run(args, capture_output=True, text=True)
-    return found.stdout.split()
+
+    def search():
+        found = subprocess.run(args, capture_output=True, text=True)
+        return None if "X Error" in found.stderr else (found.stdout.split(),)
+
+    return wait_for(search, f"a complete search for X windows titled {title!r}")[0]
 
 
 def device_scale(window):
