@@ -1,0 +1,42 @@
+// The rate at which a loan's discounted cash flows balance: the root of a
+// function g of a rate x > -1 whose value and slope the caller gives.
+// Brackets the root first, searching outward from 0 over a fixed ladder of
+// rates (to 10000 % a period upward, and towards -100 % downward), then
+// narrows the bracket by Newton steps, taking the bisection of the bracket
+// whenever a step would leave it or does not shrink it by half. A bounded
+// number of evaluations, so it never hangs; an answer only when the bracket
+// has closed to the last digits of a double or g is 0 there.
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+namespace mg::planner {
+
+class RootFinder {
+public:
+    struct ValueAndSlope {
+        double value = 0.0;
+        double slope = 0.0;
+    };
+    using Function = std::function<ValueAndSlope(double)>;
+
+    struct Result {
+        std::optional<double> root;
+        QString failure; // why there is none
+        int evaluations = 0;
+    };
+
+    // Evaluations at most: the ladder's and the narrowing's together.
+    static constexpr int kMostEvaluations = 400;
+
+    explicit RootFinder(Function function);
+
+    Result find() const;
+
+private:
+    Function m_function;
+};
+
+} // namespace mg::planner
