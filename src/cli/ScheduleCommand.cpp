@@ -28,11 +28,7 @@ std::optional<QDate> isoDay(const QString& text) {
     return day;
 }
 
-// A stop on the way: the exit status and the message for standard error.
-struct Stop {
-    int status;
-    QString message;
-};
+using Stop = ScheduleCommand::Stop;
 
 std::optional<planner::Unknown> unknownOf(const ScheduleCommand::Inputs& in, int* count) {
     std::optional<planner::Unknown> unknown;
@@ -69,104 +65,109 @@ ScheduleCommand::ScheduleCommand(Inputs inputs) : m_inputs(std::move(inputs)) {}
 
 int ScheduleCommand::run(ScheduleReport::Format format, QByteArray& output,
                          QTextStream& err) const {
-    const auto stop = [&](const Stop& s) {
-        err << s.message << u'\n';
-        return s.status;
-    };
+    std::variant<QByteArray, Stop> made = Stop{kBadInput, {}};
+    std::variant<Request, Stop> request = read(m_inputs);
+    if (const Request* r = std::get_if<Request>(&request))
+        made = compute(*r, format);
+    else
+        made = std::get<Stop>(std::move(request));
+    if (const Stop* stop = std::get_if<Stop>(&made)) {
+        err << stop->message << u'\n';
+        return stop->status;
+    }
+    output = std::get<QByteArray>(std::move(made));
+    return kSuccess;
+}
 
+std::variant<ScheduleCommand::Request, Stop> ScheduleCommand::read(const Inputs& in) {
     int unknowns = 0;
-    const std::optional<planner::Unknown> unknown = unknownOf(m_inputs, &unknowns);
+    Request request;
+    request.unknown = unknownOf(in, &unknowns);
+    const std::optional<planner::Unknown>& unknown = request.unknown;
     if (unknowns > 1)
-        return stop({kBadInput, u"Only one of PRINCIPAL, MONTHS and RATE can be \"?\"."_s});
-    if (unknown && !m_inputs.emi)
-        return stop({kBadInput, u"Solving for the input given as \"?\" needs --emi AMOUNT."_s});
-    if (!unknown && m_inputs.emi)
-        return stop(
-            {kBadInput, u"--emi needs \"?\" in place of one of PRINCIPAL, MONTHS or RATE."_s});
+        return Stop{kBadInput, u"Only one of PRINCIPAL, MONTHS and RATE can be \"?\"."_s};
+    if (unknown && !in.emi)
+        return Stop{kBadInput, u"Solving for the input given as \"?\" needs --emi AMOUNT."_s};
+    if (!unknown && in.emi)
+        return Stop{kBadInput,
+                    u"--emi needs \"?\" in place of one of PRINCIPAL, MONTHS or RATE."_s};
 
-    if (const std::optional<QString> message = failedInputTest(m_inputs, unknown))
-        return stop({kBadInput, *message});
-    if (m_inputs.emi && input_rules::isBlankInput(*m_inputs.emi))
-        return stop({kBadInput, u"You forgot to input the instalment amount."_s});
-    if (m_inputs.emi && !isNumeric(*m_inputs.emi))
-        return stop({kBadInput, u"Instalment amount must be numeric entry."_s});
-    const std::optional<QDate> start = isoDay(m_inputs.start);
+    if (const std::optional<QString> message = failedInputTest(in, unknown))
+        return Stop{kBadInput, *message};
+    if (in.emi && input_rules::isBlankInput(*in.emi))
+        return Stop{kBadInput, u"You forgot to input the instalment amount."_s};
+    if (in.emi && !isNumeric(*in.emi))
+        return Stop{kBadInput, u"Instalment amount must be numeric entry."_s};
+    const std::optional<QDate> start = isoDay(in.start);
     if (!start)
-        return stop({kBadInput, u"Loan start date must be a date written as YYYY-MM-DD."_s});
+        return Stop{kBadInput, u"Loan start date must be a date written as YYYY-MM-DD."_s};
 
-    const bool isPlan = !m_inputs.extras.isEmpty() || !m_inputs.keep.isEmpty();
+    request.isPlan = !in.extras.isEmpty() || !in.keep.isEmpty();
     const std::optional<planner::Keep> keep =
-        m_inputs.keep.isEmpty() ? planner::Keep::Emi : planner::keepNamed(m_inputs.keep);
+        in.keep.isEmpty() ? planner::Keep::Emi : planner::keepNamed(in.keep);
     if (!keep)
-        return stop({kBadInput, u"Unknown keep rule '%1': use emi or term."_s.arg(m_inputs.keep)});
-    planner::ExtraPayments extras;
-    for (const QString& text : m_inputs.extras) {
+        return Stop{kBadInput, u"Unknown keep rule '%1': use emi or term."_s.arg(in.keep)};
+    request.keep = *keep;
+    for (const QString& text : in.extras) {
         auto read = planner::readExtraPayment(text);
         if (const auto* problem = std::get_if<planner::ExtraProblem>(&read))
-            return stop({kBadInput, problem->message});
-        extras.push_back(std::get<planner::ExtraPayment>(std::move(read)));
+            return Stop{kBadInput, problem->message};
+        request.extras.push_back(std::get<planner::ExtraPayment>(std::move(read)));
     }
 
-    engine::clsLoanCalculator calculator;
-    engine::clsLoanDetails& loan = calculator.getLoanDetails();
-    std::optional<double> emi;
     try {
         // As the window hands its inputs over; the months can overflow 16 bits.
+        engine::clsLoanDetails loan;
         input_rules::setLoanInputs(
-            loan, unknown == planner::Unknown::Principal ? u"0"_s : m_inputs.principal,
-            unknown == planner::Unknown::Months ? u"0"_s : m_inputs.months,
-            unknown == planner::Unknown::Rate ? u"0"_s : m_inputs.rate, date::fromQDate(*start));
-        if (m_inputs.emi)
-            emi = textToNumber(*m_inputs.emi);
+            loan, unknown == planner::Unknown::Principal ? u"0"_s : in.principal,
+            unknown == planner::Unknown::Months ? u"0"_s : in.months,
+            unknown == planner::Unknown::Rate ? u"0"_s : in.rate, date::fromQDate(*start));
+        request.terms = planner::termsOf(loan);
+        if (in.emi)
+            request.emi = textToNumber(*in.emi);
     } catch (const Failure& failure) {
-        return stop({kBadInput, failure.description()});
+        return Stop{kBadInput, failure.description()};
     }
+    return request;
+}
 
+std::variant<QByteArray, Stop> ScheduleCommand::compute(const Request& request,
+                                                        ScheduleReport::Format format) {
+    planner::LoanTerms terms = request.terms;
     std::optional<planner::Solved> solved;
-    if (unknown) {
-        const planner::Solution solution = planner::solve(*unknown, loan.PrincipleAmount(),
-                                                          loan.Tenure(), loan.InterestRate(), *emi);
+    if (request.unknown) {
+        const planner::Solution solution = planner::solve(
+            *request.unknown, terms.principal, terms.months, terms.rate, request.emi.value_or(0.0));
         if (!solution.value)
-            return stop({kCalculationFailed, solution.failure});
-        solved = planner::Solved{*unknown, *solution.value};
-        switch (*unknown) {
-        case planner::Unknown::Principal:
-            loan.setPrincipleAmount(*solution.value);
-            break;
-        case planner::Unknown::Months:
-            loan.setTenure(static_cast<qint16>(*solution.value));
-            break;
-        case planner::Unknown::Rate:
-            loan.setInterestRate(*solution.value);
-            break;
-        }
+            return Stop{kCalculationFailed, solution.failure};
+        solved = planner::Solved{*request.unknown, *solution.value};
+        terms = planner::withSolved(terms, *solved);
     }
 
-    const planner::LoanTerms terms{loan.PrincipleAmount(), loan.Tenure(), loan.InterestRate(),
-                                   loan.StartDate()};
-    if (isPlan) {
+    if (request.isPlan) {
         if (const std::optional<planner::ExtraProblem> problem =
-                planner::firstExtraProblem(extras, terms))
-            return stop({kBadInput, problem->message});
+                planner::firstExtraProblem(request.extras, terms))
+            return Stop{kBadInput, problem->message};
         if (!(terms.principal > 0.0))
-            return stop({kBadInput, u"A plan needs a principal amount above 0."_s});
+            return Stop{kBadInput, u"A plan needs a principal amount above 0."_s};
     }
 
     try {
+        engine::clsLoanCalculator calculator;
+        planner::setLoanTerms(calculator.getLoanDetails(), terms);
         calculator.CalculateEMI();
         std::optional<planner::LoanPlanner> planner;
         std::optional<planner::Plan> plan;
-        if (isPlan) {
+        if (request.isPlan) {
             planner.emplace(terms);
-            plan = planner->plan(extras, *keep);
+            plan = planner->plan(request.extras, request.keep);
         }
         const ScheduleReport report(calculator, planner ? &*planner : nullptr,
-                                    plan ? &*plan : nullptr, extras, solved);
-        output = report.render(format);
+                                    plan ? &*plan : nullptr, request.extras, solved);
+        return report.render(format);
     } catch (const Failure& failure) {
-        return stop({kCalculationFailed, failure.description()});
+        return Stop{kCalculationFailed, failure.description()};
     }
-    return kSuccess;
 }
 
 } // namespace mg::cli

@@ -1,9 +1,10 @@
-// One run of marrowgate-schedule: the window's six input tests with its own
-// messages, in the Calculate command's order (an input given as "?" is the
-// one to solve for and skips its tests), the instalment to solve from, the
-// start date, the extra payments, the conversions into a fresh calculator,
-// the solve, the calculation, the plan and the report. Nothing reaches
-// standard output unless the whole report could be made.
+// One run of marrowgate-schedule, in two steps. Reading: the window's six
+// input tests with its own messages, in the Calculate command's order (an
+// input given as "?" is the one to solve for and skips its tests), the
+// instalment to solve from, the start date, the extra payments and the
+// conversions. Computing: the solve, the calculation in a fresh calculator,
+// the plan and the report. Nothing reaches standard output unless the whole
+// report could be made.
 #pragma once
 
 #include "cli/ScheduleReport.h"
@@ -13,6 +14,7 @@
 #include <QStringList>
 #include <QTextStream>
 #include <optional>
+#include <variant>
 
 namespace mg::cli {
 
@@ -33,11 +35,33 @@ public:
         std::optional<QString> emi; // the instalment to solve from
     };
 
+    // The loan the arguments ask for, read and checked.
+    struct Request {
+        std::optional<planner::Unknown> unknown; // the input to solve for
+        std::optional<double> emi;               // the instalment to solve from
+        planner::LoanTerms terms;                // the unknown input 0 until solved
+        bool isPlan = false;                     // extras or a keep rule given
+        planner::Keep keep = planner::Keep::Emi;
+        planner::ExtraPayments extras;
+    };
+
+    // Why a run stops: its exit status and the message for standard error.
+    struct Stop {
+        int status;
+        QString message;
+    };
+
     explicit ScheduleCommand(Inputs inputs);
 
     // Makes the report in output, or puts the reason why not on err; returns
     // the exit status.
     int run(ScheduleReport::Format format, QByteArray& output, QTextStream& err) const;
+
+    // The first step: every stop here is bad input.
+    static std::variant<Request, Stop> read(const Inputs& inputs);
+    // The second: the report, or why there is none.
+    static std::variant<QByteArray, Stop> compute(const Request& request,
+                                                  ScheduleReport::Format format);
 
 private:
     Inputs m_inputs;

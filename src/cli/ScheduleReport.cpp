@@ -5,9 +5,9 @@
 #include "base/Failure.h"
 #include "report/PdfReport.h"
 #include "report/ReportData.h"
-#include "results/ListText.h"
 #include "results/ListViewData.h"
 #include "results/PlanRows.h"
+#include "results/ResultsText.h"
 #include "results/ScheduleRows.h"
 
 #include <QJsonArray>
@@ -87,16 +87,8 @@ QString ScheduleReport::text() const {
         results::addResultsColumns(grid);
         results::fillScheduleRows(scheduleOf(m_calculator), grid);
     }
-    QString table = results::listText(grid, results::ListTextLayout::File).value_or(QString());
-    table.replace(u"\r\n"_s, u"\n"_s);
-
-    QString labels = u"EMI Amount: "_s + numberToText(m_calculator.getEMIAmount()) +
-                     u"\nLoan End Date: "_s + m_calculator.getEndDate() + u'\n';
-    if (m_plan)
-        labels += results::planSummaryLines(*m_plan).join(u'\n') + u'\n';
-    if (m_solved)
-        labels += results::solvedLine(*m_solved) + u'\n';
-    return labels + u'\n' + table;
+    return results::resultsText(m_calculator.getEMIAmount(), m_calculator.getEndDate(), grid,
+                                m_plan, m_solved, u"\n"_s);
 }
 
 QString ScheduleReport::csv() const {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "engine/clsLoanCalculator.h"
+#include "report/ReportData.h"
 
 #include <QString>
 #include <QWidget>
@@ -74,7 +75,20 @@ public:
     // The calculator of the last Calculate command (null before the first).
     const engine::clsLoanCalculator* loanCalculator() const { return objLoanCalculator.get(); }
     results::ListViewData& results();
+    controls::ListView& resultsGrid() { return *ListView2; }
     platform::SaveDialog& commonDialog() { return *CommonDialog1; }
+
+    // The three inputs as typed and the picked start date.
+    struct TypedInputs {
+        QString principal;
+        QString months;
+        QString rate;
+        double startDate = 0.0;
+    };
+    TypedInputs typedInputs() const;
+    // The inputs and the two result labels as the window shows them, for the
+    // report of the grid.
+    report::GridInputs reportInputs() const;
 
     // Test seam: what the output commands call while they yield to the window's
     // events (processing them by default). A close among those events ends the
@@ -87,7 +101,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    friend class ResultsMenu; // the grid's context menu reads the inputs and labels
     void buildLayout();
     void describeForAccessibility();
     void createColumns();

@@ -171,6 +171,15 @@ results::ListViewData& Form1::results() {
     return ListView2->items();
 }
 
+Form1::TypedInputs Form1::typedInputs() const {
+    return {Text1->text(), Text2->text(), Text3->text(), DateTimePicker1->Value()};
+}
+
+report::GridInputs Form1::reportInputs() const {
+    return {Text1->text(),  Text2->text(), Text3->text(), dateToText(DateTimePicker1->Value()),
+            Label2->text(), Label3->text()};
+}
+
 // Names and descriptions a screen reader announces; each caption is also the
 // buddy of its input.
 void Form1::describeForAccessibility() {

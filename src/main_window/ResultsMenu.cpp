@@ -58,7 +58,7 @@ ResultsMenu::ResultsMenu(Form1& form)
     m_menu->addAction(m_plan);
 
     // The grid takes a right click in its viewport and the Menu key itself.
-    controls::ListView* grid = m_form.ListView2;
+    controls::ListView* grid = &m_form.resultsGrid();
     grid->installEventFilter(this);
     grid->viewport()->installEventFilter(this);
     results::ListViewData& rows = m_form.results();
@@ -88,7 +88,7 @@ void ResultsMenu::popup(const QPoint& globalPosition) {
 bool ResultsMenu::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::ContextMenu)
         return QObject::eventFilter(watched, event);
-    controls::ListView* grid = m_form.ListView2;
+    controls::ListView* grid = &m_form.resultsGrid();
     const auto* request = static_cast<QContextMenuEvent*>(event);
     QPoint at = request->globalPos();
     if (request->reason() == QContextMenuEvent::Keyboard) {
@@ -105,12 +105,7 @@ bool ResultsMenu::eventFilter(QObject* watched, QEvent* event) {
 void ResultsMenu::mnuPrint_Click() {
     CommandTrap trap(&m_form, u"mnuPrint_Click"_s);
     std::optional<report::ReportData> data;
-    trap.run(100, [&] {
-        data = report::reportOfGrid(
-            m_form.results(), {m_form.Text1->text(), m_form.Text2->text(), m_form.Text3->text(),
-                               dateToText(m_form.DateTimePicker1->Value()), m_form.Label2->text(),
-                               m_form.Label3->text()});
-    });
+    trap.run(100, [&] { data = report::reportOfGrid(m_form.results(), m_form.reportInputs()); });
     if (!data)
         return;
     trap.run(102, [&] { report::previewReport(&m_form, *data, u"Print Preview - Marrowgate"_s); });
@@ -124,12 +119,8 @@ void ResultsMenu::mnuSaveAsPdf_Click() {
         return;
     trap.run(104, [&] { m_form.setMousePointer(Form1::kBusyPointer); });
     trap.run(106, [&] {
-        report::saveReportAsPdf(
-            report::reportOfGrid(m_form.results(),
-                                 {m_form.Text1->text(), m_form.Text2->text(), m_form.Text3->text(),
-                                  dateToText(m_form.DateTimePicker1->Value()),
-                                  m_form.Label2->text(), m_form.Label3->text()}),
-            path);
+        report::saveReportAsPdf(report::reportOfGrid(m_form.results(), m_form.reportInputs()),
+                                path);
     });
     trap.run(108, [&] { m_form.setMousePointer(Form1::kDefaultPointer); });
 }
@@ -148,9 +139,10 @@ void ResultsMenu::mnuPlanExtraPayments_Click() {
     // tests with their messages, then its conversions. Inputs the
     // conversions refuse go over as typed, for the planner to mark.
     std::optional<planner_window::PlannerLoan> loan;
-    const QString principal = m_form.Text1->text();
-    const QString months = m_form.Text2->text();
-    const QString rate = m_form.Text3->text();
+    const Form1::TypedInputs typed = m_form.typedInputs();
+    const QString& principal = typed.principal;
+    const QString& months = typed.months;
+    const QString& rate = typed.rate;
     const input_rules::InputTest* failed = nullptr;
     trap.run(104, [&] { failed = input_rules::firstFailedInputTest(principal, months, rate); });
     if (failed) {
@@ -159,7 +151,7 @@ void ResultsMenu::mnuPlanExtraPayments_Click() {
         });
     } else {
         trap.run(108, [&] {
-            const double start = m_form.DateTimePicker1->Value();
+            const double start = typed.startDate;
             try {
                 engine::clsLoanDetails read;
                 input_rules::setLoanInputs(read, principal, months, rate, start);

@@ -35,10 +35,7 @@ std::optional<Keep> keepNamed(const QString& name) {
 LoanPlanner::LoanPlanner(const LoanTerms& terms) : m_terms(terms) {
     engine::clsLoanCalculator calculator;
     engine::clsLoanDetails& loan = calculator.getLoanDetails();
-    loan.setPrincipleAmount(terms.principal);
-    loan.setTenure(terms.months);
-    loan.setInterestRate(terms.rate);
-    loan.setStartDate(terms.startDate);
+    setLoanTerms(loan, terms);
     calculator.CalculateEMI();
 
     m_baseline.schedule = calculator.getScheduleData();

@@ -1,7 +1,12 @@
-// The four inputs of one loan as values, the way the engine takes them.
+// The four inputs of one loan as values, the way the engine takes them, and
+// their way into and out of the engine's loan.
 #pragma once
 
 #include <QtGlobal>
+
+namespace mg::engine {
+class clsLoanDetails;
+} // namespace mg::engine
 
 namespace mg::planner {
 
@@ -11,5 +16,8 @@ struct LoanTerms {
     double rate = 0.0;      // annual, in percent
     double startDate = 0.0; // date value; instalment k falls k months after it
 };
+
+LoanTerms termsOf(const engine::clsLoanDetails& loan);
+void setLoanTerms(engine::clsLoanDetails& loan, const LoanTerms& terms);
 
 } // namespace mg::planner

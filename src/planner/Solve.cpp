@@ -192,4 +192,19 @@ Solution solve(Unknown unknown, double principal, qint16 months, double rate, do
     return {};
 }
 
+LoanTerms withSolved(LoanTerms terms, const Solved& solved) {
+    switch (solved.input) {
+    case Unknown::Principal:
+        terms.principal = solved.value;
+        break;
+    case Unknown::Months:
+        terms.months = static_cast<qint16>(solved.value);
+        break;
+    case Unknown::Rate:
+        terms.rate = solved.value;
+        break;
+    }
+    return terms;
+}
+
 } // namespace mg::planner

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "base/RegionalSettings.h"
+#include "planner/LoanTerms.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -55,5 +56,8 @@ Solution solvePrincipalInterestFree(qint16 months, double emi,
                                     const RegionalSettings& rs = RegionalSettings::current());
 // The one of the three above for the unknown input; the other two are given.
 Solution solve(Unknown unknown, double principal, qint16 months, double rate, double emi);
+
+// The terms with the solved input in place of the given one.
+LoanTerms withSolved(LoanTerms terms, const Solved& solved);
 
 } // namespace mg::planner

@@ -3,7 +3,7 @@
 // entry is wrong is marked, with the reason as its tooltip.
 #pragma once
 
-#include "planner_window/PlannerInputs.h"
+#include "planner_window/FieldReading.h"
 
 #include <QAbstractTableModel>
 #include <QList>

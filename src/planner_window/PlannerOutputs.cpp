@@ -8,9 +8,9 @@
 #include "platform/MessageBox.h"
 #include "platform/SaveDialog.h"
 #include "report/ReportOutput.h"
-#include "results/ListText.h"
 #include "results/ListViewData.h"
 #include "results/PlanRows.h"
+#include "results/ResultsText.h"
 
 namespace mg::planner_window {
 namespace {
@@ -31,15 +31,9 @@ QString planText(const planner::LoanPlanner& planner, const planner::Plan& plan,
     results::ListViewData grid;
     results::addPlanColumns(grid);
     results::fillPlanRows(plan, grid);
-    const QString table =
-        results::listText(grid, results::ListTextLayout::File).value_or(QString());
     const planner::Baseline& baseline = planner.baseline();
-    QStringList lines{u"EMI Amount: "_s + numberToText(baseline.emi),
-                      u"Loan End Date: "_s + dateToText(baseline.endDate)};
-    lines << results::planSummaryLines(plan);
-    if (solved)
-        lines << results::solvedLine(*solved);
-    return lines.join(u"\r\n"_s) + u"\r\n\r\n"_s + table;
+    return results::resultsText(baseline.emi, dateToText(baseline.endDate), grid, &plan, solved,
+                                u"\r\n"_s);
 }
 
 void PlannerWindow::printPlan() {

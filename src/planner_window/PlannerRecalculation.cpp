@@ -228,35 +228,4 @@ void PlannerWindow::enableCommands() {
     m_removeExtra->setEnabled(rows);
 }
 
-void PlannerWindow::addExtra() {
-    const int row = m_extras->addRow();
-    const QModelIndex at = m_extras->index(row, 0);
-    m_extrasView->setFocus(Qt::OtherFocusReason);
-    m_extrasView->setCurrentIndex(at);
-    m_extrasView->edit(at);
-    enableCommands();
-}
-
-void PlannerWindow::editExtra() {
-    QModelIndex at = m_extrasView->currentIndex();
-    if (!at.isValid() && m_extras->rowCount() > 0)
-        at = m_extras->index(0, 0);
-    if (!at.isValid())
-        return;
-    m_extrasView->setFocus(Qt::OtherFocusReason);
-    m_extrasView->setCurrentIndex(at);
-    m_extrasView->edit(at);
-}
-
-void PlannerWindow::removeExtra() {
-    const QModelIndex at = m_extrasView->currentIndex();
-    if (!at.isValid())
-        return;
-    m_extras->removeRowAt(at.row());
-    if (m_extras->rowCount() > 0)
-        m_extrasView->setCurrentIndex(
-            m_extras->index(std::min(at.row(), m_extras->rowCount() - 1), at.column()));
-    enableCommands();
-}
-
 } // namespace mg::planner_window

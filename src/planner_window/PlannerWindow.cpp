@@ -34,36 +34,15 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-// The table's cells are read as they are typed, not only when the editor
-// closes; the editor keeps its cursor while the model takes each keystroke.
-class LiveEditDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+QLineEdit* lineEdit(QWidget* parent, const char* name) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QLatin1String(name));
+    return edit;
+}
 
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
-                          const QModelIndex& index) const override {
-        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
-        if (auto* line = qobject_cast<QLineEdit*>(editor)) {
-            auto* self = const_cast<LiveEditDelegate*>(this);
-            connect(line, &QLineEdit::textEdited, self,
-                    [self, line] { Q_EMIT self->commitData(line); });
-            const QString column =
-                index.model()->headerData(index.column(), Qt::Horizontal).toString();
-            line->setAccessibleName(column + u", extra payment "_s +
-                                    QString::number(index.row() + 1));
-            line->setAccessibleDescription(u"Type the entry; the plan follows as you type"_s);
-        }
-        return editor;
-    }
-    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
-        const auto* line = qobject_cast<QLineEdit*>(editor);
-        if (line && line->text() == index.data(Qt::EditRole).toString())
-            return;
-        QStyledItemDelegate::setEditorData(editor, index);
-    }
-};
+} // namespace
 
-QLabel* problemLabel(QWidget* parent, const char* name) {
+QLabel* PlannerWindow::problemLabel(QWidget* parent, const char* name) {
     auto* label = new QLabel(parent);
     label->setObjectName(QLatin1String(name));
     label->setWordWrap(true);
@@ -73,14 +52,6 @@ QLabel* problemLabel(QWidget* parent, const char* name) {
     label->hide();
     return label;
 }
-
-QLineEdit* lineEdit(QWidget* parent, const char* name) {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QLatin1String(name));
-    return edit;
-}
-
-} // namespace
 
 PlannerWindow::PlannerWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(u"PlannerWindow"_s);
@@ -192,54 +163,6 @@ QWidget* PlannerWindow::buildLoan() {
     for (QWidget* field : {static_cast<QWidget*>(m_principal), static_cast<QWidget*>(m_months),
                            static_cast<QWidget*>(m_rate), static_cast<QWidget*>(m_instalment)})
         field->setMinimumWidth(wide);
-    return box;
-}
-
-QWidget* PlannerWindow::buildExtras() {
-    auto* box = new QGroupBox(u"Extra payments"_s, this);
-    box->setObjectName(u"ExtrasBox"_s);
-    auto* grid = new QGridLayout(box);
-    auto* caption = new QLabel(u"E&xtra payments on top of the instalments:"_s, box);
-    m_extras = new ExtrasModel(this);
-    m_extrasView = new QTableView(box);
-    m_extrasView->setObjectName(u"Extras"_s);
-    m_extrasView->setModel(m_extras);
-    m_extrasView->setItemDelegate(new LiveEditDelegate(m_extrasView));
-    m_extrasView->setSelectionBehavior(QAbstractItemView::SelectItems);
-    m_extrasView->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_extrasView->setEditTriggers(QAbstractItemView::DoubleClicked |
-                                  QAbstractItemView::EditKeyPressed |
-                                  QAbstractItemView::AnyKeyPressed);
-    m_extrasView->setTabKeyNavigation(false); // Tab leaves the table, arrows move in it
-    m_extrasView->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    m_extrasView->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_extrasView->verticalHeader()->setDefaultSectionSize(QFontMetrics(font()).height() + 10);
-    caption->setBuddy(m_extrasView);
-    m_addExtra = new QPushButton(u"&Add"_s, box);
-    m_addExtra->setObjectName(u"AddExtra"_s);
-    m_editExtra = new QPushButton(u"E&dit"_s, box);
-    m_editExtra->setObjectName(u"EditExtra"_s);
-    m_removeExtra = new QPushButton(u"Remo&ve"_s, box);
-    m_removeExtra->setObjectName(u"RemoveExtra"_s);
-    m_extrasProblem = problemLabel(box, "ExtrasProblem");
-    m_keepEmi = new QRadioButton(u"Shorter &term (the instalment stays)"_s, box);
-    m_keepEmi->setObjectName(u"KeepEmi"_s);
-    m_keepTerm = new QRadioButton(u"&Lower instalment (the term stays)"_s, box);
-    m_keepTerm->setObjectName(u"KeepTerm"_s);
-    m_keepEmi->setChecked(true);
-
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(m_addExtra);
-    buttons->addWidget(m_editExtra);
-    buttons->addWidget(m_removeExtra);
-    buttons->addStretch(1);
-    grid->addWidget(caption, 0, 0, 1, 2);
-    grid->addWidget(m_extrasView, 1, 0);
-    grid->addLayout(buttons, 1, 1);
-    grid->addWidget(m_extrasProblem, 2, 0, 1, 2);
-    grid->addWidget(m_keepEmi, 3, 0, 1, 2);
-    grid->addWidget(m_keepTerm, 4, 0, 1, 2);
-    grid->setRowStretch(1, 1);
     return box;
 }
 

@@ -12,7 +12,7 @@
 #pragma once
 
 #include "planner/LoanPlanner.h"
-#include "planner_window/PlannerInputs.h"
+#include "planner_window/FieldReading.h"
 #include "report/ReportData.h"
 
 #include <QTimer>
@@ -96,6 +96,7 @@ private:
     // Layout (PlannerWindow.cpp).
     QWidget* buildLoan();
     QWidget* buildExtras();
+    static QLabel* problemLabel(QWidget* parent, const char* name);
     QWidget* buildResults();
     QWidget* buildChart();
     QWidget* buildSchedule();

@@ -322,9 +322,7 @@ void CalcWorkbook::applyFormat(CellInput::Format format, const std::vector<CellB
 }
 
 QVariant CalcWorkbook::value(qint32 row, qint32 column) {
-    handOver();
-    check();
-    try {
+    return onSheet([&]() -> QVariant {
         const Reference<css::table::XCell> cell = m_sheet->getCellByPosition(column, row);
         if (cell->getType() == css::table::CellContentType_EMPTY)
             return {};
@@ -337,15 +335,11 @@ QVariant CalcWorkbook::value(qint32 row, qint32 column) {
         if (value >>= text)
             return toQString(text);
         return {};
-    } catch (...) {
-        rethrow();
-    }
+    });
 }
 
 void CalcWorkbook::autoFit(std::optional<qint32> column) {
-    handOver();
-    check();
-    try {
+    onSheet([&] {
         // Each column as wide as its content; the office's own optimal width.
         Reference<css::beans::XPropertySet> target;
         if (column)
@@ -353,29 +347,15 @@ void CalcWorkbook::autoFit(std::optional<qint32> column) {
         else
             target.set(m_columns, UNO_QUERY_THROW);
         target->setPropertyValue(OUString("OptimalWidth"), Any(true));
-    } catch (...) {
-        rethrow();
-    }
+    });
 }
 
 QString CalcWorkbook::sheetName() {
-    handOver();
-    check();
-    try {
-        return toQString(m_sheetNamed->getName());
-    } catch (...) {
-        rethrow();
-    }
+    return onSheet([&] { return toQString(m_sheetNamed->getName()); });
 }
 
 void CalcWorkbook::setSheetName(const QString& name) {
-    handOver();
-    check();
-    try {
-        m_sheetNamed->setName(toOUString(name));
-    } catch (...) {
-        rethrow();
-    }
+    onSheet([&] { m_sheetNamed->setName(toOUString(name)); });
 }
 
 } // namespace mg::calc

@@ -72,6 +72,18 @@ private:
     void applyFormat(CellInput::Format format, const std::vector<CellBuffer::Run>& runs);
     sal_Int32 formatKey(CellInput::Format format);
     [[noreturn]] void rethrow();
+    // A call on the sheet that reads or changes what is already there: the
+    // values kept for it go over first, and a failure of the office is raised
+    // as the automation failure it is reported as.
+    template <typename Call> auto onSheet(Call&& call) -> decltype(call()) {
+        handOver();
+        check();
+        try {
+            return call();
+        } catch (...) {
+            rethrow();
+        }
+    }
     bool closed() const { return *m_closed; }
     void checkAlive() const;
     void handOverWhenIdle();

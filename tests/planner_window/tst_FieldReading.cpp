@@ -3,7 +3,7 @@
 // solves against published figures, and the extras table's rows with the
 // cell each problem belongs to.
 #include "base/Conversions.h"
-#include "planner_window/PlannerInputs.h"
+#include "planner_window/FieldReading.h"
 
 #include <QTest>
 
@@ -32,7 +32,7 @@ QString problemAt(const mg::planner_window::LoanReading& reading, PlannerField f
 
 } // namespace
 
-class TestPlannerInputs : public QObject {
+class TestFieldReading : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -268,5 +268,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPlannerInputs)
-#include "tst_PlannerInputs.moc"
+QTEST_GUILESS_MAIN(TestFieldReading)
+#include "tst_FieldReading.moc"

@@ -1,4 +1,4 @@
-#include "planner_window/PlannerInputs.h"
+#include "planner_window/FieldReading.h"
 
 #include "base/Conversions.h"
 #include "base/Failure.h"
@@ -196,19 +196,15 @@ LoanReading readLoan(const PlannerTexts& texts) {
             read.problem(PlannerField::Instalment, solution.failure);
             return reading;
         }
-        if (*unknown == Unknown::Months)
-            terms.months = static_cast<qint16>(*solution.value);
-        else if (*unknown == Unknown::Principal)
-            terms.principal = *solution.value;
-        else
-            terms.rate = *solution.value;
+        const planner::Solved solved{*unknown, *solution.value};
+        terms = planner::withSolved(terms, solved);
         if (!(terms.principal > 0.0)) {
             read.problem(PlannerField::Instalment,
                          u"An instalment of %1 repays no principal over %2 months."_s.arg(
                              numberToText(*instalment), QString::number(terms.months)));
             return reading;
         }
-        reading.solved = planner::Solved{*unknown, *solution.value};
+        reading.solved = solved;
     }
     reading.terms = terms;
     return reading;

@@ -1,0 +1,134 @@
+// The extras table of the planner window: its cells read as they are typed,
+// and its Add, Edit and Remove.
+#include "planner_window/ExtrasModel.h"
+#include "planner_window/PlannerWindow.h"
+
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace mg::planner_window {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// The table's cells are read as they are typed, not only when the editor
+// closes; the editor keeps its cursor while the model takes each keystroke.
+class LiveEditDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+            auto* self = const_cast<LiveEditDelegate*>(this);
+            connect(line, &QLineEdit::textEdited, self,
+                    [self, line] { Q_EMIT self->commitData(line); });
+            const QString column =
+                index.model()->headerData(index.column(), Qt::Horizontal).toString();
+            line->setAccessibleName(column + u", extra payment "_s +
+                                    QString::number(index.row() + 1));
+            line->setAccessibleDescription(u"Type the entry; the plan follows as you type"_s);
+        }
+        return editor;
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        const auto* line = qobject_cast<QLineEdit*>(editor);
+        if (line && line->text() == index.data(Qt::EditRole).toString())
+            return;
+        QStyledItemDelegate::setEditorData(editor, index);
+    }
+};
+
+} // namespace
+
+QWidget* PlannerWindow::buildExtras() {
+    auto* box = new QGroupBox(u"Extra payments"_s, this);
+    box->setObjectName(u"ExtrasBox"_s);
+    auto* grid = new QGridLayout(box);
+    auto* caption = new QLabel(u"E&xtra payments on top of the instalments:"_s, box);
+    m_extras = new ExtrasModel(this);
+    m_extrasView = new QTableView(box);
+    m_extrasView->setObjectName(u"Extras"_s);
+    m_extrasView->setModel(m_extras);
+    m_extrasView->setItemDelegate(new LiveEditDelegate(m_extrasView));
+    m_extrasView->setSelectionBehavior(QAbstractItemView::SelectItems);
+    m_extrasView->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_extrasView->setEditTriggers(QAbstractItemView::DoubleClicked |
+                                  QAbstractItemView::EditKeyPressed |
+                                  QAbstractItemView::AnyKeyPressed);
+    m_extrasView->setTabKeyNavigation(false); // Tab leaves the table, arrows move in it
+    m_extrasView->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    m_extrasView->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_extrasView->verticalHeader()->setDefaultSectionSize(QFontMetrics(font()).height() + 10);
+    caption->setBuddy(m_extrasView);
+    m_addExtra = new QPushButton(u"&Add"_s, box);
+    m_addExtra->setObjectName(u"AddExtra"_s);
+    m_editExtra = new QPushButton(u"E&dit"_s, box);
+    m_editExtra->setObjectName(u"EditExtra"_s);
+    m_removeExtra = new QPushButton(u"Remo&ve"_s, box);
+    m_removeExtra->setObjectName(u"RemoveExtra"_s);
+    m_extrasProblem = problemLabel(box, "ExtrasProblem");
+    m_keepEmi = new QRadioButton(u"Shorter &term (the instalment stays)"_s, box);
+    m_keepEmi->setObjectName(u"KeepEmi"_s);
+    m_keepTerm = new QRadioButton(u"&Lower instalment (the term stays)"_s, box);
+    m_keepTerm->setObjectName(u"KeepTerm"_s);
+    m_keepEmi->setChecked(true);
+
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(m_addExtra);
+    buttons->addWidget(m_editExtra);
+    buttons->addWidget(m_removeExtra);
+    buttons->addStretch(1);
+    grid->addWidget(caption, 0, 0, 1, 2);
+    grid->addWidget(m_extrasView, 1, 0);
+    grid->addLayout(buttons, 1, 1);
+    grid->addWidget(m_extrasProblem, 2, 0, 1, 2);
+    grid->addWidget(m_keepEmi, 3, 0, 1, 2);
+    grid->addWidget(m_keepTerm, 4, 0, 1, 2);
+    grid->setRowStretch(1, 1);
+    return box;
+}
+
+void PlannerWindow::addExtra() {
+    const int row = m_extras->addRow();
+    const QModelIndex at = m_extras->index(row, 0);
+    m_extrasView->setFocus(Qt::OtherFocusReason);
+    m_extrasView->setCurrentIndex(at);
+    m_extrasView->edit(at);
+    enableCommands();
+}
+
+void PlannerWindow::editExtra() {
+    QModelIndex at = m_extrasView->currentIndex();
+    if (!at.isValid() && m_extras->rowCount() > 0)
+        at = m_extras->index(0, 0);
+    if (!at.isValid())
+        return;
+    m_extrasView->setFocus(Qt::OtherFocusReason);
+    m_extrasView->setCurrentIndex(at);
+    m_extrasView->edit(at);
+}
+
+void PlannerWindow::removeExtra() {
+    const QModelIndex at = m_extrasView->currentIndex();
+    if (!at.isValid())
+        return;
+    m_extras->removeRowAt(at.row());
+    if (m_extras->rowCount() > 0)
+        m_extrasView->setCurrentIndex(
+            m_extras->index(std::min(at.row(), m_extras->rowCount() - 1), at.column()));
+    enableCommands();
+}
+
+} // namespace mg::planner_window
