@@ -22,6 +22,29 @@ LoanCost::LoanCost(const CashFlowSchedule& flows, std::optional<Frequency> frequ
         throw failures::invalidCall();
 }
 
+CashFlowSchedule LoanCost::flowsOf(const engine::ScheduleCollection& schedule, double principal,
+                                   double start) {
+    CashFlowSchedule flows;
+    flows.reserve(static_cast<std::size_t>(schedule.Count()));
+    flows.add(start, -principal);
+    for (int i = 1; i < schedule.Count(); ++i) { // the totals row is last
+        const engine::clsSchedule& row = *schedule.Item(i);
+        flows.add(row.InstallmentDate(),
+                  engine::roundToCents(fp::checked(row.PrincipleAmount() + row.InterestAmount())));
+    }
+    return flows;
+}
+
+CashFlowSchedule LoanCost::flowsOf(const Plan& plan, double principal, double start) {
+    CashFlowSchedule flows;
+    flows.reserve(plan.rows.size() + 1);
+    flows.add(start, -principal);
+    for (const PlanRow& row : plan.rows)
+        flows.add(row.date, engine::roundToCents(fp::checked(
+                                fp::checked(row.principal + row.interest) + row.extra)));
+    return flows;
+}
+
 Cost LoanCost::cost() const {
     Cost cost;
     const double received = m_flows.received();

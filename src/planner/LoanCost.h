@@ -6,9 +6,11 @@
 // terms, not its flows, and is the caller's to add.
 #pragma once
 
+#include "engine/ScheduleCollection.h"
 #include "planner/CashFlowSchedule.h"
 #include "planner/EuAprc.h"
 #include "planner/LoanOptions.h"
+#include "planner/LoanPlanner.h"
 #include "planner/UsApr.h"
 
 #include <QString>
@@ -37,6 +39,13 @@ public:
     // frequency names the unit period and the APRC's periods; without it
     // they are the loan's commonest interval.
     explicit LoanCost(const CashFlowSchedule& flows, std::optional<Frequency> frequency = {});
+
+    // The flows of the engine's schedule (its instalment rows) and of a plan:
+    // the principal paid out at START, each instalment's principal, interest
+    // and extra on its date.
+    static CashFlowSchedule flowsOf(const engine::ScheduleCollection& schedule, double principal,
+                                    double start);
+    static CashFlowSchedule flowsOf(const Plan& plan, double principal, double start);
 
     const UsApr::Unit& unit() const { return m_unit; }
     EuAprc::Basis basis() const { return m_basis; }
