@@ -125,7 +125,8 @@ void quote(const QStringList& lines, const QString& input) {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     try {
-        const planner::CashFlowSchedule flows = planner::FlowsReader(QStringLiteral("-")).read(buffer);
+        const planner::CashFlowSchedule flows =
+            planner::FlowsReader(QStringLiteral("-")).read(buffer);
         if (!flows.firstDrawdown())
             fail("flows were read without a drawdown", input);
         checkCost(planner::LoanCost(flows, frequency).cost(), input);
