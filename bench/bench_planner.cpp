@@ -126,7 +126,7 @@ void termsPlanAndCost(benchmark::State& state) {
         const mg::planner::TermsPlanner planner(inputs, options);
         planner.plan(plan);
         const mg::planner::Cost cost =
-            mg::planner::LoanCost(planner.cashFlows(plan), options.frequency).cost();
+            mg::planner::LoanCost(planner.cashFlows(plan), options.frequency).cost(inputs.rate);
         apr = cost.apr.percent.value_or(-1.0);
         benchmark::DoNotOptimize(apr);
     }

@@ -206,7 +206,7 @@ std::variant<QByteArray, Stop> ScheduleCommand::compute(const Request& request,
                 plan ? planner::LoanCost::flowsOf(*plan, terms.principal, terms.startDate)
                      : planner::LoanCost::flowsOf(*calculator.getScheduleData(), terms.principal,
                                                   terms.startDate);
-            cost = planner::LoanCost(flows, planner::Frequency::Monthly).cost();
+            cost = planner::LoanCost(flows, planner::Frequency::Monthly).cost(terms.rate);
             cost->effectiveRate =
                 planner::InterestRates(terms.rate, {}, planner::Frequency::Monthly,
                                        planner::Compounding::Payment)
@@ -234,7 +234,8 @@ ScheduleCommand::computeWithTerms(const Request& request, const planner::LoanTer
         const planner::TermsPlan plan = planner.plan();
         std::optional<planner::Cost> cost;
         if (request.cost) {
-            cost = planner::LoanCost(planner.cashFlows(plan), request.options.frequency).cost();
+            cost = planner::LoanCost(planner.cashFlows(plan), request.options.frequency)
+                       .cost(terms.rate);
             cost->effectiveRate = planner.rates().effectiveAnnual(terms.rate);
             if (const std::optional<QString> why = TermsReport::costFailure(*cost))
                 return Stop{kCalculationFailed, *why};

@@ -7,8 +7,11 @@
 namespace mg::planner {
 
 void CashFlowSchedule::add(double date, double amount) {
-    if (amount != 0.0)
-        m_flows.push_back({date, amount});
+    if (amount == 0.0)
+        return;
+    m_flows.push_back({date, amount});
+    if (amount < 0.0 && (!m_firstDrawdown || date < *m_firstDrawdown))
+        m_firstDrawdown = date;
 }
 
 void CashFlowSchedule::sortByDate() {
@@ -17,11 +20,7 @@ void CashFlowSchedule::sortByDate() {
 }
 
 std::optional<double> CashFlowSchedule::firstDrawdown() const {
-    std::optional<double> first;
-    for (const CashFlow& flow : m_flows)
-        if (flow.amount < 0.0 && (!first || flow.date < *first))
-            first = flow.date;
-    return first;
+    return m_firstDrawdown;
 }
 
 double CashFlowSchedule::received() const {

@@ -35,6 +35,7 @@ public:
 
 private:
     std::vector<CashFlow> m_flows;
+    std::optional<double> m_firstDrawdown;
 };
 
 } // namespace mg::planner

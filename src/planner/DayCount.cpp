@@ -8,7 +8,8 @@
 namespace mg::planner {
 
 long long DayCount::actualDays(double from, double to) {
-    return std::llround(std::trunc(to) - std::trunc(from));
+    // Whole days, as the program's dates are; a time of day is left out.
+    return static_cast<long long>(std::trunc(to)) - static_cast<long long>(std::trunc(from));
 }
 
 long long DayCount::days360(double from, double to) {

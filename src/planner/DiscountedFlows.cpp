@@ -12,20 +12,23 @@ constexpr int kFreshPowerEvery = 64;
 
 } // namespace
 
-DiscountedFlows::DiscountedFlows(std::vector<Placed> flows, Remainder remainder, int periodsPerYear)
-    : m_flows(std::move(flows)), m_remainder(remainder), m_periodsPerYear(periodsPerYear) {
-    std::stable_sort(m_flows.begin(), m_flows.end(),
-                     [](const Placed& a, const Placed& b) { return a.whole < b.whole; });
-    m_fractions.reserve(m_flows.size());
-    for (const Placed& flow : m_flows)
-        m_fractions.push_back(flow.fraction);
-    std::sort(m_fractions.begin(), m_fractions.end());
-    m_fractions.erase(std::unique(m_fractions.begin(), m_fractions.end()), m_fractions.end());
-    m_fractionOf.reserve(m_flows.size());
-    for (const Placed& flow : m_flows)
-        m_fractionOf.push_back(static_cast<std::size_t>(
-            std::lower_bound(m_fractions.begin(), m_fractions.end(), flow.fraction) -
-            m_fractions.begin()));
+void DiscountedFlows::add(const Placed& placed) {
+    // A loan's flows share a remainder or two: each flow looks at its
+    // neighbour's first, the table only when it differs.
+    std::size_t index = 0;
+    if (!m_flows.empty() && placed.fraction == m_fractions[m_flows.back().remainder]) {
+        index = m_flows.back().remainder;
+    } else {
+        const auto [it, added] = m_indexOf.try_emplace(placed.fraction, m_fractions.size());
+        if (added)
+            m_fractions.push_back(placed.fraction);
+        index = it->second;
+    }
+    const auto whole = static_cast<double>(placed.whole);
+    m_flows.push_back(
+        {placed.amount,
+         m_remainder == Remainder::Compound ? whole / m_periodsPerYear + placed.fraction : whole,
+         placed.whole, index});
 }
 
 RootFinder::ValueAndSlope DiscountedFlows::at(double x) const {
@@ -43,39 +46,30 @@ RootFinder::ValueAndSlope DiscountedFlows::at(double x) const {
         const double f = m_fractions[r];
         if (compound) {
             factor[r] = std::exp(-f * logOnePlus);
-            slopeShare[r] = f;
+            slopeShare[r] = 0.0;
         } else {
             factor[r] = 1.0 / (1.0 + f * x);
-            slopeShare[r] = f * factor[r]; // f / (1 + f x), times (1 + x) below
+            slopeShare[r] = f * factor[r] * (1.0 + x); // f / (1 + f x), over (1 + x) below
         }
     }
 
+    // d/dx of a (1 + x)^-s is -s a (1 + x)^-s / (1 + x), s in years; of
+    // a / ((1 + f x)(1 + x)^t) it is -a (...) (f / (1 + f x) + t / (1 + x)).
     double sum = 0.0;
     double slope = 0.0;
     long long power = 0;
     double vPower = 1.0;
     int carried = 0;
-    for (std::size_t n = 0; n < m_flows.size(); ++n) {
-        const Placed& flow = m_flows[n];
+    for (const Flow& flow : m_flows) {
         if (flow.whole != power) {
-            const long long gap = flow.whole - power;
-            vPower = gap == 1 && carried < kFreshPowerEvery
-                         ? vPower * v
-                         : std::exp(static_cast<double>(flow.whole) * logV);
-            carried = gap == 1 && carried < kFreshPowerEvery ? carried + 1 : 0;
+            const bool next = flow.whole - power == 1 && carried < kFreshPowerEvery;
+            vPower = next ? vPower * v : std::exp(static_cast<double>(flow.whole) * logV);
+            carried = next ? carried + 1 : 0;
             power = flow.whole;
         }
-        const std::size_t r = m_fractionOf[n];
-        const double term = flow.amount * vPower * factor[r];
+        const double term = flow.amount * vPower * factor[flow.remainder];
         sum += term;
-        if (compound) {
-            // d/dx of a (1 + x)^-s, s = whole / P + f: -s a (1 + x)^-s / (1 + x).
-            const double s = static_cast<double>(flow.whole) / m_periodsPerYear + slopeShare[r];
-            slope -= s * term;
-        } else {
-            // d/dx of a / ((1 + f x)(1 + x)^t): -a (...) (f / (1 + f x) + t / (1 + x)).
-            slope -= term * (slopeShare[r] * (1.0 + x) + static_cast<double>(flow.whole));
-        }
+        slope -= term * (flow.time + slopeShare[flow.remainder]);
     }
     return {sum, slope / (1.0 + x)};
 }

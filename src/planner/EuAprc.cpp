@@ -25,36 +25,47 @@ EuAprc::Basis EuAprc::basisOf(Frequency frequency) {
     return daysPerPeriod(frequency) > 0 ? Basis::Weeks : Basis::Months;
 }
 
-EuAprc::EuAprc(const CashFlowSchedule& flows, Basis basis) : m_basis(basis) {
+double EuAprc::startOf(const CashFlowSchedule& flows) {
     const std::optional<double> start = flows.firstDrawdown();
     if (!start)
         throw failures::invalidCall();
-    m_start = *start;
-    m_placed.reserve(flows.flows().size());
-    for (const CashFlow& flow : flows.flows())
-        m_placed.push_back(place(flow.date, flow.amount));
+    return *start;
 }
+
+std::array<int, 7> EuAprc::yearsAfterWeeks(double start) {
+    std::array<int, 7> days{};
+    for (std::size_t d = 0; d < days.size(); ++d)
+        days[d] = MonthArithmetic::daysInYearBefore(date::toCivil(start + static_cast<double>(d)));
+    return days;
+}
+
+EuAprc::EuAprc(const CashFlowSchedule& flows, Basis basis)
+    : m_start(startOf(flows)), m_basis(basis), m_yearAfterWeeks(yearsAfterWeeks(m_start)),
+      m_discounted(
+          flows.flows(), [this](const CashFlow& flow) { return place(flow.date, flow.amount); },
+          DiscountedFlows::Remainder::Compound, periodsPerYear(basis)) {}
 
 DiscountedFlows::Placed EuAprc::place(double date, double amount) const {
     if (date <= m_start)
         return {amount, 0, 0.0};
-    long long whole = 0;
-    double reached = date;
     if (m_basis == Basis::Weeks) {
-        whole = DayCount::actualDays(m_start, date) / 7;
-        reached = date - 7.0 * static_cast<double>(whole);
-    } else {
-        const date::Civil day = date::toCivil(date);
-        const MonthArithmetic::Back back = MonthArithmetic::wholeMonthsBack(m_start, day);
-        whole = m_basis == Basis::Years ? back.months / 12 : back.months;
-        reached = m_basis == Basis::Years ? MonthArithmetic::step(day, -12 * whole) : back.reached;
+        const long long days = DayCount::actualDays(m_start, date);
+        const long long left = days % 7;
+        return {amount, days / 7,
+                left == 0
+                    ? 0.0
+                    : static_cast<double>(left) / m_yearAfterWeeks[static_cast<std::size_t>(left)]};
     }
+    const date::Civil day = date::toCivil(date);
+    const MonthArithmetic::Back back = MonthArithmetic::wholeMonthsBack(m_start, day);
+    const long long whole = m_basis == Basis::Years ? back.months / 12 : back.months;
+    const double reached =
+        m_basis == Basis::Years ? MonthArithmetic::step(day, -12 * whole) : back.reached;
     const long long days = DayCount::actualDays(m_start, reached);
     if (days == 0)
         return {amount, whole, 0.0};
     // The year that ends where the whole periods begin: 365 or 366 days.
-    const double yearBefore = MonthArithmetic::step(date::toCivil(reached), -12);
-    const auto yearLength = static_cast<double>(DayCount::actualDays(yearBefore, reached));
+    const int yearLength = MonthArithmetic::daysInYearBefore(date::toCivil(reached));
     return {amount, whole, static_cast<double>(days) / yearLength};
 }
 
@@ -63,10 +74,11 @@ double EuAprc::yearsTo(double date) const {
     return static_cast<double>(placed.whole) / periodsPerYear(m_basis) + placed.fraction;
 }
 
-RootFinder::Result EuAprc::solve() const {
-    const DiscountedFlows flows(m_placed, DiscountedFlows::Remainder::Compound,
-                                periodsPerYear(m_basis));
-    RootFinder::Result result = RootFinder([&](double x) { return flows.at(x); }).find();
+RootFinder::Result EuAprc::solve(std::optional<double> guess) const {
+    if (guess)
+        guess = *guess / 100.0;
+    RootFinder::Result result =
+        RootFinder([&](double x) { return m_discounted.at(x); }, guess).find();
     if (result.root)
         result.root = *result.root * 100.0;
     return result;

@@ -24,6 +24,15 @@ public:
     // True when instalment k is the first of a change that alters the rate.
     bool changesAt(int k) const;
 
+    // The rates in force, each from its first instalment on, for a reader
+    // that walks the instalments in order.
+    struct Segment {
+        int from;
+        double annual;
+        double periodic;
+    };
+    const std::vector<Segment>& segments() const { return m_segments; }
+
     // The periodic rate of an annual rate in percent, for these payments.
     double periodicOf(double ratePercent) const;
     // The periodic rate of the monthly payments of the same loan, for a loan
@@ -34,11 +43,6 @@ public:
     double effectiveAnnual(double ratePercent) const;
 
 private:
-    struct Segment {
-        int from;
-        double annual;
-        double periodic;
-    };
     std::size_t segmentOf(int k) const;
 
     Frequency m_frequency;

@@ -4,6 +4,8 @@
 #include "base/FloatingPoint.h"
 #include "engine/clsSchedule.h"
 
+#include <cmath>
+
 namespace mg::planner {
 namespace {
 
@@ -45,7 +47,7 @@ CashFlowSchedule LoanCost::flowsOf(const Plan& plan, double principal, double st
     return flows;
 }
 
-Cost LoanCost::cost() const {
+Cost LoanCost::cost(std::optional<double> aprGuess) const {
     Cost cost;
     const double received = m_flows.received();
     const double payable = m_flows.paid();
@@ -53,8 +55,15 @@ Cost LoanCost::cost() const {
     cost.totalCostOfCredit = engine::roundToCents(fp::checked(payable - received));
     cost.amountFinanced =
         engine::roundToCents(fp::checked(received - m_flows.paidAtFirstDrawdown()));
-    cost.apr = figureOf(UsApr(m_flows, m_unit).solve());
-    cost.aprc = figureOf(EuAprc(m_flows, m_basis).solve());
+    const UsApr apr(m_flows, m_unit);
+    cost.apr = figureOf(apr.solve(aprGuess));
+    // The APR compounded over its unit periods is the APRC when every flow
+    // falls on a whole period: a guess that brackets it at once.
+    std::optional<double> guess;
+    if (cost.apr.percent)
+        guess = 100.0 * std::expm1(apr.unit().perYear *
+                                   std::log1p(*cost.apr.percent / 100.0 / apr.unit().perYear));
+    cost.aprc = figureOf(EuAprc(m_flows, m_basis).solve(guess));
     return cost;
 }
 

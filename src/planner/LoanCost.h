@@ -49,7 +49,9 @@ public:
 
     const UsApr::Unit& unit() const { return m_unit; }
     EuAprc::Basis basis() const { return m_basis; }
-    Cost cost() const;
+    // A guess of the APR in percent (the loan's nominal rate, say) spares the
+    // search a few evaluations.
+    Cost cost(std::optional<double> aprGuess = std::nullopt) const;
 
 private:
     const CashFlowSchedule& m_flows;

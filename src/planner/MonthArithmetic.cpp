@@ -21,6 +21,17 @@ double MonthArithmetic::step(const date::Civil& from, long long months) {
     return date::fromCivil(target.year, target.month, monthLength(target.year, target.month));
 }
 
+int MonthArithmetic::daysInYearBefore(const date::Civil& day) {
+    const auto leap = [](int year) {
+        return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    };
+    // The year from the same day a year before (29 February goes back to the
+    // 28th): it holds this year's 29 February when it ends on or after it,
+    // else the year before's.
+    const bool fromMarch = day.month > 2 || (day.month == 2 && day.day == 29);
+    return leap(fromMarch ? day.year : day.year - 1) ? 366 : 365;
+}
+
 MonthArithmetic::Back MonthArithmetic::wholeMonthsBack(double from, const date::Civil& to) {
     const date::Civil start = date::toCivil(from);
     long long months =

@@ -25,6 +25,11 @@ public:
         double reached = 0.0;
     };
     static Back wholeMonthsBack(double from, const date::Civil& to);
+
+    // The days of the year that ends on the given day, counted from the same
+    // day a year before (the 28th for a 29 February): 366 when it holds a
+    // 29 February, else 365.
+    static int daysInYearBefore(const date::Civil& day);
 };
 
 } // namespace mg::planner

@@ -18,11 +18,25 @@ using namespace Qt::StringLiterals;
 using engine::roundToCents;
 using fp::checked;
 
-template <typename Member> double sumRounded(const std::vector<TermsRow>& rows, Member cell) {
-    double total = 0.0;
-    for (const TermsRow& row : rows)
-        total = checked(total + row.*cell);
-    return roundToCents(total);
+// Sums of the rounded cells in row order, each rounded, in one pass.
+TermsTotals totalsOf(const std::vector<TermsRow>& rows) {
+    double principal = 0.0;
+    double interest = 0.0;
+    double extra = 0.0;
+    double charges = 0.0;
+    double payment = 0.0;
+    for (const TermsRow& row : rows) {
+        principal += row.principal;
+        interest += row.interest;
+        extra += row.extra;
+        charges += row.charges;
+        payment += row.payment;
+    }
+    TermsTotals t{checked(roundToCents(principal)), checked(roundToCents(interest)),
+                  checked(roundToCents(extra)),     checked(roundToCents(charges)),
+                  checked(roundToCents(payment)),   0.0};
+    t.paid = roundToCents(checked(checked(t.payment + t.extra) + t.charges));
+    return t;
 }
 
 // Up to a whole multiple of the unit; a value a hair above a multiple (the
@@ -175,6 +189,8 @@ void TermsPlanner::plan(TermsPlan& into) const {
         !linear ? 0.0 : roundToCents(o.linearAmount ? *o.linearAmount : plan.owed / linearCount);
     const double growth = o.step ? checked(1.0 + *o.step / 100.0) : 1.0;
     const auto stepFactor = [&](int k) {
+        if (!o.step)
+            return 1.0;
         const int years = (k - 1) / perYear - levelYear;
         return years == 0 ? 1.0 : checked(std::pow(growth, years));
     };
@@ -185,6 +201,9 @@ void TermsPlanner::plan(TermsPlan& into) const {
     double openingCents = roundToCents(balance);
     double previousDate = m_inputs.startDate;
     bool extraLowered = false;
+    // The rate in force, walked along with the instalments.
+    const std::vector<InterestRates::Segment>& segments = m_rates.segments();
+    std::size_t segment = 0;
     for (int k = 1;; ++k) {
         if (k > kMostInstalments) {
             const QString option = o.payment       ? u"--payment"_s
@@ -195,11 +214,17 @@ void TermsPlanner::plan(TermsPlan& into) const {
                                               u"instalments."_s.arg(kMostInstalments));
         }
         const double date = m_calendar.dateOf(k);
-        const double i = m_rates.periodicAt(k);
+        bool newRate = false;
+        while (segment + 1 < segments.size() && segments[segment + 1].from <= k) {
+            newRate = newRate || segments[segment + 1].periodic != segments[segment].periodic;
+            ++segment;
+        }
+        const double i = segments[segment].periodic;
+        const double annual = segments[segment].annual;
         const double opening = balance;
         double interest = 0.0;
         if (o.dailyInterest)
-            interest = checked(checked(balance * checked(m_rates.annualAt(k) / 100.0)) *
+            interest = checked(checked(balance * checked(annual / 100.0)) *
                                m_dayCount.yearFraction(previousDate, date));
         else if (k == 1 && oddInterest != 0.0)
             interest = checked(checked(i * afterOdd) + oddInterest);
@@ -208,7 +233,7 @@ void TermsPlanner::plan(TermsPlan& into) const {
 
         // A new rate: a fixed or kept instalment must still cover the
         // interest; with the term kept the instalment is worked out again.
-        if (k > firstAmortising && !linear && m_rates.changesAt(k)) {
+        if (k > firstAmortising && !linear && newRate) {
             if (fixed || o.keep == Keep::Emi) {
                 const double instalment = checked(level * stepFactor(k));
                 if (!(instalment > interest))
@@ -277,9 +302,8 @@ void TermsPlanner::plan(TermsPlan& into) const {
         const double charges = static_cast<std::size_t>(k) < plan.chargeAt.size()
                                    ? plan.chargeAt[static_cast<std::size_t>(k)]
                                    : 0.0;
-        plan.rows.push_back({k, date, m_rates.annualAt(k), openingCents, principal, interestCents,
-                             extra, charges, roundToCents(checked(principal + interestCents)),
-                             closing});
+        plan.rows.push_back({k, date, annual, openingCents, principal, interestCents, extra,
+                             charges, roundToCents(checked(principal + interestCents)), closing});
         if (paidOff)
             break;
         openingCents = closing;
@@ -288,13 +312,7 @@ void TermsPlanner::plan(TermsPlan& into) const {
 
     if (plan.level == 0.0 && !plan.rows.empty())
         plan.level = plan.instalment = plan.rows.front().payment;
-    plan.totals.principal = sumRounded(plan.rows, &TermsRow::principal);
-    plan.totals.interest = sumRounded(plan.rows, &TermsRow::interest);
-    plan.totals.extra = sumRounded(plan.rows, &TermsRow::extra);
-    plan.totals.charges = sumRounded(plan.rows, &TermsRow::charges);
-    plan.totals.payment = sumRounded(plan.rows, &TermsRow::payment);
-    plan.totals.paid = roundToCents(
-        checked(checked(plan.totals.payment + plan.totals.extra) + plan.totals.charges));
+    plan.totals = totalsOf(plan.rows);
     plan.endDate = plan.rows.empty() ? m_inputs.startDate : plan.rows.back().date;
 }
 
@@ -304,7 +322,10 @@ CashFlowSchedule TermsPlanner::cashFlows(const TermsPlan& plan) const {
     flows.add(m_inputs.startDate, -plan.received);
     flows.add(m_inputs.startDate, plan.feesAtStart);
     for (const TermsRow& row : plan.rows)
-        flows.add(row.date, roundToCents(checked(checked(row.payment + row.extra) + row.charges)));
+        flows.add(row.date,
+                  row.extra == 0.0 && row.charges == 0.0
+                      ? row.payment
+                      : roundToCents(checked(checked(row.payment + row.extra) + row.charges)));
     return flows;
 }
 

@@ -160,17 +160,18 @@ UsApr::Unit UsApr::commonestUnit(const CashFlowSchedule& flows) {
                            static_cast<double>(std::max<std::size_t>(dates.size() - 1, 1)));
 }
 
-UsApr::UsApr(const CashFlowSchedule& flows, Unit unit) : m_unit(unit) {
+double UsApr::startOf(const CashFlowSchedule& flows) {
     const std::optional<double> start = flows.firstDrawdown();
     if (!start)
         throw failures::invalidCall();
-    m_start = *start;
-    if (const std::optional<Unit> single = singlePaymentUnit(flows, m_start))
-        m_unit = *single;
-    m_placed.reserve(flows.flows().size());
-    for (const CashFlow& flow : flows.flows())
-        m_placed.push_back(place(flow.date, flow.amount));
+    return *start;
 }
+
+UsApr::UsApr(const CashFlowSchedule& flows, Unit unit)
+    : m_start(startOf(flows)), m_unit(singlePaymentUnit(flows, m_start).value_or(unit)),
+      m_discounted(
+          flows.flows(), [this](const CashFlow& flow) { return place(flow.date, flow.amount); },
+          DiscountedFlows::Remainder::Simple) {}
 
 DiscountedFlows::Placed UsApr::place(double date, double amount) const {
     if (date <= m_start)
@@ -212,9 +213,11 @@ DiscountedFlows::Placed UsApr::place(double date, double amount) const {
     return {amount, 0, 0.0};
 }
 
-RootFinder::Result UsApr::solve() const {
-    const DiscountedFlows flows(m_placed, DiscountedFlows::Remainder::Simple);
-    RootFinder::Result result = RootFinder([&](double i) { return flows.at(i); }).find();
+RootFinder::Result UsApr::solve(std::optional<double> guess) const {
+    if (guess)
+        guess = *guess / 100.0 / m_unit.perYear;
+    RootFinder::Result result =
+        RootFinder([&](double i) { return m_discounted.at(i); }, guess).find();
     if (result.root)
         result.root = *result.root * m_unit.perYear * 100.0;
     return result;

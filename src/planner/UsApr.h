@@ -44,15 +44,16 @@ public:
     const Unit& unit() const { return m_unit; }
     // Whole unit periods and the fraction left, from the start of the term.
     DiscountedFlows::Placed place(double date, double amount) const;
-    // The APR in percent.
-    RootFinder::Result solve() const;
+    // The APR in percent; a guess (in percent) spares a few evaluations.
+    RootFinder::Result solve(std::optional<double> guess = std::nullopt) const;
 
 private:
     static std::optional<Unit> singlePaymentUnit(const CashFlowSchedule& flows, double start);
+    static double startOf(const CashFlowSchedule& flows);
 
-    double m_start = 0.0;
+    double m_start;
     Unit m_unit;
-    std::vector<DiscountedFlows::Placed> m_placed;
+    DiscountedFlows m_discounted;
 };
 
 } // namespace mg::planner

@@ -34,6 +34,8 @@ private Q_SLOTS:
     void instalmentDates();
     void wholeMonthsBack_data();
     void wholeMonthsBack();
+    void yearBefore_data();
+    void yearBefore();
 };
 
 void TestLoanDates::days360_data() {
@@ -146,6 +148,29 @@ void TestLoanDates::wholeMonthsBack() {
         mg::planner::MonthArithmetic::wholeMonthsBack(day(from), mg::date::toCivil(day(to)));
     QCOMPARE(back.months, months);
     QCOMPARE(mg::date::toQDate(back.reached).toString(Qt::ISODate), reached);
+}
+
+// The year counted back from a day to the same day a year before, as the EU
+// APRC divides its odd days: 366 days when it holds a 29 February.
+void TestLoanDates::yearBefore_data() {
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<int>("days");
+    QTest::newRow("after this year's 29 February") << u"2024-03-01"_s << 366;
+    QTest::newRow("on it") << u"2024-02-29"_s << 366;
+    QTest::newRow("before it") << u"2024-02-28"_s << 365;
+    QTest::newRow("a year on, from 28 February") << u"2025-02-28"_s << 366;
+    QTest::newRow("a year on, from 1 March") << u"2025-03-01"_s << 365;
+    QTest::newRow("no leap year near") << u"2023-12-31"_s << 365;
+}
+
+void TestLoanDates::yearBefore() {
+    QFETCH(QString, end);
+    QFETCH(int, days);
+    const mg::date::Civil civil = mg::date::toCivil(day(end));
+    QCOMPARE(mg::planner::MonthArithmetic::daysInYearBefore(civil), days);
+    // Which is the calendar's count from the same day a year before.
+    QCOMPARE(DayCount::actualDays(mg::date::addMonths(civil, -12), day(end)),
+             static_cast<long long>(days));
 }
 
 QTEST_GUILESS_MAIN(TestLoanDates)
