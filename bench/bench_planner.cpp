@@ -1,12 +1,19 @@
 // The loan planner against the engine: a 32767-month plan (the engine's run
 // for the baseline included) beside the engine's CalculateEMI of the same
 // loan, and a months solve that tries every month beside the same number of
-// bare EMI evaluations, which is all the solve can cost at least.
+// bare EMI evaluations, which is all the solve can cost at least. The loan
+// model with every term at once over 32767 instalments, its plan and its
+// cost, beside the same CalculateEMI; and the APRC of 360 monthly flows
+// beside one bare discounting of those flows.
 #include "BenchSupport.h"
 #include "engine/clsLoanCalculator.h"
+#include "planner/EuAprc.h"
+#include "planner/LoanCost.h"
 #include "planner/LoanPlanner.h"
 #include "planner/Solve.h"
+#include "planner/TermsPlanner.h"
 
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -86,6 +93,82 @@ void bareEmiEveryMonth(benchmark::State& state) {
     }
 }
 
+// Weekly instalments over 32767 weeks with every term that goes with the
+// others: half-yearly compounding, an odd first period, daily interest by
+// actual/365, a year of interest only, three rate changes with the term kept,
+// a balloon, fees at the start and with an instalment, a financed fee, a
+// monthly charge and an extra payment.
+mg::planner::LoanOptions everyTerm() {
+    mg::planner::LoanOptions o;
+    o.frequency = mg::planner::Frequency::Weekly;
+    o.compounding = mg::planner::Compounding::SemiAnnual;
+    o.firstPayment = mgbench::startDate() + 10.0;
+    o.dayCount = mg::planner::DayCountBasis::Actual365;
+    o.dailyInterest = true;
+    o.rateChanges = {{5.5, 261}, {4.75, 5000}, {5.25, 20000}};
+    o.keep = mg::planner::Keep::Term;
+    o.interestOnly = 52;
+    o.balloon = 10000.0;
+    o.fees = {{1500.0, 0}, {250.0, 52}};
+    o.financedFee = 2000.0;
+    o.charges = {{12.5, 1, mgbench::kLongestTenure, 4}};
+    o.extras = {mg::planner::ExtraPayment::at(5000.0, 520)};
+    return o;
+}
+
+void termsPlanAndCost(benchmark::State& state) {
+    const mg::planner::LoanInputs inputs{kPrincipal, mgbench::kLongestTenure, 5.0,
+                                         mgbench::startDate()};
+    const mg::planner::LoanOptions options = everyTerm();
+    mg::planner::TermsPlan plan;
+    double apr = 0.0;
+    for (auto _ : state) {
+        const mg::planner::TermsPlanner planner(inputs, options);
+        planner.plan(plan);
+        const mg::planner::Cost cost =
+            mg::planner::LoanCost(planner.cashFlows(plan), options.frequency).cost(inputs.rate);
+        apr = cost.apr.percent.value_or(-1.0);
+        benchmark::DoNotOptimize(apr);
+    }
+    if (plan.rows.size() != static_cast<std::size_t>(mgbench::kLongestTenure) || !(apr > 0.0))
+        state.SkipWithError("the loan does not run its term, or has no APR");
+    state.counters["rows"] = static_cast<double>(plan.rows.size());
+}
+
+// 360 monthly instalments of a 30-year loan with a fee at the start.
+mg::planner::CashFlowSchedule flows360() {
+    mg::planner::CashFlowSchedule flows;
+    const double start = mgbench::startDate();
+    flows.add(start, -kPrincipal);
+    flows.add(start, 2500.0);
+    const double instalment =
+        mg::engine::roundToCents(mg::engine::clsLoanDetails::emiFor(kPrincipal, 360, kRatePercent));
+    for (int k = 1; k <= 360; ++k)
+        flows.add(mg::date::addMonths(start, k), instalment);
+    return flows;
+}
+
+void aprc360(benchmark::State& state) {
+    const mg::planner::CashFlowSchedule flows = flows360();
+    for (auto _ : state) {
+        const mg::planner::RootFinder::Result aprc =
+            mg::planner::EuAprc(flows, mg::planner::EuAprc::Basis::Months).solve();
+        benchmark::DoNotOptimize(aprc.root);
+    }
+}
+
+// The limit: the same flows discounted once at one rate, each by its own power.
+void discount360(benchmark::State& state) {
+    const mg::planner::CashFlowSchedule flows = flows360();
+    const double start = mgbench::startDate();
+    for (auto _ : state) {
+        double sum = 0.0;
+        for (const mg::planner::CashFlow& flow : flows.flows())
+            sum += flow.amount * std::pow(1.07, -(flow.date - start) / 365.0);
+        benchmark::DoNotOptimize(sum);
+    }
+}
+
 } // namespace
 
 BENCHMARK(calculateEMI)->Name("planner/calculate_emi/32767")->Unit(benchmark::kMicrosecond);
@@ -95,5 +178,10 @@ BENCHMARK(planKeepTermEveryMonth)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(solveMonthsEveryMonth)->Name("planner/solve_months/32767")->Unit(benchmark::kMicrosecond);
 BENCHMARK(bareEmiEveryMonth)->Name("planner/emi_for/32767")->Unit(benchmark::kMicrosecond);
+BENCHMARK(termsPlanAndCost)
+    ->Name("planner/terms_plan_and_cost/32767")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(aprc360)->Name("planner/aprc/360")->Unit(benchmark::kMicrosecond);
+BENCHMARK(discount360)->Name("planner/discount/360")->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -43,6 +43,7 @@ run() {
 
 QT_QPA_PLATFORM=offscreen run bench_engine
 QT_QPA_PLATFORM=offscreen run bench_planner
+run bench_cli
 QT_QPA_PLATFORM=offscreen run bench_window
 QT_QPA_PLATFORM=offscreen run bench_planner_window
 if [[ -n "${DISPLAY:-}" ]]; then

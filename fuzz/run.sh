@@ -21,14 +21,15 @@ cmake --build "$build" -j2
 
 # Per target: longest input in bytes, seconds before an input counts as hung.
 # The calculation's slowest legitimate input, a tenure of 32766 months, takes
-# about 1.5 s under the sanitizers; the timeout leaves room for a slow machine.
-declare -A max_len=([text_to_number]=512 [calculate]=512)
-declare -A timeout=([text_to_number]=10 [calculate]=30)
+# about 1.5 s under the sanitizers, a loan model of 32767 rows with its cost
+# about as long; the timeout leaves room for a slow machine.
+declare -A max_len=([text_to_number]=512 [calculate]=512 [loan_terms]=1024)
+declare -A timeout=([text_to_number]=10 [calculate]=30 [loan_terms]=30)
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-abort_on_error=1:detect_leaks=1:allocator_may_return_null=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 
-for target in text_to_number calculate; do
+for target in text_to_number calculate loan_terms; do
   corpus=$build/corpus/$target
   artifacts=$build/artifacts/$target
   mkdir -p "$corpus" "$artifacts"

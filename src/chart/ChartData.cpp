@@ -75,4 +75,15 @@ ChartData chartOf(const planner::LoanPlanner& planner, const planner::Plan* plan
     return chart;
 }
 
+ChartData chartOfTerms(const planner::TermsPlan& plan) {
+    ChartData chart;
+    chart.locale = RegionalSettings::current().locale();
+    addSeries(chart, QString(), false, plan.owed, plan.rows,
+              [](const std::vector<planner::TermsRow>& rows, std::size_t i) {
+                  const planner::TermsRow& r = rows[i];
+                  return std::tuple{static_cast<double>(r.number), r.closing, r.interest};
+              });
+    return chart;
+}
+
 } // namespace mg::chart

@@ -6,6 +6,7 @@
 
 #include "engine/ScheduleCollection.h"
 #include "planner/LoanPlanner.h"
+#include "planner/TermsPlan.h"
 
 #include <QList>
 #include <QLocale>
@@ -36,5 +37,9 @@ void addScheduleSeries(ChartData& chart, const QString& suffix,
 // plain schedule's balance and cumulative interest, and the plan's beside
 // them when there is a plan.
 ChartData chartOf(const planner::LoanPlanner& planner, const planner::Plan* plan = nullptr);
+
+// The chart of a loan made by the loan model: its balance, from what is
+// owed at instalment 0, and its cumulative interest.
+ChartData chartOfTerms(const planner::TermsPlan& plan);
 
 } // namespace mg::chart

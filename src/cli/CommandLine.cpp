@@ -18,8 +18,72 @@ const QList<OptionEntry>& programOptions() {
          "be given more than once; amounts at the same instalment add up.",
          nullptr},
         {"emi", "amount",
-         "Solve for the one of PRINCIPAL, MONTHS or RATE that is given as \"?\", so that the "
+         "Solve for the one of PRINCIPAL, TERM or RATE that is given as \"?\", so that the "
          "instalment is this amount.",
+         nullptr},
+        {"frequency", "F",
+         "Instalments weekly, biweekly, fourweekly, semimonthly, monthly (default), bimonthly, "
+         "quarterly, semiannual or annual; TERM counts them.",
+         nullptr},
+        {"accelerated", nullptr,
+         "Weekly or biweekly only: the monthly instalment of the loan over TERM months, divided "
+         "by 4 or 2, paid until the loan is repaid.",
+         nullptr},
+        {"compounding", "C",
+         "How the rate compounds: payment (default; the annual rate over the payments a year), "
+         "annual, semiannual, quarterly, monthly or daily.",
+         nullptr},
+        {"first-payment", "DATE",
+         "The first instalment's date, YYYY-MM-DD, when it is not one period after START; the "
+         "odd days before its period are charged at the nominal rate.",
+         nullptr},
+        {"day-count", "D",
+         "How odd days and daily interest count: 30/360 (default), actual/365 "
+         "or actual/360.",
+         nullptr},
+        {"daily-interest", nullptr,
+         "Each instalment's interest is the balance x the rate x the days since the previous "
+         "one, by the day count.",
+         nullptr},
+        {"rate-change", "RATE@K",
+         "From instalment K on, the annual rate is RATE. May be given more than once. With --keep "
+         "term the instalment is recomputed; with --keep emi (default) the term moves.",
+         nullptr},
+        {"interest-only", "N", "The first N instalments pay interest only.", nullptr},
+        {"amortize-over", "N",
+         "The instalment repays the loan over N instalments (N > TERM); the last pays the rest.",
+         nullptr},
+        {"balloon", "AMOUNT", "The instalment leaves AMOUNT owed, paid with the last instalment.",
+         nullptr},
+        {"repayment", "KIND",
+         "annuity (default), linear (PRINCIPAL / TERM of principal each instalment, plus the "
+         "interest) or linear:AMOUNT (TERM may then be \"?\").",
+         nullptr},
+        {"step", "P",
+         "Each year's instalment is P percent above the year before's (below, for a negative P).",
+         nullptr},
+        {"payment", "AMOUNT",
+         "A fixed instalment, paid until the loan is repaid (TERM may be \"?\"); with a TERM, the "
+         "last instalment pays what is left.",
+         nullptr},
+        {"round-up", "UNIT", "The instalment is rounded up to a multiple of UNIT.", nullptr},
+        {"adjust-last", nullptr, "The last instalment pays exactly what is owed and its interest.",
+         nullptr},
+        {"fee", "AMOUNT[@K]",
+         "A charge that is not lent, paid at START or with instalment K. May be given more than "
+         "once.",
+         nullptr},
+        {"financed-fee", "AMOUNT", "A charge added to what is owed.", nullptr},
+        {"charge", "AMOUNT@K-L[/S]",
+         "A charge with instalments K to L (every S-th), such as insurance. May be given more "
+         "than once.",
+         nullptr},
+        {"cost", nullptr,
+         "Show the cost (APR, APRC, effective rate, totals) of a loan without other terms too.",
+         nullptr},
+        {"flows", "FILE",
+         "Check a quote: read the loan as DATE,AMOUNT lines (\"-\" for standard input) and print "
+         "its APR and APRC. No positional arguments.",
          nullptr},
     };
     return entries;
@@ -28,7 +92,8 @@ const QList<OptionEntry>& programOptions() {
 const QList<PositionalEntry>& positionalArguments() {
     static const QList<PositionalEntry> entries{
         {"PRINCIPAL", "Principal amount, e.g. 100000; \"?\" to solve for it."},
-        {"MONTHS", "Number of months to pay, e.g. 12; \"?\" to solve for it."},
+        {"TERM", "Number of instalments, months by default, e.g. 12; \"?\" to solve for it, or "
+                 "for a loan that runs until it is repaid."},
         {"RATE", "Annual interest rate in percent, e.g. 12; \"?\" to solve for it."},
         {"START", "Loan start date, YYYY-MM-DD."},
     };
@@ -36,14 +101,16 @@ const QList<PositionalEntry>& positionalArguments() {
 }
 
 QString helpDescription() {
-    return uR"(Prints the monthly instalment (EMI), the loan end date and the month-by-month
-repayment schedule of a loan, calculated as the Marrowgate window does; plans
-extra payments beside that schedule, and solves for the one unknown input.
+    return uR"(Prints the instalment (EMI), the loan end date and the repayment schedule of
+a loan, calculated as the Marrowgate window does; plans extra payments beside
+that schedule, and solves for the one unknown input. With a lender's terms
+(below) it makes the loan as the lender writes it and gives its true cost.
 
-PRINCIPAL, MONTHS and RATE (annual, in percent) are read like the window's
+PRINCIPAL, TERM and RATE (annual, in percent) are read like the window's
 input boxes, under the user's regional settings (LC_ALL, LC_NUMERIC, LC_TIME,
 LANG; the C locale reads as United States English), with the window's checks
-and messages. START is the loan start date, written YYYY-MM-DD. An argument
+and messages. TERM is the number of instalments: months, unless --frequency
+says otherwise. START is the loan start date, written YYYY-MM-DD. An argument
 that reads as a number is a value, never an option: -1.5, -100000 and (500)
 are values. After "--" every argument is a value.
 
@@ -53,7 +120,7 @@ that covers the rest pays the loan off. With --keep emi the instalment stays
 and the loan ends sooner; with --keep term the instalment is recomputed after
 each extra so that the loan still ends on time. A plan shows the column
 "Extra Pmt." and, against the plain schedule, the interest and months saved
-and the plan's end date. Amounts must be above 0, 1 <= K <= L <= MONTHS, and
+and the plan's end date. Amounts must be above 0, 1 <= K <= L <= TERM, and
 the principal above 0.
 
 Solving (--emi AMOUNT with "?" for one input):
@@ -61,24 +128,64 @@ Solving (--emi AMOUNT with "?" for one input):
   principal  the largest whole-cent principal whose rounded EMI is at most
              AMOUNT
   rate       the annual rate, above 0 and up to 1000 %, whose EMI is AMOUNT
-The output is the usual one for the completed inputs, with the solved value.
+At a RATE of 0 the instalment is PRINCIPAL / TERM, and the months and the
+principal solve too. The output is the usual one for the completed inputs,
+with the solved value. Solving is for a loan without the terms below.
+
+A lender's terms (the loan model): --frequency, --accelerated, --compounding,
+--first-payment, --day-count, --daily-interest, --rate-change, --interest-only,
+--amortize-over, --balloon, --repayment, --step, --payment, --round-up,
+--adjust-last, --fee, --financed-fee and --charge. Instalment k falls k
+periods after START (7, 14 or 28 days, or 1, 2, 3, 6 or 12 months with the
+day clamped to the month's end); semimonthly ones twice a month, 15 days
+apart. The rate per payment is (1 + j/C)^(C/P) - 1 for a rate j compounding C
+times a year and P payments a year. Odd days before the first regular period
+are charged at the nominal rate by the day count, and the level instalment
+is worked out on the balance after them. Each row rounds to cents as the
+engine does; the last row closes at 0, paying what is owed where the terms
+leave more or less than the level instalment (a balloon, a fixed payment,
+daily interest, a moved term). A rate of 0 repays PRINCIPAL / TERM. An
+instalment that no longer covers the interest is an error that names the
+option at fault; no loan runs past 32767 instalments.
+
+The cost, from the loan's own cash flows with every fee and charge: the US
+APR (Regulation Z Appendix J, the actuarial method, the unit period the
+payment interval), the EU APRC (Directive 2008/48/EC Annex I: years of 12
+equal months or 52 weeks, the days left over divided by 365 or 366), the
+effective annual rate of the nominal rate, the total cost of credit, the
+total payable and the amount financed (the principal less the fees paid at
+START). It is shown with any term, fee or charge, or with --cost.
+
+Checking a quote (--flows FILE, "-" for standard input): one DATE,AMOUNT
+line each, dot decimals; what the borrower receives is negative, what the
+borrower pays positive. --frequency names the unit period; without it the
+commonest interval between payments is, and a single payment makes the term
+the unit period. Prints the APR and the APRC.
 
 Formats:
   text  the EMI, the end date and the schedule aligned as in a saved results
         file (cells padded, tab-separated), in the user's conventions; a plan
         adds "Interest Saved:", "Months Saved:" and "Plan End Date:", a solve
-        "Solved Principal:", "Solved Months:" or "Solved Rate:"
+        "Solved Principal:", "Solved Months:" or "Solved Rate:", the cost
+        "APR:", "APRC:", "Effective Rate:", "Total Cost of Credit:", "Total
+        Payable:" and "Amount Financed:"; a lender's terms add the columns
+        "Payment" and, when there are any, "Charges"
   csv   a header line and one line per row, the totals row last with empty
-        "#" and "Date"; dot decimals and ISO dates whatever the locale
+        "#" and "Date"; dot decimals and ISO dates whatever the locale; the
+        cost lines follow after a blank line, as "APR:,6.18946799508679"
   json  an object with the inputs, "emi", "endDate" and "rows"; amounts as
-        JSON numbers, dates ISO, the totals row's number and date null; a plan
-        adds "extraPayment" to every row and a "plan" object, a solve a
-        "solved" object
-  pdf   a printable report: the inputs, the EMI, the end date, the totals, a
-        plan's summary beside the plain schedule, a chart of the balance and
-        the cumulative interest, and the schedule over as many pages as it
-        needs; A4 or Letter paper as the user's measurement system has it.
-        Written to standard output, which must not be a terminal
+        JSON numbers, dates ISO, the totals row's number and date null; every
+        row has "payment" (principal and interest) and "charges"; a plan adds
+        "extraPayment" to every row and a "plan" object, a solve a "solved"
+        object, the cost a "cost" object (rates in percent, unrounded); the
+        inputs list every term given. With --flows: {"cost": {"apr": ...,
+        "aprc": ...}}
+  pdf   a printable report: the inputs and terms, the EMI, the end date, the
+        totals and the cost, a plan's summary beside the plain schedule, a
+        chart of the balance and the cumulative interest, and the schedule
+        over as many pages as it needs; A4 or Letter paper as the user's
+        measurement system has it. Written to standard output, which must not
+        be a terminal
 
 Examples:
   marrowgate-schedule 200000 180 7.5 2024-01-31
@@ -88,6 +195,13 @@ Examples:
   marrowgate-schedule --emi 1854.02 ? 180 7.5 2024-01-31
   marrowgate-schedule --emi 1854.02 200000 180 ? 2024-01-31
   marrowgate-schedule --format pdf --extra 500@12 200000 180 7.5 2024-01-31 > plan.pdf
+  marrowgate-schedule --compounding semiannual 500000 300 5.29 2024-06-01
+  marrowgate-schedule --frequency biweekly --accelerated --compounding semiannual 500000 300 5.29 2024-06-01
+  marrowgate-schedule --rate-change 7.25@61 --keep term 400000 360 6.125 2024-03-01
+  marrowgate-schedule --daily-interest --day-count actual/365 --first-payment 2024-04-20 28500 60 6.9 2024-03-05
+  marrowgate-schedule --interest-only 120 --fee 2500 350000 360 6.5 2024-01-15
+  marrowgate-schedule --flows quote.csv
+  marrowgate-schedule --format json --frequency monthly --flows - < quote.csv
 
 Exit status: 0 done; 1 the calculation failed, or a solve has no answer; 2
 bad input or usage. The reason goes to standard error.)"_s;

@@ -3,10 +3,14 @@
 #include "base/Conversions.h"
 #include "base/DateValue.h"
 #include "base/Failure.h"
+#include "cli/TermsReport.h"
 #include "engine/clsLoanCalculator.h"
 #include "input_rules/LoanInputRules.h"
+#include "planner/LoanCost.h"
 #include "planner/LoanPlanner.h"
 #include "planner/Solve.h"
+#include "planner/TermsError.h"
+#include "planner/TermsPlanner.h"
 
 #include <QDate>
 #include <QRegularExpression>
@@ -30,6 +34,14 @@ std::optional<QDate> isoDay(const QString& text) {
 
 using Stop = ScheduleCommand::Stop;
 
+// A TERM of "?" is an open term, not an unknown, for a fixed instalment or
+// linear amount with nothing to solve from.
+bool openTermOf(const ScheduleCommand::Inputs& in) {
+    const planner::TermTexts& t = in.terms;
+    return in.months.trimmed() == u"?" && !in.emi &&
+           (t.payment || (t.repayment && t.repayment->startsWith(u"linear:")));
+}
+
 std::optional<planner::Unknown> unknownOf(const ScheduleCommand::Inputs& in, int* count) {
     std::optional<planner::Unknown> unknown;
     *count = 0;
@@ -38,7 +50,7 @@ std::optional<planner::Unknown> unknownOf(const ScheduleCommand::Inputs& in, int
         {in.months, planner::Unknown::Months},
         {in.rate, planner::Unknown::Rate}};
     for (const auto& [text, which] : inputs) {
-        if (text.trimmed() == u"?") {
+        if (text.trimmed() == u"?" && !(which == planner::Unknown::Months && openTermOf(in))) {
             unknown = which;
             ++*count;
         }
@@ -46,11 +58,12 @@ std::optional<planner::Unknown> unknownOf(const ScheduleCommand::Inputs& in, int
     return unknown;
 }
 
-// The six tests, with the unknown's text standing in as a number.
+// The six tests, with the unknown's text (and an open term's) standing in as a number.
 std::optional<QString> failedInputTest(const ScheduleCommand::Inputs& in,
                                        std::optional<planner::Unknown> unknown) {
+    const bool open = openTermOf(in);
     const auto text = [&](planner::Unknown which, const QString& given) {
-        return unknown == which ? u"0"_s : given;
+        return unknown == which || (which == planner::Unknown::Months && open) ? u"0"_s : given;
     };
     if (const input_rules::InputTest* test = input_rules::firstFailedInputTest(
             text(planner::Unknown::Principal, in.principal),
@@ -84,13 +97,17 @@ std::variant<ScheduleCommand::Request, Stop> ScheduleCommand::read(const Inputs&
     Request request;
     request.unknown = unknownOf(in, &unknowns);
     const std::optional<planner::Unknown>& unknown = request.unknown;
+    request.openTerm = openTermOf(in);
     if (unknowns > 1)
-        return Stop{kBadInput, u"Only one of PRINCIPAL, MONTHS and RATE can be \"?\"."_s};
+        return Stop{kBadInput, u"Only one of PRINCIPAL, TERM and RATE can be \"?\"."_s};
     if (unknown && !in.emi)
         return Stop{kBadInput, u"Solving for the input given as \"?\" needs --emi AMOUNT."_s};
     if (!unknown && in.emi)
-        return Stop{kBadInput,
-                    u"--emi needs \"?\" in place of one of PRINCIPAL, MONTHS or RATE."_s};
+        return Stop{kBadInput, u"--emi needs \"?\" in place of one of PRINCIPAL, TERM or RATE."_s};
+    if (unknown && in.terms.anyTerm())
+        return Stop{kBadInput, u"--emi solves a monthly loan without other terms: with these "
+                               u"terms give the instalment as --payment AMOUNT and TERM as "
+                               u"\"?\"."_s};
 
     if (const std::optional<QString> message = failedInputTest(in, unknown))
         return Stop{kBadInput, *message};
@@ -120,7 +137,7 @@ std::variant<ScheduleCommand::Request, Stop> ScheduleCommand::read(const Inputs&
         engine::clsLoanDetails loan;
         input_rules::setLoanInputs(
             loan, unknown == planner::Unknown::Principal ? u"0"_s : in.principal,
-            unknown == planner::Unknown::Months ? u"0"_s : in.months,
+            unknown == planner::Unknown::Months || request.openTerm ? u"0"_s : in.months,
             unknown == planner::Unknown::Rate ? u"0"_s : in.rate, date::fromQDate(*start));
         request.terms = planner::termsOf(loan);
         if (in.emi)
@@ -128,6 +145,19 @@ std::variant<ScheduleCommand::Request, Stop> ScheduleCommand::read(const Inputs&
     } catch (const Failure& failure) {
         return Stop{kBadInput, failure.description()};
     }
+
+    request.texts = in.terms;
+    request.texts.extras = in.extras;
+    if (!in.keep.isEmpty())
+        request.texts.keep = in.keep;
+    try {
+        request.options = planner::TermsReader().read(request.texts);
+    } catch (const planner::TermsError& error) {
+        return Stop{kBadInput, error.message()};
+    }
+    request.model = in.terms.anyTerm() || request.openTerm ||
+                    (request.terms.rate == 0.0 && unknown != planner::Unknown::Rate);
+    request.cost = in.cost || in.terms.anyTerm();
     return request;
 }
 
@@ -136,14 +166,22 @@ std::variant<QByteArray, Stop> ScheduleCommand::compute(const Request& request,
     planner::LoanTerms terms = request.terms;
     std::optional<planner::Solved> solved;
     if (request.unknown) {
-        const planner::Solution solution = planner::solve(
-            *request.unknown, terms.principal, terms.months, terms.rate, request.emi.value_or(0.0));
+        const double emi = request.emi.value_or(0.0);
+        const bool interestFree = terms.rate == 0.0 && *request.unknown != planner::Unknown::Rate;
+        const planner::Solution solution =
+            !interestFree
+                ? planner::solve(*request.unknown, terms.principal, terms.months, terms.rate, emi)
+            : *request.unknown == planner::Unknown::Months
+                ? planner::solveMonthsInterestFree(terms.principal, emi)
+                : planner::solvePrincipalInterestFree(terms.months, emi);
         if (!solution.value)
             return Stop{kCalculationFailed, solution.failure};
         solved = planner::Solved{*request.unknown, *solution.value};
         terms = planner::withSolved(terms, *solved);
     }
 
+    if (request.model)
+        return computeWithTerms(request, terms, solved, format);
     if (request.isPlan) {
         if (const std::optional<planner::ExtraProblem> problem =
                 planner::firstExtraProblem(request.extras, terms))
@@ -162,9 +200,50 @@ std::variant<QByteArray, Stop> ScheduleCommand::compute(const Request& request,
             planner.emplace(terms);
             plan = planner->plan(request.extras, request.keep);
         }
+        std::optional<planner::Cost> cost;
+        if (request.cost) {
+            const planner::CashFlowSchedule flows =
+                plan ? planner::LoanCost::flowsOf(*plan, terms.principal, terms.startDate)
+                     : planner::LoanCost::flowsOf(*calculator.getScheduleData(), terms.principal,
+                                                  terms.startDate);
+            cost = planner::LoanCost(flows, planner::Frequency::Monthly).cost(terms.rate);
+            cost->effectiveRate =
+                planner::InterestRates(terms.rate, {}, planner::Frequency::Monthly,
+                                       planner::Compounding::Payment)
+                    .effectiveAnnual(terms.rate);
+            if (const std::optional<QString> why = TermsReport::costFailure(*cost))
+                return Stop{kCalculationFailed, *why};
+        }
         const ScheduleReport report(calculator, planner ? &*planner : nullptr,
-                                    plan ? &*plan : nullptr, request.extras, solved);
+                                    plan ? &*plan : nullptr, request.extras, solved, cost);
         return report.render(format);
+    } catch (const Failure& failure) {
+        return Stop{kCalculationFailed, failure.description()};
+    }
+}
+
+std::variant<QByteArray, Stop>
+ScheduleCommand::computeWithTerms(const Request& request, const planner::LoanTerms& terms,
+                                  std::optional<planner::Solved> solved,
+                                  ScheduleReport::Format format) {
+    const planner::LoanInputs inputs{
+        terms.principal, request.openTerm ? std::nullopt : std::optional<int>(terms.months),
+        terms.rate, terms.startDate};
+    try {
+        const planner::TermsPlanner planner(inputs, request.options);
+        const planner::TermsPlan plan = planner.plan();
+        std::optional<planner::Cost> cost;
+        if (request.cost) {
+            cost = planner::LoanCost(planner.cashFlows(plan), request.options.frequency)
+                       .cost(terms.rate);
+            cost->effectiveRate = planner.rates().effectiveAnnual(terms.rate);
+            if (const std::optional<QString> why = TermsReport::costFailure(*cost))
+                return Stop{kCalculationFailed, *why};
+        }
+        const TermsReport report(planner, plan, cost ? &*cost : nullptr, request.texts, solved);
+        return report.render(format);
+    } catch (const planner::TermsError& error) {
+        return Stop{kBadInput, error.message()};
     } catch (const Failure& failure) {
         return Stop{kCalculationFailed, failure.description()};
     }

@@ -1,13 +1,16 @@
 // One run of marrowgate-schedule, in two steps. Reading: the window's six
 // input tests with its own messages, in the Calculate command's order (an
-// input given as "?" is the one to solve for and skips its tests), the
-// instalment to solve from, the start date, the extra payments and the
-// conversions. Computing: the solve, the calculation in a fresh calculator,
-// the plan and the report. Nothing reaches standard output unless the whole
-// report could be made.
+// input given as "?" is the one to solve for and skips its tests; a TERM of
+// "?" with a fixed payment or linear amount is a loan that runs until it is
+// repaid), the instalment to solve from, the start date, the extra payments,
+// a lender's terms and the conversions. Computing: the solve, then either the
+// calculation in a fresh calculator and the plan, or, with any term or at a
+// rate of 0, the loan model; the cost when it is shown; and the report.
+// Nothing reaches standard output unless the whole report could be made.
 #pragma once
 
 #include "cli/ScheduleReport.h"
+#include "planner/TermsReader.h"
 
 #include <QByteArray>
 #include <QString>
@@ -33,6 +36,8 @@ public:
         QStringList extras;         // A@K or A@K-L each
         QString keep;               // "emi", "term", or empty when not given
         std::optional<QString> emi; // the instalment to solve from
+        planner::TermTexts terms;   // a lender's terms, as written
+        bool cost = false;          // --cost
     };
 
     // The loan the arguments ask for, read and checked.
@@ -43,6 +48,11 @@ public:
         bool isPlan = false;                     // extras or a keep rule given
         planner::Keep keep = planner::Keep::Emi;
         planner::ExtraPayments extras;
+        bool model = false;    // made by the loan model: terms given, or a rate of 0
+        bool openTerm = false; // a TERM of "?": until the loan is repaid
+        bool cost = false;     // the cost shown
+        planner::LoanOptions options;
+        planner::TermTexts texts; // the terms as written, extras and keep rule included
     };
 
     // Why a run stops: its exit status and the message for standard error.
@@ -64,6 +74,11 @@ public:
                                                   ScheduleReport::Format format);
 
 private:
+    static std::variant<QByteArray, Stop> computeWithTerms(const Request& request,
+                                                           const planner::LoanTerms& terms,
+                                                           std::optional<planner::Solved> solved,
+                                                           ScheduleReport::Format format);
+
     Inputs m_inputs;
 };
 

@@ -3,12 +3,15 @@
 #include "base/Conversions.h"
 #include "base/DateValue.h"
 #include "base/Failure.h"
+#include "cli/TermsReport.h"
 #include "report/PdfReport.h"
 #include "report/ReportData.h"
+#include "report/TermsReportData.h"
 #include "results/ListViewData.h"
 #include "results/PlanRows.h"
 #include "results/ResultsText.h"
 #include "results/ScheduleRows.h"
+#include "results/TermsRows.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -42,6 +45,11 @@ QString plain(double value) {
     return numberToText(value, plainNumbers());
 }
 
+// A row's payment: its principal and interest, in cents.
+double paymentOf(double principal, double interest) {
+    return engine::roundToCents(principal + interest);
+}
+
 } // namespace
 
 std::optional<ScheduleReport::Format> ScheduleReport::formatNamed(const QString& name) {
@@ -58,9 +66,10 @@ std::optional<ScheduleReport::Format> ScheduleReport::formatNamed(const QString&
 
 ScheduleReport::ScheduleReport(const engine::clsLoanCalculator& calculator,
                                const planner::LoanPlanner* planner, const planner::Plan* plan,
-                               planner::ExtraPayments extras, std::optional<planner::Solved> solved)
+                               planner::ExtraPayments extras, std::optional<planner::Solved> solved,
+                               std::optional<planner::Cost> cost)
     : m_calculator(calculator), m_planner(planner), m_plan(plan), m_extras(std::move(extras)),
-      m_solved(solved) {}
+      m_solved(solved), m_cost(std::move(cost)) {}
 
 QByteArray ScheduleReport::render(Format format) const {
     switch (format) {
@@ -88,7 +97,8 @@ QString ScheduleReport::text() const {
         results::fillScheduleRows(scheduleOf(m_calculator), grid);
     }
     return results::resultsText(m_calculator.getEMIAmount(), m_calculator.getEndDate(), grid,
-                                m_plan, m_solved, u"\n"_s);
+                                m_plan, m_solved, u"\n"_s,
+                                m_cost ? results::costLines(*m_cost) : QStringList());
 }
 
 QString ScheduleReport::csv() const {
@@ -113,6 +123,8 @@ QString ScheduleReport::csv() const {
                              plain(m_plan->totals.extra),
                              plain(m_plan->totals.paid)}
                      .join(u',');
+        if (m_cost)
+            lines << QString() << TermsReport::costCsv(*m_cost);
         return lines.join(u'\n') + u'\n';
     }
 
@@ -132,6 +144,8 @@ QString ScheduleReport::csv() const {
                              plain(entry.ClosingBalance())}
                      .join(u',');
     }
+    if (m_cost)
+        lines << QString() << TermsReport::costCsv(*m_cost);
     return lines.join(u'\n') + u'\n';
 }
 
@@ -148,6 +162,8 @@ QString ScheduleReport::json() const {
                 {u"principalAmount"_s, row.principal},
                 {u"interestAmount"_s, row.interest},
                 {u"extraPayment"_s, row.extra},
+                {u"charges"_s, 0.0},
+                {u"payment"_s, paymentOf(row.principal, row.interest)},
                 {u"closingBalance"_s, row.closing},
             });
         rows.append(QJsonObject{
@@ -157,6 +173,8 @@ QString ScheduleReport::json() const {
             {u"principalAmount"_s, m_plan->totals.principal},
             {u"interestAmount"_s, m_plan->totals.interest},
             {u"extraPayment"_s, m_plan->totals.extra},
+            {u"charges"_s, 0.0},
+            {u"payment"_s, paymentOf(m_plan->totals.principal, m_plan->totals.interest)},
             {u"closingBalance"_s, m_plan->totals.paid},
         });
     } else {
@@ -171,6 +189,8 @@ QString ScheduleReport::json() const {
                 {u"openingBalance"_s, entry.OpeningBalance()},
                 {u"principalAmount"_s, entry.PrincipleAmount()},
                 {u"interestAmount"_s, entry.InterestAmount()},
+                {u"charges"_s, 0.0},
+                {u"payment"_s, paymentOf(entry.PrincipleAmount(), entry.InterestAmount())},
                 {u"closingBalance"_s, entry.ClosingBalance()},
             });
         }
@@ -204,6 +224,8 @@ QString ScheduleReport::json() const {
     if (m_solved)
         root.insert(u"solved"_s, QJsonObject{{u"input"_s, planner::unknownName(m_solved->input)},
                                              {u"value"_s, m_solved->value}});
+    if (m_cost)
+        root.insert(u"cost"_s, TermsReport::costJson(*m_cost));
     QString text = QString::fromUtf8(QJsonDocument(root).toJson(QJsonDocument::Indented));
     if (!text.endsWith(u'\n'))
         text += u'\n';
@@ -211,9 +233,11 @@ QString ScheduleReport::json() const {
 }
 
 QByteArray ScheduleReport::pdf() const {
-    const report::ReportData data =
-        m_plan && m_planner ? report::reportOfPlan(*m_planner, *m_plan, m_extras, m_solved)
-                            : report::reportOfSchedule(m_calculator, m_solved);
+    report::ReportData data = m_plan && m_planner
+                                  ? report::reportOfPlan(*m_planner, *m_plan, m_extras, m_solved)
+                                  : report::reportOfSchedule(m_calculator, m_solved);
+    if (m_cost)
+        report::addCost(data, *m_cost);
     return report::pdfReport(data);
 }
 

@@ -9,10 +9,13 @@
 //          numbers, dates ISO, the totals row's number and date null;
 //   pdf  - the printable report (inputs, results, chart, schedule).
 // A plan adds its "Extra Pmt." column and its summary against the plain
-// schedule; a solve adds the solved value.
+// schedule; a solve adds the solved value; the cost, when given, its lines
+// (TermsReport's). Every JSON row has "payment" (principal and interest) and
+// "charges" (none: a plain loan has no charges).
 #pragma once
 
 #include "engine/clsLoanCalculator.h"
+#include "planner/LoanCost.h"
 #include "planner/LoanPlanner.h"
 #include "planner/Solve.h"
 
@@ -34,7 +37,8 @@ public:
     explicit ScheduleReport(const engine::clsLoanCalculator& calculator,
                             const planner::LoanPlanner* planner = nullptr,
                             const planner::Plan* plan = nullptr, planner::ExtraPayments extras = {},
-                            std::optional<planner::Solved> solved = std::nullopt);
+                            std::optional<planner::Solved> solved = std::nullopt,
+                            std::optional<planner::Cost> cost = std::nullopt);
 
     // Raises what the conversions raise (the overflow failure when the
     // schedule has more rows than the grid's 16-bit count allows, for text),
@@ -52,6 +56,7 @@ private:
     const planner::Plan* m_plan;
     planner::ExtraPayments m_extras;
     std::optional<planner::Solved> m_solved;
+    std::optional<planner::Cost> m_cost;
 };
 
 } // namespace mg::cli

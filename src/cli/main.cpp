@@ -3,6 +3,7 @@
 // loan planner's extra payments, solves and printable report.
 #include "BuildConfig.h"
 #include "cli/CommandLine.h"
+#include "cli/FlowsCommand.h"
 #include "cli/ScheduleCommand.h"
 #include "cli/ScheduleReport.h"
 
@@ -26,6 +27,72 @@ int usageError(QTextStream& err, const QString& message) {
         << u"Try '%1 --help' for more information."_s.arg(QCoreApplication::applicationName())
         << u'\n';
     return ScheduleCommand::kBadInput;
+}
+
+// The value of an option given once, the last of one given more often.
+std::optional<QString> given(const QCommandLineParser& parser, const char* name) {
+    const QString option = QString::fromLatin1(name);
+    return parser.isSet(option) ? std::optional(parser.value(option)) : std::nullopt;
+}
+
+mg::planner::TermTexts termsGiven(const QCommandLineParser& parser) {
+    mg::planner::TermTexts t;
+    t.frequency = given(parser, "frequency");
+    t.accelerated = parser.isSet(u"accelerated"_s);
+    t.compounding = given(parser, "compounding");
+    t.firstPayment = given(parser, "first-payment");
+    t.dayCount = given(parser, "day-count");
+    t.dailyInterest = parser.isSet(u"daily-interest"_s);
+    t.rateChanges = parser.values(u"rate-change"_s);
+    t.interestOnly = given(parser, "interest-only");
+    t.amortizeOver = given(parser, "amortize-over");
+    t.balloon = given(parser, "balloon");
+    t.repayment = given(parser, "repayment");
+    t.step = given(parser, "step");
+    t.payment = given(parser, "payment");
+    t.roundUp = given(parser, "round-up");
+    t.adjustLast = parser.isSet(u"adjust-last"_s);
+    t.fees = parser.values(u"fee"_s);
+    t.financedFee = given(parser, "financed-fee");
+    t.charges = parser.values(u"charge"_s);
+    return t;
+}
+
+int writeOut(const QByteArray& output, QTextStream& err) {
+    QFile out;
+    if (!out.open(stdout, QIODevice::WriteOnly) || out.write(output) != output.size() ||
+        !out.flush()) {
+        err << u"Cannot write to standard output."_s << u'\n';
+        return ScheduleCommand::kCalculationFailed;
+    }
+    return ScheduleCommand::kSuccess;
+}
+
+// --flows: a quote's cash flows from a file or standard input.
+int checkQuote(const QCommandLineParser& parser, ScheduleReport::Format format, QTextStream& err) {
+    if (!parser.positionalArguments().isEmpty())
+        return usageError(err, u"--flows takes no PRINCIPAL, TERM, RATE or START."_s);
+    mg::planner::TermTexts terms = termsGiven(parser);
+    terms.frequency.reset();
+    if (terms.anyTerm() || parser.isSet(u"extra"_s) || parser.isSet(u"keep"_s) ||
+        parser.isSet(u"emi"_s) || parser.isSet(u"cost"_s))
+        return usageError(err, u"--flows takes no other term than --frequency."_s);
+    const QString source = parser.value(u"flows"_s);
+    QFile input;
+    const bool opened = source == u"-" ? input.open(stdin, QIODevice::ReadOnly)
+                                       : (input.setFileName(source),
+                                          input.open(QIODevice::ReadOnly | QIODevice::Text));
+    if (!opened) {
+        err << u"--flows %1: cannot read it (%2)."_s.arg(source, input.errorString()) << u'\n';
+        return ScheduleCommand::kBadInput;
+    }
+    const auto made = mg::cli::FlowsCommand(source, given(parser, "frequency")).run(input, format);
+    if (const auto* stop = std::get_if<ScheduleCommand::Stop>(&made)) {
+        err << stop->message << u'\n';
+        return stop->status;
+    }
+    err.flush();
+    return writeOut(std::get<QByteArray>(made), err);
 }
 
 } // namespace
@@ -74,18 +141,22 @@ int main(int argc, char* argv[]) {
     if (!chosen)
         return usageError(err, u"Unknown format '%1': use text, csv, json or pdf."_s.arg(
                                    parser.value(u"format"_s)));
+    if (parser.isSet(u"flows"_s))
+        return checkQuote(parser, *chosen, err);
     const QStringList values = parser.positionalArguments();
     if (values.size() != 4)
-        return usageError(err, u"Expected 4 arguments (PRINCIPAL MONTHS RATE START), got %1."_s.arg(
-                                   values.size()));
+        return usageError(
+            err, u"Expected 4 arguments (PRINCIPAL TERM RATE START), got %1."_s.arg(values.size()));
     if (*chosen == ScheduleReport::Format::Pdf && ::isatty(STDOUT_FILENO)) {
         err << u"A PDF is not for the terminal: send standard output to a file or a program."_s
             << u'\n';
         return ScheduleCommand::kBadInput;
     }
 
-    ScheduleCommand::Inputs inputs{values[0], values[1], values[2], values[3], {}, {}, {}};
+    ScheduleCommand::Inputs inputs{values[0], values[1], values[2], values[3], {}, {}, {}, {}, {}};
     inputs.extras = parser.values(u"extra"_s);
+    inputs.terms = termsGiven(parser);
+    inputs.cost = parser.isSet(u"cost"_s);
     inputs.keep = parser.value(u"keep"_s);
     if (parser.isSet(u"emi"_s))
         inputs.emi = parser.value(u"emi"_s);
@@ -93,13 +164,7 @@ int main(int argc, char* argv[]) {
     QByteArray output;
     const int status = ScheduleCommand(std::move(inputs)).run(*chosen, output, err);
     err.flush();
-    if (status == ScheduleCommand::kSuccess) {
-        QFile out;
-        if (!out.open(stdout, QIODevice::WriteOnly) || out.write(output) != output.size() ||
-            !out.flush()) {
-            err << u"Cannot write to standard output."_s << u'\n';
-            return ScheduleCommand::kCalculationFailed;
-        }
-    }
+    if (status == ScheduleCommand::kSuccess)
+        return writeOut(output, err);
     return status;
 }

@@ -144,6 +144,42 @@ Solution solveRate(double principal, qint16 months, double emi, const RegionalSe
     return none;
 }
 
+Solution solveMonthsInterestFree(double principal, double emi, const RegionalSettings& rs) {
+    const auto fits = [&](int n) { return engine::roundToCents(principal / n) <= emi; };
+    if (emi > 0.0 && std::isfinite(principal / emi)) {
+        // principal / emi is the answer but for the rounding of one month's share.
+        const double guess = std::floor(principal / emi) - 1.0;
+        for (int n = guess < 1.0           ? 1
+                     : guess > kMostMonths ? kMostMonths + 1
+                                           : static_cast<int>(guess);
+             n <= kMostMonths; ++n)
+            if (fits(n))
+                return {static_cast<double>(n), {}};
+    }
+    return {std::nullopt, u"An instalment of %1 never repays %2 at 0 % within %3 months."_s
+                              .arg(numberToText(emi, rs), numberToText(principal, rs))
+                              .arg(kMostMonths)};
+}
+
+Solution solvePrincipalInterestFree(qint16 months, double emi, const RegionalSettings& rs) {
+    Solution none{std::nullopt, u"No principal amount gives an instalment of %1 over %2 months "
+                                u"at 0 %."_s.arg(numberToText(emi, rs), QString::number(months))};
+    if (months < 1 || !(emi > 0.0))
+        return none;
+    const auto fits = [&](double cents) {
+        return engine::roundToCents(cents / 100.0 / months) <= emi;
+    };
+    // emi + half a cent a month, in cents, is the answer but for the rounding.
+    double cents = std::floor((emi + 0.005) * months * 100.0) + 1.0;
+    if (!(std::fabs(cents) < kMostCents))
+        return none;
+    for (int tries = 0; tries < 4 && !fits(cents); ++tries)
+        cents -= 1.0;
+    if (!fits(cents))
+        return none;
+    return {cents / 100.0, {}};
+}
+
 Solution solve(Unknown unknown, double principal, qint16 months, double rate, double emi) {
     switch (unknown) {
     case Unknown::Months:

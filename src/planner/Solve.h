@@ -44,6 +44,16 @@ Solution solvePrincipal(qint16 months, double rate, double emi,
                         const RegionalSettings& rs = RegionalSettings::current());
 Solution solveRate(double principal, qint16 months, double emi,
                    const RegionalSettings& rs = RegionalSettings::current());
+// The same two solves for a loan at 0 %, which the engine does not
+// calculate but the loan model does (PRINCIPAL / TERM an instalment):
+//   months    - the smallest n in 1..32767 with principal / n, rounded to
+//               cents, at most the instalment;
+//   principal - the largest whole-cent principal with principal / months,
+//               rounded to cents, at most the instalment.
+Solution solveMonthsInterestFree(double principal, double emi,
+                                 const RegionalSettings& rs = RegionalSettings::current());
+Solution solvePrincipalInterestFree(qint16 months, double emi,
+                                    const RegionalSettings& rs = RegionalSettings::current());
 // The one of the three above for the unknown input; the other two are given.
 Solution solve(Unknown unknown, double principal, qint16 months, double rate, double emi);
 

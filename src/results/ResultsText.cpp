@@ -12,12 +12,13 @@ using namespace Qt::StringLiterals;
 
 QString resultsText(double emi, const QString& endDate, const ListViewData& grid,
                     const planner::Plan* plan, const std::optional<planner::Solved>& solved,
-                    const QString& lineEnd) {
+                    const QString& lineEnd, const QStringList& costLines) {
     QStringList lines{u"EMI Amount: "_s + numberToText(emi), u"Loan End Date: "_s + endDate};
     if (plan)
         lines << planSummaryLines(*plan);
     if (solved)
         lines << solvedLine(*solved);
+    lines << costLines;
     QString table = listText(grid, ListTextLayout::File).value_or(QString());
     if (lineEnd != u"\r\n")
         table.replace(u"\r\n"_s, lineEnd);

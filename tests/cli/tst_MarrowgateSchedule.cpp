@@ -256,8 +256,10 @@ void TestMarrowgateSchedule::badInput_data() {
     // Past the tests: the months must fit 16 bits, the calculation must succeed.
     QTest::newRow("40000 months") << QStringList{u"100000"_s, u"40000"_s, u"12"_s, date}
                                   << u"Overflow"_s << kBadInput;
-    QTest::newRow("rate 0") << QStringList{u"100000"_s, u"12"_s, u"0"_s, date}
-                            << u"clsLoanDetails component failure"_s << kCalculationFailed;
+    // (A rate of 0 is a loan: the loan model repays PRINCIPAL / TERM.)
+    QTest::newRow("a rate the power cannot hold")
+        << QStringList{u"100000"_s, u"30000"_s, u"1000"_s, date}
+        << u"clsLoanDetails component failure"_s << kCalculationFailed;
     // The text layout holds at most 32767 rows, one fewer than this schedule.
     QTest::newRow("32767 months in text") << QStringList{u"100000"_s, u"32767"_s, u"12"_s, date}
                                           << u"Overflow"_s << kCalculationFailed;
@@ -279,10 +281,10 @@ void TestMarrowgateSchedule::badInput_data() {
         << u"Solving for the input given as \"?\" needs --emi AMOUNT."_s << kBadInput;
     QTest::newRow("--emi without ?")
         << QStringList{u"--emi"_s, u"500"_s, u"100000"_s, u"12"_s, u"12"_s, u"2024-01-31"_s}
-        << u"--emi needs \"?\" in place of one of PRINCIPAL, MONTHS or RATE."_s << kBadInput;
+        << u"--emi needs \"?\" in place of one of PRINCIPAL, TERM or RATE."_s << kBadInput;
     QTest::newRow("two unknowns") << QStringList{u"--emi"_s, u"500"_s, u"?"_s,
                                                  u"?"_s,     u"12"_s,  u"2024-01-31"_s}
-                                  << u"Only one of PRINCIPAL, MONTHS and RATE can be \"?\"."_s
+                                  << u"Only one of PRINCIPAL, TERM and RATE can be \"?\"."_s
                                   << kBadInput;
     QTest::newRow("unknown keep rule")
         << QStringList{u"--keep"_s, u"both"_s, u"100000"_s, u"12"_s, u"12"_s, u"2024-01-31"_s}
@@ -329,7 +331,7 @@ void TestMarrowgateSchedule::help() {
     MG_VERIFY_RUN(run);
     QCOMPARE(run.exitCode, kSuccess);
     for (const QString& part :
-         {u"PRINCIPAL MONTHS RATE START"_s, u"--format"_s, u"csv"_s, u"json"_s, u"pdf"_s,
+         {u"PRINCIPAL TERM RATE START"_s, u"--format"_s, u"csv"_s, u"json"_s, u"pdf"_s,
           u"--extra <A@K[-L]>"_s, u"--keep <rule>"_s, u"--emi <amount>"_s, u"YYYY-MM-DD"_s,
           u"-1.5, -100000 and (500)"_s, u"--extra 500@12"_s, u"--keep term"_s,
           u"--emi 1125.75 100000 ? 13.25"_s, u"--format pdf"_s, u"Exit status"_s})

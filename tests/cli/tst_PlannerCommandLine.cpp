@@ -193,9 +193,9 @@ void TestPlannerCommandLine::noAnswer_data() {
         << QStringList{u"--emi"_s, u"1000"_s, u"12000"_s, u"12"_s, u"?"_s, u"2024-01-31"_s}
         << u"An instalment of 1000 over 12 months repays no more than the principal of 12000: no "
            u"interest rate gives it."_s;
-    QTest::newRow("no principal at no rate")
-        << QStringList{u"--emi"_s, u"1000"_s, u"?"_s, u"12"_s, u"0"_s, u"2024-01-31"_s}
-        << u"No principal amount gives an instalment of 1000 over 12 months at 0 %."_s;
+    QTest::newRow("no principal at no rate for no instalment")
+        << QStringList{u"--emi"_s, u"0"_s, u"?"_s, u"12"_s, u"0"_s, u"2024-01-31"_s}
+        << u"No principal amount gives an instalment of 0 over 12 months at 0 %."_s;
 }
 
 void TestPlannerCommandLine::noAnswer() {

@@ -40,6 +40,8 @@ private Q_SLOTS:
     void rate();
     void noAnswer_data();
     void noAnswer();
+    void interestFree_data();
+    void interestFree();
 };
 
 void TestSolve::publishedFigures() {
@@ -188,6 +190,43 @@ void TestSolve::noAnswer() {
                                     : mg::planner::solveRate(principal, n, emi, unitedStates());
     QVERIFY(!solved.value.has_value());
     QCOMPARE(solved.failure, message);
+}
+
+// At 0 % the instalment is the principal over the months, rounded to cents:
+// the fewest months and the largest principal, checked by that rule and its
+// neighbours.
+void TestSolve::interestFree_data() {
+    QTest::addColumn<double>("principal");
+    QTest::addColumn<int>("months");
+    QTest::addColumn<double>("emi");
+
+    QTest::newRow("even") << 12000.0 << 12 << 1000.0;
+    QTest::newRow("a third, rounded down") << 1000.0 << 3 << 333.33;
+    QTest::newRow("a cent below a third") << 1000.0 << 4 << 333.32;
+    QTest::newRow("the longest loan") << 100000000.0 << 32767 << 3051.85;
+}
+
+void TestSolve::interestFree() {
+    QFETCH(double, principal);
+    QFETCH(int, months);
+    QFETCH(double, emi);
+    const auto share = [](double p, int n) { return mg::engine::roundToCents(p / n); };
+
+    const Solution m = mg::planner::solveMonthsInterestFree(principal, emi, unitedStates());
+    QVERIFY2(m.value.has_value(), qPrintable(m.failure));
+    QCOMPARE(*m.value, static_cast<double>(months));
+    QVERIFY(share(principal, months) <= emi);
+    if (months > 1)
+        QVERIFY(share(principal, months - 1) > emi);
+
+    const Solution p =
+        mg::planner::solvePrincipalInterestFree(static_cast<qint16>(months), emi, unitedStates());
+    QVERIFY2(p.value.has_value(), qPrintable(p.failure));
+    QVERIFY(share(*p.value, months) <= emi);
+    QVERIFY(share(*p.value + 0.01, months) > emi);
+
+    // An instalment too small for 32767 months has no answer.
+    QVERIFY(!mg::planner::solveMonthsInterestFree(principal, emi / 40000.0, unitedStates()).value);
 }
 
 QTEST_GUILESS_MAIN(TestSolve)
