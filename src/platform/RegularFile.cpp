@@ -61,6 +61,13 @@ std::optional<QString> regularFileProblem(const QString& path, qint64 maxBytes) 
     return problemOf(info, maxBytes);
 }
 
+std::optional<QString> nonRegularKind(const QString& path) {
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0 || S_ISREG(info.st_mode))
+        return std::nullopt;
+    return kindOf(info.st_mode);
+}
+
 RegularFileRead readRegularFile(const QString& path, qint64 maxBytes) {
     const QByteArray name = QFile::encodeName(path);
     // Looked at before it is opened: opening some devices does something.

@@ -16,6 +16,11 @@ namespace mg::platform {
 // nothing when it is one. Links are followed.
 std::optional<QString> regularFileProblem(const QString& path, qint64 maxBytes);
 
+// What the path is when it exists (links followed) but is no regular file:
+// "a folder", "a pipe", "a socket" or "a device"; nothing when it is a
+// regular file or does not exist.
+std::optional<QString> nonRegularKind(const QString& path);
+
 struct RegularFileRead {
     std::optional<QByteArray> bytes; // the whole file, when it could be read
     QString problem;                 // why not, in words for a log
