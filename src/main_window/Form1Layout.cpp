@@ -4,6 +4,7 @@
 #include "base/Conversions.h"
 #include "controls/DateTimePicker.h"
 #include "controls/ListView.h"
+#include "controls/PlainText.h"
 #include "controls/SelectAllOnFocus.h"
 #include "main_window/Form1.h"
 #include "main_window/ResultsMenu.h"
@@ -103,8 +104,10 @@ void Form1::buildLayout() {
     Label3 = new QLabel(Frame1);
     named(Label3, "Label3");
     Label3->setGeometry(twips(2040, 2640, 5535, 375));
-    for (QLabel* output : {Label2, Label3})
+    for (QLabel* output : {Label2, Label3}) {
         output->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        controls::showAsTyped(*output);
+    }
     PushButton1 = button(Frame1, "PushButton1", "Calculate EMI", twips(240, 3135, 7320, 405));
 
     ListView2 = new controls::ListView(this);

@@ -1,5 +1,7 @@
 #include "planner_window/ExtrasModel.h"
 
+#include "controls/PlainText.h"
+
 #include <QColor>
 #include <array>
 
@@ -104,6 +106,9 @@ QVariant ExtrasModel::data(const QModelIndex& index, int role) const {
     case Qt::BackgroundRole:
         return problem ? QVariant(QColor(0xff, 0xd8, 0xd8)) : QVariant();
     case Qt::ToolTipRole:
+        if (problem)
+            return controls::plainToolTip(problem->message); // it quotes the row
+        [[fallthrough]];
     case Qt::AccessibleDescriptionRole:
         if (problem)
             return problem->message;

@@ -5,6 +5,7 @@
 #include "base/Conversions.h"
 #include "base/Failure.h"
 #include "controls/DateTimePicker.h"
+#include "controls/PlainText.h"
 #include "planner_window/ChartView.h"
 #include "planner_window/ExtrasModel.h"
 #include "planner_window/PlanScheduleModel.h"
@@ -33,7 +34,7 @@ void markField(QWidget* field, QLabel* label, const QString& problem) {
         return;
     label->setText(problem);
     label->setVisible(!problem.isEmpty());
-    field->setToolTip(problem);
+    field->setToolTip(controls::plainToolTip(problem));
     // Only the roles set here differ from the window's palette.
     QPalette colours;
     if (!problem.isEmpty()) {
@@ -131,12 +132,19 @@ void PlannerWindow::markFields(const QList<FieldProblem>& problems) {
 
 void PlannerWindow::markExtras(const QList<ExtraRowProblem>& problems) {
     m_extras->markProblems(problems);
+    // The first few, and a count of the rest: a thousand bad rows would make
+    // the window taller than any screen. Each row also shows its own.
     QStringList messages;
-    for (const ExtraRowProblem& p : problems)
+    for (const ExtraRowProblem& p : problems) {
+        if (messages.size() == kMostProblemsListed) {
+            messages << u"… and %1 more."_s.arg(problems.size() - kMostProblemsListed);
+            break;
+        }
         messages << p.message;
+    }
     m_extrasProblem->setText(messages.join(u'\n'));
     m_extrasProblem->setVisible(!messages.isEmpty());
-    m_extrasView->setToolTip(messages.join(u'\n'));
+    m_extrasView->setToolTip(controls::plainToolTip(messages.join(u'\n')));
 }
 
 // The solved input shows in its field, which the solve fills.

@@ -3,6 +3,7 @@
 #include "planner_window/PlannerWindow.h"
 
 #include "controls/DateTimePicker.h"
+#include "controls/PlainText.h"
 #include "planner_window/ChartView.h"
 #include "planner_window/ExtrasModel.h"
 #include "planner_window/PlanScheduleModel.h"
@@ -46,6 +47,7 @@ QLabel* PlannerWindow::problemLabel(QWidget* parent, const char* name) {
     auto* label = new QLabel(parent);
     label->setObjectName(QLatin1String(name));
     label->setWordWrap(true);
+    controls::showAsTyped(*label); // the problem quotes what was typed
     QPalette red = label->palette();
     red.setColor(QPalette::WindowText, QColor(0xb0, 0x10, 0x10));
     label->setPalette(red);
@@ -180,6 +182,8 @@ QWidget* PlannerWindow::buildResults() {
     }};
     auto* scheduleTitle = new QLabel(u"<b>Schedule</b>"_s, box);
     auto* planTitle = new QLabel(u"<b>Plan</b>"_s, box);
+    scheduleTitle->setTextFormat(Qt::RichText); // our own markup
+    planTitle->setTextFormat(Qt::RichText);
     grid->addWidget(scheduleTitle, 0, 1, Qt::AlignRight);
     grid->addWidget(planTitle, 0, 2, Qt::AlignRight);
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -191,6 +195,7 @@ QWidget* PlannerWindow::buildResults() {
                                  QLatin1String(lines[i].second));
             value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            controls::showAsTyped(*value);
             value->setAccessibleName(QString::fromLatin1(lines[i].first) +
                                      (side == 0 ? u", schedule"_s : u", plan"_s));
             value->setAccessibleDescription(
@@ -203,6 +208,7 @@ QWidget* PlannerWindow::buildResults() {
     m_status = new QLabel(box);
     m_status->setObjectName(u"Status"_s);
     m_status->setWordWrap(true);
+    controls::showAsTyped(*m_status); // it may quote a failure's words
     grid->addWidget(m_status, static_cast<int>(lines.size()) + 1, 0, 1, 3);
     grid->setRowStretch(static_cast<int>(lines.size()) + 2, 1);
     const int amountWidth = QFontMetrics(font()).horizontalAdvance(u"000,000,000.00"_s);
@@ -221,6 +227,7 @@ QWidget* PlannerWindow::buildChart() {
     caption->setBuddy(m_chart);
     m_chartReading = new QLabel(panel);
     m_chartReading->setObjectName(u"ChartReading"_s);
+    controls::showAsTyped(*m_chartReading);
     const QString hint = u"Point at the chart, or use the arrow keys in it, to read a value."_s;
     m_chartReading->setText(hint);
     connect(m_chart, &ChartView::readingChanged, m_chartReading,

@@ -57,6 +57,8 @@ public:
     static constexpr const char* kTitle = "Loan Planner - Marrowgate";
     // The settings store's section of the planner.
     static constexpr QLatin1String kSection{"Planner"};
+    // The problems of the extras listed below the table; a count tells of the rest.
+    static constexpr int kMostProblemsListed = 5;
 
     // A window of its own above parent, which it closes with; it deletes
     // itself when closed.
