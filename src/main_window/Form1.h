@@ -132,6 +132,8 @@ private:
     int m_mousePointer = kDefaultPointer;
     QCursor* m_mouseIcon = nullptr;
     bool m_storeFailureReported = false;
+    bool m_restoring = false;
+    bool m_lockLogged = false;
     std::function<void()> m_yield;
 };
 

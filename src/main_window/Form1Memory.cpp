@@ -1,5 +1,7 @@
 // The remembered inputs: every change of a box or the picker goes to the
 // settings store at once, and the window restores all four when it loads.
+// A store that another program holds locked at the start is noted in the
+// log, and the window starts with what the store holds.
 #include "base/Clock.h"
 #include "base/Conversions.h"
 #include "base/DateValue.h"
@@ -10,8 +12,14 @@
 #include "platform/SettingsStore.h"
 
 #include <QLineEdit>
+#include <QLoggingCategory>
 
 namespace mg::main_window {
+namespace {
+
+Q_LOGGING_CATEGORY(lcSettings, "mg.settings")
+
+} // namespace
 
 QString Form1::readSetting(const char* key, const QString& defaultValue) {
     try {
@@ -30,6 +38,13 @@ void Form1::saveSetting(const char* key, const QString& value) {
                                              platform::SettingsStore::kProgramSection,
                                              QLatin1String(key), value);
     } catch (const std::exception& failure) {
+        if (m_restoring && platform::SettingsStore::isLockFailure(failure)) {
+            if (!m_lockLogged)
+                qCWarning(lcSettings).noquote()
+                    << descriptionOf(failure) << "The window starts all the same.";
+            m_lockLogged = true;
+            return;
+        }
         reportStoreFailure(failure);
     }
 }
@@ -46,12 +61,14 @@ void Form1::reportStoreFailure(const std::exception& failure) {
 }
 
 void Form1::restoreInputs() {
+    m_restoring = true;
     const QString today = dateToText(date::fromQDate(Clock::today()));
     if (!DateTimePicker1->setValueFromText(readSetting("DateTimePicker1", today)))
         DateTimePicker1->setDate(Clock::today()); // unreadable text: start on today's date
     Text1->setText(readSetting("Text1", numberToText(100000)));
     Text2->setText(readSetting("Text2", numberToText(12)));
     Text3->setText(readSetting("Text3", numberToText(10.75)));
+    m_restoring = false;
 }
 
 } // namespace mg::main_window

@@ -15,6 +15,12 @@
 //                                       Save button) or as a PDF (the grid's
 //                                       menu) to PATH, answering Yes to
 //                                       replacing: "message=..." for each box
+//   hardening_child type TEXT           the main window started, TEXT typed
+//                                       into its principal box: "typed"
+//   hardening_child write-keys P N      writes the keys P1 to PN (values 1 to
+//                                       N) into the section "Concurrent" of the
+//                                       store, one write each: "failed=P7" for
+//                                       each write that failed
 //   hardening_child hold-lock FILE      takes the lock file FILE as the
 //                                       settings store does, writes "locked"
 //                                       and keeps it until ended
@@ -32,6 +38,7 @@
 #include "platform/MessageBox.h"
 #include "platform/RandomDraw.h"
 #include "platform/SaveDialog.h"
+#include "platform/SettingsStore.h"
 #include "shell/Main0.h"
 #include "shell/Splash.h"
 
@@ -153,6 +160,29 @@ int save(const QString& kind, const QString& path) {
     return 0;
 }
 
+int type(const QString& text) {
+    mg::main_window::Form1 form;
+    form.Form_Load();
+    form.show();
+    settle();
+    form.findChild<QLineEdit*>(u"Text1"_s)->setText(text);
+    say(u"typed"_s);
+    return 0;
+}
+
+int writeKeys(const QString& prefix, int count) {
+    for (int i = 1; i <= count; ++i) {
+        try {
+            mg::platform::SettingsStore::SaveSetting(
+                mg::platform::SettingsStore::kProgramApplication, u"Concurrent"_s,
+                prefix + QString::number(i), QString::number(i));
+        } catch (const std::exception&) {
+            say(u"failed="_s + prefix + QString::number(i));
+        }
+    }
+    return 0;
+}
+
 int holdLock(const QString& file) {
     QLockFile lock(file);
     lock.setStaleLockTime(0); // never given up as stale while this process lives
@@ -178,9 +208,13 @@ int main(int argc, char* argv[]) {
         return planner();
     if (what == u"save" && args.size() == 4)
         return save(args[2], args[3]);
+    if (what == u"type" && args.size() == 3)
+        return type(args[2]);
+    if (what == u"write-keys" && args.size() == 4)
+        return writeKeys(args[2], args[3].toInt());
     if (what == u"hold-lock" && args.size() == 3)
         return holdLock(args[2]);
     std::fprintf(stderr, "usage: hardening_child start FOLDER | planner | save text|pdf PATH | "
-                         "hold-lock FILE\n");
+                         "type TEXT | write-keys P N | hold-lock FILE\n");
     return 2;
 }
