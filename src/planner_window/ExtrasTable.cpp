@@ -2,6 +2,7 @@
 // and its Add, Edit and Remove.
 #include "planner_window/ExtrasModel.h"
 #include "planner_window/PlannerWindow.h"
+#include "platform/MessageBox.h"
 
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -101,6 +102,12 @@ QWidget* PlannerWindow::buildExtras() {
 }
 
 void PlannerWindow::addExtra() {
+    if (m_extras->rowCount() >= kMostExtras) {
+        platform::MessageBox::show(
+            this, u"The planner keeps at most %1 extra payments: remove one to add another."_s.arg(
+                      kMostExtras));
+        return;
+    }
     const int row = m_extras->addRow();
     const QModelIndex at = m_extras->index(row, 0);
     m_extrasView->setFocus(Qt::OtherFocusReason);

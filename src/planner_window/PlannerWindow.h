@@ -59,6 +59,8 @@ public:
     static constexpr QLatin1String kSection{"Planner"};
     // The problems of the extras listed below the table; a count tells of the rest.
     static constexpr int kMostProblemsListed = 5;
+    // The most extra payments the table holds and the window remembers.
+    static constexpr int kMostExtras = 10000;
 
     // A window of its own above parent, which it closes with; it deletes
     // itself when closed.
@@ -128,10 +130,9 @@ private:
 
     // What the window remembers (PlannerMemory.cpp).
     void restoreChoices();
-    // Rows firstRow to lastRow, or every row and their count when firstRow < 0.
-    void rememberExtras(int firstRow = -1, int lastRow = -1);
+    // The extras' keys that differ from what was last stored, in one write.
+    void rememberExtras();
     void rememberChoice(const char* key, const QString& value);
-    QString recalled(const QString& key, const QString& defaultValue);
     void reportStoreFailure(const std::exception& failure);
 
     QLineEdit* m_principal = nullptr;
@@ -165,6 +166,7 @@ private:
 
     QTimer m_recalculation;
     Shown m_shown;
+    QStringList m_storedRows; // the extras as last stored, one text a row
     bool m_restoring = false;
     bool m_splitSet = false;
     bool m_storeFailureReported = false;

@@ -98,10 +98,9 @@ void PlannerWindow::connectEdits() {
         scheduleRecalculation();
     };
     connect(m_extras, &QAbstractItemModel::dataChanged, this,
-            [this](const QModelIndex& topLeft, const QModelIndex& bottomRight,
-                   const QList<int>& roles) {
+            [this](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
                 if (roles.isEmpty() || roles.contains(Qt::EditRole)) {
-                    rememberExtras(topLeft.row(), bottomRight.row());
+                    rememberExtras();
                     scheduleRecalculation();
                 }
             });
