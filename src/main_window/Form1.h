@@ -84,8 +84,13 @@ public:
         QString months;
         QString rate;
         double startDate = 0.0;
+
+        bool operator==(const TypedInputs&) const = default;
     };
     TypedInputs typedInputs() const;
+    // Puts the inputs into the boxes and the picker as if typed there: they
+    // are remembered as typed ones are.
+    void setTypedInputs(const TypedInputs& inputs);
     // The inputs and the two result labels as the window shows them, for the
     // report of the grid.
     report::GridInputs reportInputs() const;

@@ -5,6 +5,7 @@
 #include "controls/DateTimePicker.h"
 #include "controls/ListView.h"
 #include "controls/PlainText.h"
+#include "controls/QuitKeys.h"
 #include "controls/SelectAllOnFocus.h"
 #include "main_window/Form1.h"
 #include "main_window/ResultsMenu.h"
@@ -57,6 +58,7 @@ void Form1::buildLayout() {
         b->setGeometry(at);
         b->setMouseTracking(true);
         b->installEventFilter(this);
+        b->setAutoDefault(true); // Enter presses the focused button, as Space does
         return b;
     };
 
@@ -146,8 +148,10 @@ void Form1::buildLayout() {
     QWidget::setTabOrder(PushButton10, ListView2);
 
     connect(PushButton1, &QPushButton::clicked, this, &Form1::PushButton1_Click);
-    // Ctrl+Q closes the window like its close button, which ends the program.
-    auto* quit = new QShortcut(QKeySequence::Quit, this);
+    // Ctrl+Q, and the desktop's own quit key, close the window like its close
+    // button, which ends the program.
+    auto* quit = new QShortcut(this);
+    quit->setKeys(controls::quitKeys());
     connect(quit, &QShortcut::activated, this, &QWidget::close);
     // Enter in any of the three boxes calculates, as the keyboard user expects.
     for (QLineEdit* box : {Text1, Text2, Text3})
@@ -176,6 +180,13 @@ results::ListViewData& Form1::results() {
 
 Form1::TypedInputs Form1::typedInputs() const {
     return {Text1->text(), Text2->text(), Text3->text(), DateTimePicker1->Value()};
+}
+
+void Form1::setTypedInputs(const TypedInputs& inputs) {
+    Text1->setText(inputs.principal);
+    Text2->setText(inputs.months);
+    Text3->setText(inputs.rate);
+    DateTimePicker1->setValue(inputs.startDate);
 }
 
 report::GridInputs Form1::reportInputs() const {

@@ -3,6 +3,7 @@
 #include "controls/PlainText.h"
 
 #include <QColor>
+#include <algorithm>
 #include <array>
 
 namespace mg::planner_window {
@@ -60,6 +61,16 @@ void ExtrasModel::removeRowAt(int row) {
         if (p.row > row)
             --p.row;
     endRemoveRows();
+}
+
+void ExtrasModel::insertRowAt(int at, const ExtraRow& row) {
+    at = std::clamp(at, 0, static_cast<int>(m_rows.size()));
+    beginInsertRows({}, at, at);
+    m_rows.insert(at, row);
+    for (ExtraRowProblem& p : m_problems)
+        if (p.row >= at)
+            ++p.row;
+    endInsertRows();
 }
 
 void ExtrasModel::markProblems(const QList<ExtraRowProblem>& problems) {

@@ -89,6 +89,10 @@ PlannerWindow::PlannerWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     solveChanged();
     enableCommands();
     fitToScreen();
+    addQuitKeys();
+    // Enter presses the button that has the focus, as Space does.
+    for (QPushButton* button : findChildren<QPushButton*>())
+        button->setAutoDefault(true);
 }
 
 PlannerWindow::~PlannerWindow() = default;
@@ -105,6 +109,7 @@ void PlannerWindow::keyPressEvent(QKeyEvent* event) {
 
 void PlannerWindow::closeEvent(QCloseEvent* event) {
     m_recalculation.stop();
+    Q_EMIT closing(loan());
     QWidget::closeEvent(event);
 }
 
@@ -286,7 +291,9 @@ QWidget* PlannerWindow::buildButtons() {
     m_print = button(u"Pri&nt\u2026"_s, "Print");
     m_savePdf = button(u"Save As PD&F\u2026"_s, "SavePdf");
     m_copy = button(u"&Copy"_s, "Copy");
+    m_useInMain = button(u"Use in Main &Window"_s, "UseInMainWindow");
     m_close = button(u"Clo&se"_s, "Close");
+    layout->addWidget(m_useInMain);
     layout->addStretch(1);
     for (QPushButton* b : {m_print, m_savePdf, m_copy, m_close})
         layout->addWidget(b);
@@ -294,6 +301,7 @@ QWidget* PlannerWindow::buildButtons() {
     connect(m_savePdf, &QPushButton::clicked, this, &PlannerWindow::savePlanAsPdf);
     connect(m_copy, &QPushButton::clicked, this, &PlannerWindow::copyPlan);
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_useInMain, &QPushButton::clicked, this, [this] { Q_EMIT useInMainWindow(loan()); });
     auto* print = new QShortcut(QKeySequence::Print, this);
     connect(print, &QShortcut::activated, this, [this] {
         if (m_print->isEnabled())
@@ -320,6 +328,7 @@ void PlannerWindow::showEvent(QShowEvent* event) {
     if (m_splitSet)
         return;
     m_splitSet = true;
+    placeOverMainWindow();
     int schedule =
         m_scheduleView->verticalScrollBar()->sizeHint().width() + 2 * m_scheduleView->frameWidth();
     for (int column = 0; column < m_schedule->columnCount(); ++column)
