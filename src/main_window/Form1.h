@@ -10,11 +10,13 @@
 #include "engine/clsLoanCalculator.h"
 #include "report/ReportData.h"
 
+#include <QList>
 #include <QString>
 #include <QWidget>
 #include <array>
 #include <functional>
 #include <memory>
+#include <utility>
 
 class QGroupBox;
 class QLabel;
@@ -113,6 +115,8 @@ private:
     void setLoanDetails();
     void fillScheduleList();
     void saveSetting(const char* key, const QString& value);
+    void saveSettings(const QList<std::pair<QString, QString>>& values);
+    void saveDate();
     QString readSetting(const char* key, const QString& defaultValue);
     void reportStoreFailure(const std::exception& failure);
     void yieldToEvents();

@@ -168,8 +168,7 @@ void Form1::buildLayout() {
             [this](const QString& t) { saveSetting("Text2", t); });
     connect(Text3, &QLineEdit::textChanged, this,
             [this](const QString& t) { saveSetting("Text3", t); });
-    connect(DateTimePicker1, &controls::DateTimePicker::Change, this,
-            [this] { saveSetting("DateTimePicker1", dateToText(DateTimePicker1->Value())); });
+    connect(DateTimePicker1, &controls::DateTimePicker::Change, this, &Form1::saveDate);
 
     new ResultsMenu(*this); // the grid's context menu, Print, PDF and the planner
 }
