@@ -4,6 +4,7 @@
 #include "base/DateValue.h"
 #include "base/Failure.h"
 #include "engine/clsLoanCalculator.h"
+#include "engine/clsSchedule.h"
 #include "input_rules/LoanInputRules.h"
 #include "planner/LoanPlanner.h"
 #include "planner/Solve.h"
@@ -126,8 +127,13 @@ std::variant<ScheduleCommand::Request, Stop> ScheduleCommand::read(const Inputs&
         if (in.emi)
             request.emi = textToNumber(*in.emi);
     } catch (const Failure& failure) {
-        return Stop{kBadInput, failure.description()};
+        // A number too large for the calculation (an overflow) is the same
+        // failure here as in the calculation itself.
+        return Stop{kCalculationFailed, failure.description()};
     }
+    // No instalment of 0 or below pays anything back: nothing to solve from.
+    if (request.emi && !(engine::roundToCents(*request.emi) > 0.0))
+        return Stop{kBadInput, u"Instalment amount must be more than 0."_s};
     return request;
 }
 

@@ -37,7 +37,33 @@ QString unknownName(Unknown unknown) {
     return {};
 }
 
+// At 0 % the engine has no EMI (its formula divides by the rate): each
+// instalment is the principal over the months, rounded to cents as the
+// engine rounds. The fewest months whose instalment is at most emi lie at the
+// principal over emi, rounded up, give or take the rounding.
+Solution solveMonthsWithoutInterest(double principal, double emi, const RegionalSettings& rs) {
+    const auto fits = [&](double n) { return engine::roundToCents(principal / n) <= emi; };
+    const double estimate = std::ceil(principal / emi);
+    if (!(emi > 0.0) || !(estimate <= kMostMonths + 1.0))
+        return {std::nullopt, u"An instalment of %1 never repays the loan within %2 months: "
+                              u"without interest it takes %3."_s.arg(numberToText(emi, rs))
+                                  .arg(kMostMonths)
+                                  .arg(numberToText(estimate, rs))};
+    double n = std::max(1.0, estimate);
+    while (n > 1.0 && fits(n - 1.0))
+        --n;
+    while (!fits(n) && n <= kMostMonths)
+        ++n;
+    if (n > kMostMonths)
+        return {std::nullopt, u"An instalment of %1 never repays the loan within %2 months."_s.arg(
+                                  numberToText(emi, rs))
+                                  .arg(kMostMonths)};
+    return {n, {}};
+}
+
 Solution solveMonths(double principal, double rate, double emi, const RegionalSettings& rs) {
+    if (rate == 0.0)
+        return solveMonthsWithoutInterest(principal, emi, rs);
     // The rounded EMI falls as the months grow, but not strictly and not in
     // every floating-point corner: the smallest qualifying month is found by
     // trying each in turn, which the bench keeps well inside its budget.

@@ -254,8 +254,10 @@ void TestMarrowgateSchedule::badInput_data() {
     QTest::newRow("rate not numeric") << QStringList{u"100000"_s, u"12"_s, u"twelve"_s, date}
                                       << u"Interest rate must be numeric entry."_s << kBadInput;
     // Past the tests: the months must fit 16 bits, the calculation must succeed.
+    // Too many months for the calculation: the same failure, the same status,
+    // as the calculation's own overflow below.
     QTest::newRow("40000 months") << QStringList{u"100000"_s, u"40000"_s, u"12"_s, date}
-                                  << u"Overflow"_s << kBadInput;
+                                  << u"Overflow"_s << kCalculationFailed;
     QTest::newRow("rate 0") << QStringList{u"100000"_s, u"12"_s, u"0"_s, date}
                             << u"clsLoanDetails component failure"_s << kCalculationFailed;
     // The text layout holds at most 32767 rows, one fewer than this schedule.
