@@ -1,7 +1,8 @@
 # mg_add_qtest(<name> SOURCES <files...> LIBS <targets...> [GUI])
 # Builds one Qt Test executable and registers it with ctest. GUI tests run on
-# the offscreen platform; every test gets its own temporary HOME and
-# configuration folder so none ever touches the real user's settings.
+# the offscreen platform; every test gets its own temporary HOME, configuration
+# and data folders so none ever touches the real user's settings, nor finds a
+# skin, splash or cursor installed on the machine.
 function(mg_add_qtest name)
   # GUI marks a test that shows widgets; all tests run offscreen.
   cmake_parse_arguments(ARG "GUI" "" "SOURCES;LIBS" ${ARGN})
@@ -11,8 +12,12 @@ function(mg_add_qtest name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   add_test(NAME ${name} COMMAND ${name})
   set(env
-      "QT_QPA_PLATFORM=offscreen" "XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/${name}.home/config"
-      "HOME=${CMAKE_CURRENT_BINARY_DIR}/${name}.home" "ASAN_OPTIONS=detect_leaks=1"
+      "QT_QPA_PLATFORM=offscreen"
+      "XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/${name}.home/config"
+      "HOME=${CMAKE_CURRENT_BINARY_DIR}/${name}.home"
+      "XDG_DATA_HOME=${CMAKE_CURRENT_BINARY_DIR}/${name}.home/data"
+      "XDG_DATA_DIRS=${CMAKE_CURRENT_BINARY_DIR}/${name}.home/system-data"
+      "ASAN_OPTIONS=detect_leaks=1"
       "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}")
 endfunction()

@@ -50,8 +50,9 @@ main_window::Form1::StartupProcedures startupProcedures() {
         splash->SplashShow();
     };
     procedures.loadHoverCursor = [](main_window::Form1& form) {
-        const QString path = shell::Main0::programFolder() + shell::Main0::kHoverCursorFile;
-        if (!shell::Main0::FileExists(path))
+        const QString path = shell::Main0::findOptionalFile(shell::Main0::kHoverCursorFile,
+                                                            shell::Main0::kMostCursorBytes);
+        if (path.isEmpty())
             return;
         // An unreadable cursor file is no reason to stop the program: the
         // custom pointer then keeps its default hand.

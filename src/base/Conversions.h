@@ -31,7 +31,8 @@ qint16 textToInteger16(const QString& text,
                        const RegionalSettings& rs = RegionalSettings::current());
 
 // Reads a date typed in the user's short date format (two- or four-digit year,
-// optionally followed by a time); raises the type-mismatch failure otherwise.
+// optionally followed by a time), in the digits 0 to 9 or the locale's own;
+// raises the type-mismatch failure otherwise.
 double textToDate(const QString& text, const RegionalSettings& rs = RegionalSettings::current());
 
 } // namespace mg

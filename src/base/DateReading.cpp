@@ -161,12 +161,29 @@ int fullYear(int year, int digits) {
     return year < 30 ? 2000 + year : 1900 + year;
 }
 
+// The text with the locale's own digits (which dateToText writes where the
+// locale has them, say Persian ones under fa_IR) as the digits 0 to 9.
+QString withPlainDigits(const QString& text, const RegionalSettings& rs) {
+    if (rs.plainDigits())
+        return text;
+    const QList<uint> zero = rs.locale().zeroDigit().toUcs4();
+    if (zero.size() != 1)
+        return text;
+    QList<uint> points = text.toUcs4();
+    for (uint& point : points)
+        if (point >= zero.front() && point <= zero.front() + 9)
+            point = u'0' + (point - zero.front());
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(points.constData()), points.size());
+}
+
 } // namespace
 
 // A date in the short date format, optionally followed by white space and a
 // time; a time alone (as date zero is shown) reads as that time on date zero.
+// The locale's own digits read as the digits 0 to 9 do.
 double textToDate(const QString& text, const RegionalSettings& rs) {
-    Reader r(trimmedView(text));
+    const QString plain = withPlainDigits(text, rs);
+    Reader r(trimmedView(plain));
     DateTimeFields f;
     if (readFormatted(r, rs.shortDateFormat(), rs.locale(), f)) {
         const int year = fullYear(f.year, f.yearDigits);

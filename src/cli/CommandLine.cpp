@@ -123,7 +123,8 @@ each extra so that the loan still ends on time. A plan shows the column
 and the plan's end date. Amounts must be above 0, 1 <= K <= L <= TERM, and
 the principal above 0.
 
-Solving (--emi AMOUNT with "?" for one input):
+Solving (--emi AMOUNT, above 0, with "?" for one input, quoted as '?' so that
+the shell does not read it as a file name pattern):
   months     the fewest months whose EMI, rounded to cents, is at most AMOUNT
   principal  the largest whole-cent principal whose rounded EMI is at most
              AMOUNT
@@ -191,9 +192,9 @@ Examples:
   marrowgate-schedule 200000 180 7.5 2024-01-31
   marrowgate-schedule --extra 500@12 --extra 100@1-60 200000 180 7.5 2024-01-31
   marrowgate-schedule --keep term --extra 10000@24 200000 180 7.5 2024-01-31
-  marrowgate-schedule --emi 1125.75 100000 ? 13.25 2024-01-31
-  marrowgate-schedule --emi 1854.02 ? 180 7.5 2024-01-31
-  marrowgate-schedule --emi 1854.02 200000 180 ? 2024-01-31
+  marrowgate-schedule --emi 1125.75 100000 '?' 13.25 2024-01-31
+  marrowgate-schedule --emi 1854.02 '?' 180 7.5 2024-01-31
+  marrowgate-schedule --emi 1854.02 200000 180 '?' 2024-01-31
   marrowgate-schedule --format pdf --extra 500@12 200000 180 7.5 2024-01-31 > plan.pdf
   marrowgate-schedule --compounding semiannual 500000 300 5.29 2024-06-01
   marrowgate-schedule --frequency biweekly --accelerated --compounding semiannual 500000 300 5.29 2024-06-01

@@ -5,6 +5,7 @@
 #include "base/Failure.h"
 #include "cli/TermsReport.h"
 #include "engine/clsLoanCalculator.h"
+#include "engine/clsSchedule.h"
 #include "input_rules/LoanInputRules.h"
 #include "planner/LoanCost.h"
 #include "planner/LoanPlanner.h"
@@ -143,7 +144,9 @@ std::variant<ScheduleCommand::Request, Stop> ScheduleCommand::read(const Inputs&
         if (in.emi)
             request.emi = textToNumber(*in.emi);
     } catch (const Failure& failure) {
-        return Stop{kBadInput, failure.description()};
+        // A number too large for the calculation (an overflow) is the same
+        // failure here as in the calculation itself.
+        return Stop{kCalculationFailed, failure.description()};
     }
 
     request.texts = in.terms;
@@ -158,6 +161,9 @@ std::variant<ScheduleCommand::Request, Stop> ScheduleCommand::read(const Inputs&
     request.model = in.terms.anyTerm() || request.openTerm ||
                     (request.terms.rate == 0.0 && unknown != planner::Unknown::Rate);
     request.cost = in.cost || in.terms.anyTerm();
+    // No instalment of 0 or below pays anything back: nothing to solve from.
+    if (request.emi && !(engine::roundToCents(*request.emi) > 0.0))
+        return Stop{kBadInput, u"Instalment amount must be more than 0."_s};
     return request;
 }
 

@@ -2,11 +2,15 @@
 // input tests with its own messages, in the Calculate command's order (an
 // input given as "?" is the one to solve for and skips its tests; a TERM of
 // "?" with a fixed payment or linear amount is a loan that runs until it is
-// repaid), the instalment to solve from, the start date, the extra payments,
-// a lender's terms and the conversions. Computing: the solve, then either the
-// calculation in a fresh calculator and the plan, or, with any term or at a
-// rate of 0, the loan model; the cost when it is shown; and the report.
-// Nothing reaches standard output unless the whole report could be made.
+// repaid), the instalment to solve from (above 0 once rounded to cents), the
+// start date, the extra payments, a lender's terms and the conversions.
+// Computing: the solve, then either the calculation in a fresh calculator and
+// the plan, or, with any term or at a rate of 0, the loan model; the cost when
+// it is shown; and the report. Nothing reaches standard output unless the
+// whole report could be made. One kind of failure has one exit status: what
+// the program's own checks refuse is bad input; a failure of the conversions
+// or the calculation (an overflow, say) is a failed calculation wherever it
+// arises.
 #pragma once
 
 #include "cli/ScheduleReport.h"
@@ -25,8 +29,10 @@ class ScheduleCommand {
 public:
     // Exit statuses.
     static constexpr int kSuccess = 0;
-    static constexpr int kCalculationFailed = 1; // the engine's failure, the report's, no answer
-    static constexpr int kBadInput = 2; // a failed test, a bad date or extra, an overflow, usage
+    // The conversions' or the engine's failure, the report's, no answer.
+    static constexpr int kCalculationFailed = 1;
+    // A failed test, an instalment of 0 or below, a bad date or extra, usage.
+    static constexpr int kBadInput = 2;
 
     struct Inputs {
         QString principal;
@@ -67,7 +73,7 @@ public:
     // the exit status.
     int run(ScheduleReport::Format format, QByteArray& output, QTextStream& err) const;
 
-    // The first step: every stop here is bad input.
+    // The first step: its stops are bad input, but for a conversion's failure.
     static std::variant<Request, Stop> read(const Inputs& inputs);
     // The second: the report, or why there is none.
     static std::variant<QByteArray, Stop> compute(const Request& request,

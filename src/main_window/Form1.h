@@ -10,11 +10,13 @@
 #include "engine/clsLoanCalculator.h"
 #include "report/ReportData.h"
 
+#include <QList>
 #include <QString>
 #include <QWidget>
 #include <array>
 #include <functional>
 #include <memory>
+#include <utility>
 
 class QGroupBox;
 class QLabel;
@@ -84,8 +86,13 @@ public:
         QString months;
         QString rate;
         double startDate = 0.0;
+
+        bool operator==(const TypedInputs&) const = default;
     };
     TypedInputs typedInputs() const;
+    // Puts the inputs into the boxes and the picker as if typed there: they
+    // are remembered as typed ones are.
+    void setTypedInputs(const TypedInputs& inputs);
     // The inputs and the two result labels as the window shows them, for the
     // report of the grid.
     report::GridInputs reportInputs() const;
@@ -108,6 +115,8 @@ private:
     void setLoanDetails();
     void fillScheduleList();
     void saveSetting(const char* key, const QString& value);
+    void saveSettings(const QList<std::pair<QString, QString>>& values);
+    void saveDate();
     QString readSetting(const char* key, const QString& defaultValue);
     void reportStoreFailure(const std::exception& failure);
     void yieldToEvents();
@@ -132,6 +141,8 @@ private:
     int m_mousePointer = kDefaultPointer;
     QCursor* m_mouseIcon = nullptr;
     bool m_storeFailureReported = false;
+    bool m_restoring = false;
+    bool m_lockLogged = false;
     std::function<void()> m_yield;
 };
 

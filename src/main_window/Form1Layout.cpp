@@ -4,6 +4,8 @@
 #include "base/Conversions.h"
 #include "controls/DateTimePicker.h"
 #include "controls/ListView.h"
+#include "controls/PlainText.h"
+#include "controls/QuitKeys.h"
 #include "controls/SelectAllOnFocus.h"
 #include "main_window/Form1.h"
 #include "main_window/ResultsMenu.h"
@@ -56,6 +58,7 @@ void Form1::buildLayout() {
         b->setGeometry(at);
         b->setMouseTracking(true);
         b->installEventFilter(this);
+        b->setAutoDefault(true); // Enter presses the focused button, as Space does
         return b;
     };
 
@@ -103,8 +106,10 @@ void Form1::buildLayout() {
     Label3 = new QLabel(Frame1);
     named(Label3, "Label3");
     Label3->setGeometry(twips(2040, 2640, 5535, 375));
-    for (QLabel* output : {Label2, Label3})
+    for (QLabel* output : {Label2, Label3}) {
         output->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        controls::showAsTyped(*output);
+    }
     PushButton1 = button(Frame1, "PushButton1", "Calculate EMI", twips(240, 3135, 7320, 405));
 
     ListView2 = new controls::ListView(this);
@@ -143,8 +148,10 @@ void Form1::buildLayout() {
     QWidget::setTabOrder(PushButton10, ListView2);
 
     connect(PushButton1, &QPushButton::clicked, this, &Form1::PushButton1_Click);
-    // Ctrl+Q closes the window like its close button, which ends the program.
-    auto* quit = new QShortcut(QKeySequence::Quit, this);
+    // Ctrl+Q, and the desktop's own quit key, close the window like its close
+    // button, which ends the program.
+    auto* quit = new QShortcut(this);
+    quit->setKeys(controls::quitKeys());
     connect(quit, &QShortcut::activated, this, &QWidget::close);
     // Enter in any of the three boxes calculates, as the keyboard user expects.
     for (QLineEdit* box : {Text1, Text2, Text3})
@@ -161,8 +168,7 @@ void Form1::buildLayout() {
             [this](const QString& t) { saveSetting("Text2", t); });
     connect(Text3, &QLineEdit::textChanged, this,
             [this](const QString& t) { saveSetting("Text3", t); });
-    connect(DateTimePicker1, &controls::DateTimePicker::Change, this,
-            [this] { saveSetting("DateTimePicker1", dateToText(DateTimePicker1->Value())); });
+    connect(DateTimePicker1, &controls::DateTimePicker::Change, this, &Form1::saveDate);
 
     new ResultsMenu(*this); // the grid's context menu, Print, PDF and the planner
 }
@@ -173,6 +179,13 @@ results::ListViewData& Form1::results() {
 
 Form1::TypedInputs Form1::typedInputs() const {
     return {Text1->text(), Text2->text(), Text3->text(), DateTimePicker1->Value()};
+}
+
+void Form1::setTypedInputs(const TypedInputs& inputs) {
+    Text1->setText(inputs.principal);
+    Text2->setText(inputs.months);
+    Text3->setText(inputs.rate);
+    DateTimePicker1->setValue(inputs.startDate);
 }
 
 report::GridInputs Form1::reportInputs() const {

@@ -125,6 +125,35 @@ void ResultsMenu::mnuSaveAsPdf_Click() {
     trap.run(108, [&] { m_form.setMousePointer(Form1::kDefaultPointer); });
 }
 
+std::optional<planner_window::PlannerLoan> ResultsMenu::loanOf(CommandTrap& trap,
+                                                               const Form1::TypedInputs& typed) {
+    std::optional<planner_window::PlannerLoan> loan;
+    const QString& principal = typed.principal;
+    const QString& months = typed.months;
+    const QString& rate = typed.rate;
+    const input_rules::InputTest* failed = nullptr;
+    trap.run(104, [&] { failed = input_rules::firstFailedInputTest(principal, months, rate); });
+    if (failed) {
+        trap.run(106, [&] {
+            platform::MessageBox::show(&m_form, QString::fromLatin1(failed->message));
+        });
+        return loan;
+    }
+    trap.run(108, [&] {
+        const double start = typed.startDate;
+        try {
+            engine::clsLoanDetails read;
+            input_rules::setLoanInputs(read, principal, months, rate, start);
+            loan = planner_window::PlannerLoan{numberToText(read.PrincipleAmount()),
+                                               QString::number(read.Tenure()),
+                                               numberToText(read.InterestRate()), read.StartDate()};
+        } catch (const Failure&) {
+            loan = planner_window::PlannerLoan{principal, months, rate, start};
+        }
+    });
+    return loan;
+}
+
 void ResultsMenu::mnuPlanExtraPayments_Click() {
     CommandTrap trap(&m_form, u"mnuPlanExtraPayments_Click"_s);
     if (m_planner) { // 100: one planner at a time
@@ -137,34 +166,24 @@ void ResultsMenu::mnuPlanExtraPayments_Click() {
     }
     // The window's inputs as the Calculate command reads them: its input
     // tests with their messages, then its conversions. Inputs the
-    // conversions refuse go over as typed, for the planner to mark.
+    // conversions refuse go over as typed, for the planner to mark. Reopened
+    // with the inputs it opened with before, the planner takes up its own loan.
     std::optional<planner_window::PlannerLoan> loan;
     const Form1::TypedInputs typed = m_form.typedInputs();
-    const QString& principal = typed.principal;
-    const QString& months = typed.months;
-    const QString& rate = typed.rate;
-    const input_rules::InputTest* failed = nullptr;
-    trap.run(104, [&] { failed = input_rules::firstFailedInputTest(principal, months, rate); });
-    if (failed) {
-        trap.run(106, [&] {
-            platform::MessageBox::show(&m_form, QString::fromLatin1(failed->message));
-        });
-    } else {
-        trap.run(108, [&] {
-            const double start = typed.startDate;
-            try {
-                engine::clsLoanDetails read;
-                input_rules::setLoanInputs(read, principal, months, rate, start);
-                loan = planner_window::PlannerLoan{
-                    numberToText(read.PrincipleAmount()), QString::number(read.Tenure()),
-                    numberToText(read.InterestRate()), read.StartDate()};
-            } catch (const Failure&) {
-                loan = planner_window::PlannerLoan{principal, months, rate, start};
-            }
-        });
-    }
+    if (m_plannerLoan && m_plannerOpenedWith == typed)
+        loan = m_plannerLoan;
+    else
+        loan = loanOf(trap, typed);
     trap.run(110, [&] {
         m_planner = new planner_window::PlannerWindow(&m_form);
+        m_plannerOpenedWith = typed;
+        connect(m_planner, &planner_window::PlannerWindow::closing, this,
+                [this](const planner_window::PlannerLoan& kept) { m_plannerLoan = kept; });
+        connect(m_planner, &planner_window::PlannerWindow::useInMainWindow, this,
+                [this](const planner_window::PlannerLoan& used) {
+                    m_form.setTypedInputs({used.principal, used.months, used.rate, used.startDate});
+                    m_plannerOpenedWith = m_form.typedInputs();
+                });
         m_planner->setLoan(loan);
         m_planner->show();
         m_planner->activateWindow();

@@ -3,23 +3,26 @@
 // same handlers as their buttons; "Print…" (Ctrl+P) and "Save As PDF…", the
 // report of the grid as it stands, only its checked rows; and "Plan Extra
 // Payments…" (Ctrl+L), which opens the planner window with the window's
-// inputs, one planner at a time. The shortcuts work anywhere in the window.
+// inputs, one planner at a time: reopened in the same run while the inputs
+// are as they were, it opens with the loan it had when closed, and its "Use
+// in Main Window" puts its loan into the inputs. The shortcuts work anywhere
+// in the window.
 // Entries that need rows are disabled while the grid has none: Copy, the
 // spreadsheet export and Clear do nothing with an empty grid, and there is
 // no report to print; Save as text still writes its header line.
 #pragma once
 
+#include "main_window/Form1.h"
+#include "planner_window/PlannerWindow.h"
+
 #include <QObject>
 #include <QPointer>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QMenu;
 class QPoint;
-
-namespace mg::planner_window {
-class PlannerWindow;
-} // namespace mg::planner_window
 
 namespace mg::platform {
 class SaveDialog;
@@ -27,7 +30,7 @@ class SaveDialog;
 
 namespace mg::main_window {
 
-class Form1;
+class CommandTrap;
 
 class ResultsMenu : public QObject {
     Q_OBJECT
@@ -51,6 +54,9 @@ protected:
 
 private:
     void updateEnabled();
+    // The planner's loan from the inputs, after their tests (lines 104 to 108).
+    std::optional<planner_window::PlannerLoan> loanOf(CommandTrap& trap,
+                                                      const Form1::TypedInputs& typed);
 
     Form1& m_form;
     QMenu* m_menu = nullptr;
@@ -62,6 +68,9 @@ private:
     QAction* m_savePdf = nullptr;
     QAction* m_plan = nullptr;
     QPointer<planner_window::PlannerWindow> m_planner;
+    // The inputs the planner last opened with, and its loan when it closed.
+    std::optional<Form1::TypedInputs> m_plannerOpenedWith;
+    std::optional<planner_window::PlannerLoan> m_plannerLoan;
     std::unique_ptr<platform::SaveDialog> m_pdfDialog;
 };
 

@@ -38,6 +38,8 @@ QString unknownName(Unknown unknown) {
 }
 
 Solution solveMonths(double principal, double rate, double emi, const RegionalSettings& rs) {
+    if (rate == 0.0)
+        return solveMonthsInterestFree(principal, emi, rs); // the engine has no EMI at 0 %
     // The rounded EMI falls as the months grow, but not strictly and not in
     // every floating-point corner: the smallest qualifying month is found by
     // trying each in turn, which the bench keeps well inside its budget.

@@ -1,6 +1,9 @@
 #include "planner_window/ExtrasModel.h"
 
+#include "controls/PlainText.h"
+
 #include <QColor>
+#include <algorithm>
 #include <array>
 
 namespace mg::planner_window {
@@ -60,6 +63,16 @@ void ExtrasModel::removeRowAt(int row) {
     endRemoveRows();
 }
 
+void ExtrasModel::insertRowAt(int at, const ExtraRow& row) {
+    at = std::clamp(at, 0, static_cast<int>(m_rows.size()));
+    beginInsertRows({}, at, at);
+    m_rows.insert(at, row);
+    for (ExtraRowProblem& p : m_problems)
+        if (p.row >= at)
+            ++p.row;
+    endInsertRows();
+}
+
 void ExtrasModel::markProblems(const QList<ExtraRowProblem>& problems) {
     const bool same =
         problems.size() == m_problems.size() &&
@@ -104,6 +117,9 @@ QVariant ExtrasModel::data(const QModelIndex& index, int role) const {
     case Qt::BackgroundRole:
         return problem ? QVariant(QColor(0xff, 0xd8, 0xd8)) : QVariant();
     case Qt::ToolTipRole:
+        if (problem)
+            return controls::plainToolTip(problem->message); // it quotes the row
+        [[fallthrough]];
     case Qt::AccessibleDescriptionRole:
         if (problem)
             return problem->message;

@@ -20,6 +20,8 @@ public:
     // Appends a row and returns its index (0-based).
     int addRow(const ExtraRow& row = {});
     void removeRowAt(int row);
+    // Inserts a row before the row at (0-based; the count appends it).
+    void insertRowAt(int at, const ExtraRow& row);
 
     // The problems to show; every other cell is unmarked.
     void markProblems(const QList<ExtraRowProblem>& problems);

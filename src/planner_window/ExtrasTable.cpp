@@ -1,7 +1,9 @@
 // The extras table of the planner window: its cells read as they are typed,
 // and its Add, Edit and Remove.
+#include "controls/PlainText.h"
 #include "planner_window/ExtrasModel.h"
 #include "planner_window/PlannerWindow.h"
+#include "platform/MessageBox.h"
 
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -79,6 +81,11 @@ QWidget* PlannerWindow::buildExtras() {
     m_removeExtra = new QPushButton(u"Remo&ve"_s, box);
     m_removeExtra->setObjectName(u"RemoveExtra"_s);
     m_extrasProblem = problemLabel(box, "ExtrasProblem");
+    m_extrasNote = new QLabel(box);
+    m_extrasNote->setObjectName(u"ExtrasNote"_s);
+    m_extrasNote->setWordWrap(true);
+    controls::showAsTyped(*m_extrasNote);
+    m_extrasNote->hide();
     m_keepEmi = new QRadioButton(u"Shorter &term (the instalment stays)"_s, box);
     m_keepEmi->setObjectName(u"KeepEmi"_s);
     m_keepTerm = new QRadioButton(u"&Lower instalment (the term stays)"_s, box);
@@ -94,13 +101,20 @@ QWidget* PlannerWindow::buildExtras() {
     grid->addWidget(m_extrasView, 1, 0);
     grid->addLayout(buttons, 1, 1);
     grid->addWidget(m_extrasProblem, 2, 0, 1, 2);
-    grid->addWidget(m_keepEmi, 3, 0, 1, 2);
-    grid->addWidget(m_keepTerm, 4, 0, 1, 2);
+    grid->addWidget(m_extrasNote, 3, 0, 1, 2);
+    grid->addWidget(m_keepEmi, 4, 0, 1, 2);
+    grid->addWidget(m_keepTerm, 5, 0, 1, 2);
     grid->setRowStretch(1, 1);
     return box;
 }
 
 void PlannerWindow::addExtra() {
+    if (m_extras->rowCount() >= kMostExtras) {
+        platform::MessageBox::show(
+            this, u"The planner keeps at most %1 extra payments: remove one to add another."_s.arg(
+                      kMostExtras));
+        return;
+    }
     const int row = m_extras->addRow();
     const QModelIndex at = m_extras->index(row, 0);
     m_extrasView->setFocus(Qt::OtherFocusReason);
@@ -124,7 +138,9 @@ void PlannerWindow::removeExtra() {
     const QModelIndex at = m_extrasView->currentIndex();
     if (!at.isValid())
         return;
+    m_removed.append({at.row(), m_extras->rows().at(at.row())});
     m_extras->removeRowAt(at.row());
+    showRemovedNote();
     if (m_extras->rowCount() > 0)
         m_extrasView->setCurrentIndex(
             m_extras->index(std::min(at.row(), m_extras->rowCount() - 1), at.column()));

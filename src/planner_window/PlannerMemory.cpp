@@ -3,6 +3,13 @@
 // section "Planner" of the program's application, each change at once. The
 // main window's section is never touched. A store that cannot be read or
 // written is reported once per window, which goes on working.
+//
+// The extras are the key "Extras" (their count) and one key a row, "Extra1"
+// on. The window keeps what it last stored of them, so that an edit writes
+// only the keys it changed, in one write of the store; a write that failed
+// is made good by the next one that works. Up to kMostExtras rows are
+// remembered; more found in the store are reported, and a row past the cap
+// is refused when added.
 #include "base/Failure.h"
 #include "planner_window/ExtrasModel.h"
 #include "planner_window/PlannerWindow.h"
@@ -18,24 +25,16 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-// More rows than anybody types; a damaged count reads no further.
-constexpr int kMostRemembered = 1000;
-
 QString extraKey(int row) {
     return u"Extra%1"_s.arg(row + 1);
 }
 
-} // namespace
-
-QString PlannerWindow::recalled(const QString& key, const QString& defaultValue) {
-    try {
-        return platform::SettingsStore::GetSetting(platform::SettingsStore::kProgramApplication,
-                                                   kSection, key, defaultValue);
-    } catch (const std::exception& failure) {
-        reportStoreFailure(failure);
-        return defaultValue;
-    }
+// A row as stored: its three cells separated by tabs, which no cell holds.
+QString storedRow(const ExtraRow& row) {
+    return QStringList{row.amount, row.first, row.last}.join(u'\t');
 }
+
+} // namespace
 
 void PlannerWindow::rememberChoice(const char* key, const QString& value) {
     if (m_restoring)
@@ -48,49 +47,71 @@ void PlannerWindow::rememberChoice(const char* key, const QString& value) {
     }
 }
 
-// Each row as its three cells separated by tabs, which no cell holds. An
-// edit saves its own rows (each save rewrites the file, and the table saves
-// on every keystroke); a row added or removed saves them all and the count.
-void PlannerWindow::rememberExtras(int firstRow, int lastRow) {
+void PlannerWindow::rememberExtras() {
     if (m_restoring)
         return;
     const QList<ExtraRow>& rows = m_extras->rows();
-    const bool all = firstRow < 0;
-    const int first = all ? 0 : firstRow;
-    const int last =
-        all ? static_cast<int>(rows.size()) - 1 : std::min(lastRow, int(rows.size()) - 1);
+    platform::SettingsStore::Values changed;
+    QStringList removed;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const QString row = storedRow(rows[i]);
+        if (i >= m_storedRows.size() || m_storedRows[i] != row)
+            changed.append({extraKey(static_cast<int>(i)), row});
+    }
+    for (qsizetype i = rows.size(); i < m_storedRows.size(); ++i)
+        removed << extraKey(static_cast<int>(i));
+    if (rows.size() != m_storedRows.size())
+        changed.append({u"Extras"_s, QString::number(rows.size())});
+    if (changed.isEmpty() && removed.isEmpty())
+        return;
     try {
-        for (int i = first; i <= last; ++i)
-            platform::SettingsStore::SaveSetting(
-                platform::SettingsStore::kProgramApplication, kSection, extraKey(i),
-                QStringList{rows[i].amount, rows[i].first, rows[i].last}.join(u'\t'));
-        if (all)
-            platform::SettingsStore::SaveSetting(platform::SettingsStore::kProgramApplication,
-                                                 kSection, u"Extras"_s,
-                                                 QString::number(rows.size()));
+        platform::SettingsStore::SaveSettings(platform::SettingsStore::kProgramApplication,
+                                              kSection, changed, removed);
     } catch (const std::exception& failure) {
         reportStoreFailure(failure);
+        return; // what is stored stays as it was; the next write that works brings it up to date
     }
+    m_storedRows.resize(rows.size());
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        m_storedRows[i] = storedRow(rows[i]);
 }
 
 void PlannerWindow::restoreChoices() {
     m_restoring = true;
+    QMap<QString, QString> stored;
+    try {
+        stored = platform::SettingsStore::GetAllSettings(
+            platform::SettingsStore::kProgramApplication, kSection);
+    } catch (const std::exception& failure) {
+        reportStoreFailure(failure);
+    }
+    const auto recall = [&](const QString& key, const QString& defaultValue) {
+        return stored.value(key, defaultValue);
+    };
     bool ok = false;
-    const int count = std::clamp(recalled(u"Extras"_s, u"0"_s).toInt(&ok), 0, kMostRemembered);
+    const int count = std::max(0, recall(u"Extras"_s, u"0"_s).toInt(&ok));
     QList<ExtraRow> rows;
-    for (int i = 0; ok && i < count; ++i) {
-        const QStringList cells = recalled(extraKey(i), QString()).split(u'\t');
+    m_storedRows.clear();
+    for (int i = 0; ok && i < std::min(count, kMostExtras); ++i) {
+        const QString row = recall(extraKey(i), QString());
+        const QStringList cells = row.split(u'\t');
         rows.append({cells.value(0), cells.value(1), cells.value(2)});
+        m_storedRows.append(row);
     }
     m_extras->setRows(rows);
+    if (ok && count > kMostExtras)
+        platform::MessageBox::show(
+            this, u"The planner has %1 extra payments remembered and shows the first %2, as many "
+                  u"as it keeps."_s.arg(count)
+                      .arg(kMostExtras));
     const planner::Keep keep =
-        planner::keepNamed(recalled(u"Keep"_s, planner::keepName(planner::Keep::Emi)))
+        planner::keepNamed(recall(u"Keep"_s, planner::keepName(planner::Keep::Emi)))
             .value_or(planner::Keep::Emi);
     (keep == planner::Keep::Term ? m_keepTerm : m_keepEmi)->setChecked(true);
-    const SolveFor solve = solveForNamed(recalled(u"SolveFor"_s, solveForName(SolveFor::None)))
-                               .value_or(SolveFor::None);
+    const SolveFor solve =
+        solveForNamed(recall(u"SolveFor"_s, solveForName(SolveFor::None))).value_or(SolveFor::None);
     m_solveFor->setCurrentIndex(std::max(0, m_solveFor->findData(solveForName(solve))));
-    m_instalment->setText(recalled(u"Instalment"_s, QString()));
+    m_instalment->setText(recall(u"Instalment"_s, QString()));
     m_restoring = false;
 }
 

@@ -5,6 +5,7 @@
 #include "base/Conversions.h"
 #include "base/Failure.h"
 #include "controls/DateTimePicker.h"
+#include "controls/PlainText.h"
 #include "planner_window/ChartView.h"
 #include "planner_window/ExtrasModel.h"
 #include "planner_window/PlanScheduleModel.h"
@@ -33,7 +34,7 @@ void markField(QWidget* field, QLabel* label, const QString& problem) {
         return;
     label->setText(problem);
     label->setVisible(!problem.isEmpty());
-    field->setToolTip(problem);
+    field->setToolTip(controls::plainToolTip(problem));
     // Only the roles set here differ from the window's palette.
     QPalette colours;
     if (!problem.isEmpty()) {
@@ -64,7 +65,12 @@ void PlannerWindow::setLoan(const std::optional<PlannerLoan>& loan) {
     m_rate->setText(loan ? loan->rate : QString());
     if (loan)
         m_startDate->setValue(loan->startDate);
+    setAsideUnfittingSolve();
     recalculateNow();
+}
+
+PlannerLoan PlannerWindow::loan() const {
+    return {m_principal->text(), m_months->text(), m_rate->text(), m_startDate->Value()};
 }
 
 // Keystrokes that arrive together are one recalculation: the timer fires
@@ -85,10 +91,17 @@ void PlannerWindow::recalculate() {
     showSolved(loan);
     const ExtrasReading extras = readExtras(m_extras->rows(), loan.terms ? &*loan.terms : nullptr);
     markExtras(extras.problems);
+    // An extra that cannot be used is left out of the plan, never blanking it.
+    const qsizetype aside = extras.problems.size();
+    m_setAsideNote =
+        aside == 0   ? QString()
+        : aside == 1 ? u"1 extra payment is set aside (marked in red): the plan leaves it out."_s
+                     : u"%1 extra payments are set aside (marked in red): the plan leaves "
+                       u"them out."_s.arg(aside);
     const QString kept = hasResults() ? u" The results are those of the last entries that could "
                                         u"be used."_s
                                       : QString();
-    if (!loan.terms || !extras.problems.isEmpty()) {
+    if (!loan.terms) {
         setStatus(u"Not recalculated: an entry marked in red cannot be used."_s + kept);
         return;
     }
@@ -131,12 +144,19 @@ void PlannerWindow::markFields(const QList<FieldProblem>& problems) {
 
 void PlannerWindow::markExtras(const QList<ExtraRowProblem>& problems) {
     m_extras->markProblems(problems);
+    // The first few, and a count of the rest: a thousand bad rows would make
+    // the window taller than any screen. Each row also shows its own.
     QStringList messages;
-    for (const ExtraRowProblem& p : problems)
+    for (const ExtraRowProblem& p : problems) {
+        if (messages.size() == kMostProblemsListed) {
+            messages << u"… and %1 more."_s.arg(problems.size() - kMostProblemsListed);
+            break;
+        }
         messages << p.message;
+    }
     m_extrasProblem->setText(messages.join(u'\n'));
     m_extrasProblem->setVisible(!messages.isEmpty());
-    m_extrasView->setToolTip(messages.join(u'\n'));
+    m_extrasView->setToolTip(controls::plainToolTip(messages.join(u'\n')));
 }
 
 // The solved input shows in its field, which the solve fills.
@@ -206,6 +226,13 @@ void PlannerWindow::showResults() {
     enableCommands();
 }
 
+void PlannerWindow::setStatus(const QString& text) {
+    QStringList lines{text};
+    lines << m_setAsideNote << m_solveNote;
+    lines.removeAll(QString());
+    m_status->setText(lines.join(u'\n'));
+}
+
 void PlannerWindow::clearResults() {
     m_shown = Shown{};
     m_schedule->setPlan(nullptr);
@@ -214,10 +241,6 @@ void PlannerWindow::clearResults() {
         for (QLabel* label : line)
             label->clear();
     enableCommands();
-}
-
-void PlannerWindow::setStatus(const QString& text) {
-    m_status->setText(text);
 }
 
 void PlannerWindow::enableCommands() {

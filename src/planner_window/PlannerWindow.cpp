@@ -3,6 +3,7 @@
 #include "planner_window/PlannerWindow.h"
 
 #include "controls/DateTimePicker.h"
+#include "controls/PlainText.h"
 #include "planner_window/ChartView.h"
 #include "planner_window/ExtrasModel.h"
 #include "planner_window/PlanScheduleModel.h"
@@ -46,6 +47,7 @@ QLabel* PlannerWindow::problemLabel(QWidget* parent, const char* name) {
     auto* label = new QLabel(parent);
     label->setObjectName(QLatin1String(name));
     label->setWordWrap(true);
+    controls::showAsTyped(*label); // the problem quotes what was typed
     QPalette red = label->palette();
     red.setColor(QPalette::WindowText, QColor(0xb0, 0x10, 0x10));
     label->setPalette(red);
@@ -87,6 +89,10 @@ PlannerWindow::PlannerWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     solveChanged();
     enableCommands();
     fitToScreen();
+    addQuitKeys();
+    // Enter presses the button that has the focus, as Space does.
+    for (QPushButton* button : findChildren<QPushButton*>())
+        button->setAutoDefault(true);
 }
 
 PlannerWindow::~PlannerWindow() = default;
@@ -103,6 +109,7 @@ void PlannerWindow::keyPressEvent(QKeyEvent* event) {
 
 void PlannerWindow::closeEvent(QCloseEvent* event) {
     m_recalculation.stop();
+    Q_EMIT closing(loan());
     QWidget::closeEvent(event);
 }
 
@@ -180,6 +187,8 @@ QWidget* PlannerWindow::buildResults() {
     }};
     auto* scheduleTitle = new QLabel(u"<b>Schedule</b>"_s, box);
     auto* planTitle = new QLabel(u"<b>Plan</b>"_s, box);
+    scheduleTitle->setTextFormat(Qt::RichText); // our own markup
+    planTitle->setTextFormat(Qt::RichText);
     grid->addWidget(scheduleTitle, 0, 1, Qt::AlignRight);
     grid->addWidget(planTitle, 0, 2, Qt::AlignRight);
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -191,6 +200,7 @@ QWidget* PlannerWindow::buildResults() {
                                  QLatin1String(lines[i].second));
             value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            controls::showAsTyped(*value);
             // No accessible name: it would take the place of the figure, which
             // a screen reader then never reads. The caption before it in the
             // row names it, the description tells schedule from plan.
@@ -204,6 +214,7 @@ QWidget* PlannerWindow::buildResults() {
     m_status = new QLabel(box);
     m_status->setObjectName(u"Status"_s);
     m_status->setWordWrap(true);
+    controls::showAsTyped(*m_status); // it may quote a failure's words
     grid->addWidget(m_status, static_cast<int>(lines.size()) + 1, 0, 1, 3);
     grid->setRowStretch(static_cast<int>(lines.size()) + 2, 1);
     const int amountWidth = QFontMetrics(font()).horizontalAdvance(u"000,000,000.00"_s);
@@ -222,6 +233,7 @@ QWidget* PlannerWindow::buildChart() {
     caption->setBuddy(m_chart);
     m_chartReading = new QLabel(panel);
     m_chartReading->setObjectName(u"ChartReading"_s);
+    controls::showAsTyped(*m_chartReading);
     const QString hint = u"Point at the chart, or use the arrow keys in it, to read a value."_s;
     m_chartReading->setText(hint);
     connect(m_chart, &ChartView::readingChanged, m_chartReading,
@@ -280,7 +292,9 @@ QWidget* PlannerWindow::buildButtons() {
     m_print = button(u"Pri&nt\u2026"_s, "Print");
     m_savePdf = button(u"Save As PD&F\u2026"_s, "SavePdf");
     m_copy = button(u"&Copy"_s, "Copy");
+    m_useInMain = button(u"Use in Main &Window"_s, "UseInMainWindow");
     m_close = button(u"Clo&se"_s, "Close");
+    layout->addWidget(m_useInMain);
     layout->addStretch(1);
     for (QPushButton* b : {m_print, m_savePdf, m_copy, m_close})
         layout->addWidget(b);
@@ -288,6 +302,7 @@ QWidget* PlannerWindow::buildButtons() {
     connect(m_savePdf, &QPushButton::clicked, this, &PlannerWindow::savePlanAsPdf);
     connect(m_copy, &QPushButton::clicked, this, &PlannerWindow::copyPlan);
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_useInMain, &QPushButton::clicked, this, [this] { Q_EMIT useInMainWindow(loan()); });
     auto* print = new QShortcut(QKeySequence::Print, this);
     connect(print, &QShortcut::activated, this, [this] {
         if (m_print->isEnabled())
@@ -314,6 +329,7 @@ void PlannerWindow::showEvent(QShowEvent* event) {
     if (m_splitSet)
         return;
     m_splitSet = true;
+    placeOverMainWindow();
     int schedule =
         m_scheduleView->verticalScrollBar()->sizeHint().width() + 2 * m_scheduleView->frameWidth();
     for (int column = 0; column < m_schedule->columnCount(); ++column)

@@ -43,12 +43,15 @@ class ChartView;
 class ExtrasModel;
 class PlanScheduleModel;
 
-// The loan the window opens with, as the main window's inputs read.
+// The loan the window opens with, as the main window's inputs read, and the
+// loan its fields hold.
 struct PlannerLoan {
     QString principal;
     QString months;
     QString rate;
     double startDate = 0.0;
+
+    bool operator==(const PlannerLoan&) const = default;
 };
 
 class PlannerWindow : public QWidget {
@@ -57,14 +60,21 @@ public:
     static constexpr const char* kTitle = "Loan Planner - Marrowgate";
     // The settings store's section of the planner.
     static constexpr QLatin1String kSection{"Planner"};
+    // The problems of the extras listed below the table; a count tells of the rest.
+    static constexpr int kMostProblemsListed = 5;
+    // The most extra payments the table holds and the window remembers.
+    static constexpr int kMostExtras = 10000;
 
     // A window of its own above parent, which it closes with; it deletes
     // itself when closed.
     explicit PlannerWindow(QWidget* parent = nullptr);
     ~PlannerWindow() override;
 
-    // Puts the loan in the fields, or empties them; recalculates.
+    // Puts the loan in the fields, or empties them; recalculates. A
+    // remembered solve that would change one of the loan's inputs is set aside.
     void setLoan(const std::optional<PlannerLoan>& loan);
+    // The loan the fields hold, as typed (a solved input as it was solved).
+    PlannerLoan loan() const;
 
     // Recalculates now, as the next turn of the event loop would.
     void recalculateNow();
@@ -79,6 +89,14 @@ public:
     void printPlan();
     void savePlanAsPdf();
     void copyPlan();
+    // Puts back the extra payment removed last.
+    void undoRemove();
+
+Q_SIGNALS:
+    // "Use in Main Window": the loan the fields hold, for the main window's inputs.
+    void useInMainWindow(const mg::planner_window::PlannerLoan& loan);
+    // The window is closing, with the loan its fields hold.
+    void closing(const mg::planner_window::PlannerLoan& loan);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -124,12 +142,17 @@ private:
     void editExtra();
     void removeExtra();
 
+    // The user's work kept (PlannerKeeping.cpp).
+    void setAsideUnfittingSolve();
+    void placeOverMainWindow();
+    void addQuitKeys();
+    void showRemovedNote();
+
     // What the window remembers (PlannerMemory.cpp).
     void restoreChoices();
-    // Rows firstRow to lastRow, or every row and their count when firstRow < 0.
-    void rememberExtras(int firstRow = -1, int lastRow = -1);
+    // The extras' keys that differ from what was last stored, in one write.
+    void rememberExtras();
     void rememberChoice(const char* key, const QString& value);
-    QString recalled(const QString& key, const QString& defaultValue);
     void reportStoreFailure(const std::exception& failure);
 
     QLineEdit* m_principal = nullptr;
@@ -158,11 +181,17 @@ private:
     QPushButton* m_print = nullptr;
     QPushButton* m_savePdf = nullptr;
     QPushButton* m_copy = nullptr;
+    QPushButton* m_useInMain = nullptr;
     QPushButton* m_close = nullptr;
+    QLabel* m_extrasNote = nullptr;
     std::unique_ptr<platform::SaveDialog> m_pdfDialog;
 
     QTimer m_recalculation;
     Shown m_shown;
+    QStringList m_storedRows;                  // the extras as last stored, one text a row
+    QList<std::pair<int, ExtraRow>> m_removed; // for Ctrl+Z, the last removed last
+    QString m_solveNote;                       // why a remembered solve was set aside
+    QString m_setAsideNote;                    // which extras the plan leaves out
     bool m_restoring = false;
     bool m_splitSet = false;
     bool m_storeFailureReported = false;

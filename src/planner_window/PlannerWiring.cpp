@@ -41,7 +41,9 @@ void PlannerWindow::describeForAccessibility() {
     describe(m_addExtra, u"Add extra payment"_s, u"Adds a row to the extra payments"_s);
     describe(m_editExtra, u"Edit extra payment"_s,
              u"Edits the chosen cell of the extra payments"_s);
-    describe(m_removeExtra, u"Remove extra payment"_s, u"Removes the chosen extra payment"_s);
+    describe(m_removeExtra, u"Remove extra payment"_s,
+             u"Removes the chosen extra payment; Ctrl+Z puts it back"_s);
+    describe(m_extrasNote, u"Removed extra payment"_s, u"The extra payment removed last"_s);
     describe(m_keepEmi, u"Shorter term"_s,
              u"The instalment stays and the loan ends sooner after an extra payment"_s);
     describe(m_keepTerm, u"Lower instalment"_s,
@@ -56,6 +58,8 @@ void PlannerWindow::describeForAccessibility() {
     describe(m_print, u"Print"_s, u"Shows the plan's report in a print preview (Ctrl+P)"_s);
     describe(m_savePdf, u"Save As PDF"_s, u"Saves the plan's report as a PDF file"_s);
     describe(m_copy, u"Copy"_s, u"Copies the plan as aligned text"_s);
+    describe(m_useInMain, u"Use in Main Window"_s,
+             u"Puts this loan into the main window's inputs, as if typed there"_s);
     describe(m_close, u"Close"_s, u"Closes the planner (Escape)"_s);
     const std::array<const char*, 4> fields{"Principal amount", "Months to pay", "Interest rate",
                                             "Instalment"};
@@ -67,10 +71,11 @@ void PlannerWindow::describeForAccessibility() {
 }
 
 void PlannerWindow::setTabOrder() {
-    const std::array<QWidget*, 18> order{
-        m_principal,  m_months,       m_rate,      m_startDate,   m_solveFor, m_instalment,
-        m_extrasView, m_addExtra,     m_editExtra, m_removeExtra, m_keepEmi,  m_keepTerm,
-        m_chart,      m_scheduleView, m_print,     m_savePdf,     m_copy,     m_close};
+    const std::array<QWidget*, 19> order{m_principal, m_months,       m_rate,       m_startDate,
+                                         m_solveFor,  m_instalment,   m_extrasView, m_addExtra,
+                                         m_editExtra, m_removeExtra,  m_keepEmi,    m_keepTerm,
+                                         m_chart,     m_scheduleView, m_useInMain,  m_print,
+                                         m_savePdf,   m_copy,         m_close};
     for (std::size_t i = 0; i + 1 < order.size(); ++i)
         QWidget::setTabOrder(order[i], order[i + 1]);
 }
@@ -85,6 +90,8 @@ void PlannerWindow::connectEdits() {
     connect(m_startDate, &controls::DateTimePicker::Change, this,
             &PlannerWindow::scheduleRecalculation);
     connect(m_solveFor, &QComboBox::currentIndexChanged, this, [this] {
+        if (!m_restoring)
+            m_solveNote.clear(); // the user's own choice now
         rememberChoice("SolveFor", solveForName(solveFor()));
         solveChanged();
         scheduleRecalculation();
@@ -98,10 +105,9 @@ void PlannerWindow::connectEdits() {
         scheduleRecalculation();
     };
     connect(m_extras, &QAbstractItemModel::dataChanged, this,
-            [this](const QModelIndex& topLeft, const QModelIndex& bottomRight,
-                   const QList<int>& roles) {
+            [this](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
                 if (roles.isEmpty() || roles.contains(Qt::EditRole)) {
-                    rememberExtras(topLeft.row(), bottomRight.row());
+                    rememberExtras();
                     scheduleRecalculation();
                 }
             });

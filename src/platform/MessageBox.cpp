@@ -8,6 +8,10 @@ MessageBox::Handler& handler() {
     static MessageBox::Handler h;
     return h;
 }
+MessageBox::BoxHandler& boxHandler() {
+    static MessageBox::BoxHandler h;
+    return h;
+}
 } // namespace
 
 int MessageBox::show(QWidget* parent, const QString& prompt, int style, const QString& title) {
@@ -18,6 +22,7 @@ int MessageBox::show(QWidget* parent, const QString& prompt, int style, const QS
 
     QMessageBox box(parent);
     box.setWindowTitle(request.title);
+    box.setTextFormat(Qt::PlainText);
     box.setText(request.prompt);
     switch (style & 0x70) {
     case 16:
@@ -46,7 +51,7 @@ int MessageBox::show(QWidget* parent, const QString& prompt, int style, const QS
         box.setStandardButtons(QMessageBox::Ok);
         break;
     }
-    switch (box.exec()) {
+    switch (boxHandler() ? boxHandler()(box) : box.exec()) {
     case QMessageBox::Cancel:
         return kCancel;
     case QMessageBox::Yes:
@@ -60,6 +65,10 @@ int MessageBox::show(QWidget* parent, const QString& prompt, int style, const QS
 
 void MessageBox::setHandler(Handler h) {
     handler() = std::move(h);
+}
+
+void MessageBox::setBoxHandler(BoxHandler h) {
+    boxHandler() = std::move(h);
 }
 
 } // namespace mg::platform

@@ -131,7 +131,8 @@ void SaveDialog::ShowSave() {
         }
         m_fileName = chosen;
         const QFileInfo file(chosen);
-        if (!file.exists() || file.isDir())
+        // Only a file is replaced; a folder, pipe or device is the save's to refuse.
+        if (!file.exists() || !file.isFile())
             return;
         const QString question =
             QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(file.fileName());

@@ -1,8 +1,8 @@
 // The save-file dialog: flags, title and a filter of description|pattern
 // pairs ("Text Files (*.txt)|*.txt|All Files (*.*)|*.*|"). The dialog object
 // keeps its last file name between uses and adds no default extension.
-// Choosing a file that exists asks before replacing it; answering no goes
-// back to the dialog. "All Files (*.*)" lists every file, also those whose
+// Choosing a regular file that exists asks before replacing it; answering no
+// goes back to the dialog. "All Files (*.*)" lists every file, also those whose
 // names have no dot. Tests set the next answer instead of showing a dialog.
 #pragma once
 

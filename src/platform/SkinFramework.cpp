@@ -1,10 +1,10 @@
 #include "platform/SkinFramework.h"
 
 #include "base/Failure.h"
+#include "platform/RegularFile.h"
 
 #include <QApplication>
 #include <QEvent>
-#include <QFile>
 #include <QRegularExpression>
 #include <QWidget>
 
@@ -113,11 +113,14 @@ void SkinFramework::LoadSkin(const QString& path, const QString& variant) {
     if (!variant.isEmpty())
         throw Failure(failures::kInvalidCall, kSource,
                       QStringLiteral("The skin has no variant \"%1\".").arg(variant));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Failure(failures::kFileNotFound, kSource,
-                      QStringLiteral("The skin file %1 could not be read.").arg(path));
-    m_skin = QString::fromUtf8(file.readAll());
+    // Only a regular file of a style sheet's size: a pipe or a device in its
+    // place would hold the start-up or fill the memory.
+    const RegularFileRead file = readRegularFile(path, kMostSkinBytes);
+    if (!file.bytes)
+        throw Failure(
+            failures::kFileNotFound, kSource,
+            QStringLiteral("The skin file %1 could not be read (%2).").arg(path, file.problem));
+    m_skin = QString::fromUtf8(*file.bytes);
     m_loaded = true;
     refresh();
 }

@@ -22,9 +22,10 @@
 //                references follow them (Qt resolves them only when a sheet
 //                is set).
 //
-// Every failure (an unreadable file, an unknown window, a dispatch number the
-// component lacks) is raised as a Failure. Invoke() is virtual so that a test
-// can record the calls.
+// A skin file is read only when it is a regular file of at most
+// kMostSkinBytes. Every failure (an unreadable file, an unknown window, a
+// dispatch number the component lacks) is raised as a Failure. Invoke() is
+// virtual so that a test can record the calls.
 #pragma once
 
 #include <QList>
@@ -48,6 +49,9 @@ public:
     static constexpr qint32 kApplyWindowId = 3;
     static constexpr qint32 kKeepFontsId = 5;
     static constexpr qint32 kFollowPaletteId = 10;
+
+    // The largest skin file read, in bytes; a larger one fails to load.
+    static constexpr qint64 kMostSkinBytes = 1024 * 1024;
 
     // Bits of ApplyOptions.
     static constexpr qint32 kApplyWindows = 0x1;

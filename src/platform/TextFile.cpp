@@ -1,6 +1,7 @@
 #include "platform/TextFile.h"
 
 #include "base/Failure.h"
+#include "platform/RegularFile.h"
 
 #include <QFileInfo>
 #include <QSaveFile>
@@ -31,15 +32,11 @@ void saveBytes(const QString& path, const QByteArray& bytes) {
         throw fileFailure(kPermissionDenied, path);
     if (target.isDir())
         throw fileFailure(kPathFileAccess, path + QStringLiteral(" is a folder"));
-
-    if (target.exists() && !target.isFile()) {
-        // A device or pipe holds no content to protect: write to it directly.
-        QFile device(path);
-        if (!device.open(QIODevice::WriteOnly) || device.write(bytes) != bytes.size() ||
-            !device.flush())
-            throw fileFailure(kPathFileAccess, device.errorString());
-        return;
-    }
+    // A pipe would hold the window until some program read it, and a device
+    // is no file to keep: only regular files are written.
+    if (const std::optional<QString> kind = nonRegularKind(path))
+        throw fileFailure(kPathFileAccess,
+                          path + QStringLiteral(" is ") + *kind + QStringLiteral(", not a file"));
 
     QSaveFile file(path);
     file.setDirectWriteFallback(true); // for a writable file in a read-only folder

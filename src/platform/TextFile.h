@@ -1,5 +1,7 @@
 // Writes a text file in the system's 8-bit encoding (on Linux the locale's),
 // without a byte-order mark, or a file of bytes as they are (a PDF document).
+// Only a regular file is written: a folder, pipe, device or socket at the
+// path (or behind a link there) is refused before anything is written.
 // Where the folder allows it, the text goes to a
 // new file beside the target, which replaces it only once the whole text is
 // written: a write that fails half way leaves the old file as it was and no

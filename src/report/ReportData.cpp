@@ -111,9 +111,11 @@ ReportData reportOfPlan(const planner::LoanPlanner& planner, const planner::Plan
                 << LabelValue{u"Keep"_s, plan.keep == planner::Keep::Term
                                              ? u"the term (lower instalment)"_s
                                              : u"the instalment (shorter term)"_s};
+    // The plan's figures side by side: its end date beside its totals (the
+    // plain schedule's stand in the summary below).
     data.results = {
         {u"EMI"_s, amountText(baseline.emi)},
-        {u"End date"_s, dateToText(baseline.endDate)},
+        {u"End date"_s, dateToText(plan.endDate)},
         {u"Total principal"_s, amountText(plan.totals.principal)},
         {u"Total interest"_s, amountText(plan.totals.interest)},
         {u"Total extra payments"_s, amountText(plan.totals.extra)},
@@ -165,12 +167,15 @@ ReportData reportOfGrid(const results::ListViewData& grid, const GridInputs& inp
                    {u"Start date"_s, inputs.startDate}};
     data.results = {{u"EMI"_s, inputs.emi}, {u"End date"_s, inputs.endDate}};
 
+    int openingColumn = -1;
     int balanceColumn = -1;
     int interestColumn = -1;
     for (int column = 1; column <= grid.columnHeaderCount(); ++column) {
         const QString title = grid.columnHeaderText(column);
         data.table.titles << title;
-        if (title == u"Closing Bal.")
+        if (title == u"Opening Bal.")
+            openingColumn = column;
+        else if (title == u"Closing Bal.")
             balanceColumn = column;
         else if (title == u"Interest Amt.")
             interestColumn = column;
@@ -179,22 +184,32 @@ ReportData reportOfGrid(const results::ListViewData& grid, const GridInputs& inp
     const auto cell = [&](int item, int column) {
         return column == 1 ? grid.itemText(item) : grid.subItemText(item, column - 1);
     };
+    // The chart shows the loan, every instalment from the principal at
+    // instalment 0, whichever rows the table shows.
     chart::ChartSeries balance{u"Balance"_s, chart::ChartSeries::Kind::Balance, false, {}};
     chart::ChartSeries interest{
         u"Cumulative interest"_s, chart::ChartSeries::Kind::CumulativeInterest, false, {}};
     double paidInterest = 0.0;
+    int instalments = 0;
+    int shown = 0;
     for (int item = 1; item <= grid.itemCount(); ++item) {
-        if (!grid.isChecked(item))
-            continue;
-        QStringList row;
-        for (int column = 1; column <= grid.columnHeaderCount(); ++column)
-            row << cell(item, column);
-        data.table.rows << row;
+        if (grid.isChecked(item)) {
+            QStringList row;
+            for (int column = 1; column <= grid.columnHeaderCount(); ++column)
+                row << cell(item, column);
+            data.table.rows << row;
+        }
         // Instalment rows carry their number; the totals row has none.
         const QString number = cell(item, 1);
         if (!isNumeric(number))
             continue;
+        ++instalments;
+        shown += grid.isChecked(item) ? 1 : 0;
         const double k = textToNumber(number);
+        if (balance.points.isEmpty() && openingColumn > 0 && isNumeric(cell(item, openingColumn))) {
+            balance.points << QPointF(k - 1.0, textToNumber(cell(item, openingColumn)));
+            interest.points << QPointF(k - 1.0, 0.0);
+        }
         if (balanceColumn > 0 && isNumeric(cell(item, balanceColumn)))
             balance.points << QPointF(k, textToNumber(cell(item, balanceColumn)));
         if (interestColumn > 0 && isNumeric(cell(item, interestColumn))) {
@@ -204,6 +219,14 @@ ReportData reportOfGrid(const results::ListViewData& grid, const GridInputs& inp
     }
     data.table.hasTotalsRow = grid.itemCount() > 0 && grid.isChecked(grid.itemCount()) &&
                               !isNumeric(cell(grid.itemCount(), 1));
+    // Rows left out: the report says what it shows, and what its totals count.
+    if (shown < instalments) {
+        data.results << LabelValue{u"Rows shown"_s,
+                                   u"%1 of the %2 instalments"_s.arg(shown).arg(instalments)};
+        if (data.table.hasTotalsRow)
+            data.results << LabelValue{u"Totals row"_s,
+                                       u"of all %1 instalments, shown or not"_s.arg(instalments)};
+    }
     for (qsizetype column = 2; column < data.table.titles.size(); ++column)
         data.table.numeric[column] = true;
     if (!data.table.numeric.isEmpty())

@@ -57,15 +57,18 @@ QString amountText(double value, const RegionalSettings& rs = RegionalSettings::
 ReportData reportOfSchedule(const engine::clsLoanCalculator& calculator,
                             std::optional<planner::Solved> solved = std::nullopt);
 
-// The report of a plan beside its planner's baseline.
+// The report of a plan beside its planner's baseline: the plan's end date
+// beside the plan's totals, the baseline's beside its own in the summary.
 ReportData reportOfPlan(const planner::LoanPlanner& planner, const planner::Plan& plan,
                         const planner::ExtraPayments& extras,
                         std::optional<planner::Solved> solved = std::nullopt);
 
 // The report of the results grid as it stands: its columns, only its checked
-// rows (the totals row when it is the grid's last and checked), the chart
-// made from those rows' balances and interest, and the EMI and end date as
-// the window's labels show them. The inputs are the window's texts.
+// rows (the totals row when it is the grid's last and checked), and the EMI
+// and end date as the window's labels show them. With rows left out it says
+// how many are shown, and that the totals row counts them all. The chart
+// shows the whole loan from the principal at instalment 0, made from every
+// instalment row's balances and interest. The inputs are the window's texts.
 struct GridInputs {
     QString principal;
     QString months;

@@ -1,6 +1,9 @@
 #include "shell/CursorFile.h"
 
-#include <QFile>
+#include "platform/RegularFile.h"
+#include "shell/Main0.h"
+
+#include <QBuffer>
 #include <QImageReader>
 #include <QPixmap>
 #include <QtEndian>
@@ -28,13 +31,19 @@ std::optional<QPoint> CursorFile::hotSpot(const QByteArray& header) {
 }
 
 std::optional<QCursor> CursorFile::load(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const platform::RegularFileRead file = platform::readRegularFile(path, Main0::kMostCursorBytes);
+    if (!file.bytes)
         return std::nullopt;
-    const std::optional<QPoint> spot = hotSpot(file.read(kDirectorySize + kEntrySize));
+    return fromBytes(*file.bytes);
+}
+
+std::optional<QCursor> CursorFile::fromBytes(const QByteArray& bytes) {
+    const std::optional<QPoint> spot = hotSpot(bytes);
     if (!spot)
         return std::nullopt;
-    file.seek(0);
+    QBuffer file;
+    file.setData(bytes);
+    file.open(QIODevice::ReadOnly);
     QImageReader reader(&file, "cur");
     const QImage picture = reader.read();
     if (picture.isNull())

@@ -17,8 +17,11 @@ namespace mg::shell {
 
 class CursorFile {
 public:
-    // The cursor of the file, or nothing when the file is no readable cursor.
+    // The cursor of the file, or nothing when the file is no readable cursor
+    // (or no regular file of at most Main0::kMostCursorBytes).
     static std::optional<QCursor> load(const QString& path);
+    // The cursor a cursor file's bytes give, or nothing.
+    static std::optional<QCursor> fromBytes(const QByteArray& bytes);
     // The hotspot of the first picture, or nothing when the data does not
     // begin with a cursor file's header.
     static std::optional<QPoint> hotSpot(const QByteArray& header);

@@ -5,6 +5,7 @@
 #include "base/Failure.h"
 #include "platform/Browser.h"
 #include "platform/RandomDraw.h"
+#include "platform/RegularFile.h"
 #include "platform/SkinFramework.h"
 #include "platform/WindowFrame.h"
 
@@ -15,14 +16,22 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QUrl>
 #include <QWidget>
 #include <cmath>
+#include <limits>
 
 namespace mg::shell {
 namespace {
+
+Q_LOGGING_CATEGORY(lcOptionalFiles, "mg.optional-files")
+
+// A folder's ".hidden" list is a short list of names.
+constexpr qint64 kMostHiddenListBytes = 64 * 1024;
 
 struct Seams {
     QString programFolder;
@@ -124,11 +133,10 @@ bool Main0::FileExists(const QString& path) noexcept {
 }
 
 void Main0::ApplySkin(QWidget& form, platform::SkinFramework& skinFramework1) {
-    // 1. The skin path.
-    const QString path = programFolder() + kSkinFile;
-    // 2. Installed only as a plain file: a hidden one counts as absent.
-    const QFileInfo skinFile(path);
-    if (plainFiles(skinFile.path(), skinFile.fileName()).isEmpty())
+    // 1. The skin path. 2. Installed only as a plain file: a hidden one
+    //    counts as absent, and so does one beyond a skin's size.
+    const QString path = findOptionalFile(kSkinFile, platform::SkinFramework::kMostSkinBytes);
+    if (path.isEmpty())
         return;
     // 3. The window's background.
     const QColor face = faceColour();
@@ -177,17 +185,56 @@ QString Main0::programFolder() {
                                            : seams().programFolder;
 }
 
+QStringList Main0::optionalFileFolders() {
+    QStringList folders{programFolder()};
+    for (const QString& data :
+         QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
+        folders << QDir::cleanPath(data + QStringLiteral("/marrowgate"));
+    folders.removeDuplicates();
+    return folders;
+}
+
+QString Main0::findOptionalFile(const QString& relative, qint64 maxBytes) {
+    for (const QString& folder : optionalFileFolders()) {
+        const QString path = folder + relative;
+        const QFileInfo file(path);
+        if (!file.exists() && !file.isSymLink())
+            continue;
+        if (plainFiles(file.path(), file.fileName()).isEmpty()) {
+            qCInfo(lcOptionalFiles).noquote() << path << "skipped: not a plain file";
+            continue;
+        }
+        if (const std::optional<QString> problem = platform::regularFileProblem(path, maxBytes)) {
+            qCInfo(lcOptionalFiles).noquote() << path << "skipped:" << *problem;
+            continue;
+        }
+        return path;
+    }
+    return {};
+}
+
 QStringList Main0::plainFiles(const QString& folder, const QString& pattern) {
     // QDir::Files leaves out hidden files unless QDir::Hidden is given, and
-    // devices, pipes and sockets unless QDir::System is.
+    // devices, pipes and sockets unless QDir::System is; a link to one of
+    // them it lists all the same, so each name is looked at through its links.
     const QDir dir(folder);
     QStringList names = dir.entryList({pattern}, QDir::Files | QDir::CaseSensitive, QDir::Name);
+    names.removeIf([&](const QString& name) {
+        return platform::regularFileProblem(dir.filePath(name), std::numeric_limits<qint64>::max())
+            .has_value();
+    });
     // Names that a folder's ".hidden" file lists are hidden too, as file
     // managers show them.
-    QFile hiddenList(dir.filePath(QStringLiteral(".hidden")));
-    if (!names.isEmpty() && hiddenList.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        const QStringList hidden = QString::fromUtf8(hiddenList.readAll()).split(QLatin1Char('\n'));
-        names.removeIf([&](const QString& name) { return hidden.contains(name); });
+    if (!names.isEmpty()) {
+        const platform::RegularFileRead hiddenList = platform::readRegularFile(
+            dir.filePath(QStringLiteral(".hidden")), kMostHiddenListBytes);
+        if (hiddenList.bytes) {
+            const QStringList hidden =
+                QString::fromUtf8(*hiddenList.bytes).split(QLatin1Char('\n'));
+            names.removeIf([&](const QString& name) {
+                return hidden.contains(name) || hidden.contains(name + QLatin1Char('\r'));
+            });
+        }
     }
     return names;
 }

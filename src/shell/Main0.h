@@ -1,8 +1,13 @@
 // The procedures the program's windows share: centring a window on the
 // screen, the file test, the main window's skin, the occasional visit of the
 // maker's home page and the development-run test. The optional files the
-// program reads (skin, splash pictures, hand cursor) lie below the program
-// folder, the folder of its executable.
+// program reads (skin, splash pictures, hand cursor) are looked up below the
+// program folder (the folder of its executable) first, then below the
+// user's data folder for the program ($XDG_DATA_HOME/marrowgate, by default
+// ~/.local/share/marrowgate), then below each of the system's
+// ($XDG_DATA_DIRS/marrowgate: /usr/local/share/marrowgate,
+// /usr/share/marrowgate). Only regular files within a size cap are read; any
+// other found in a place is skipped, with a line in the log.
 //
 // Window geometry is reckoned in twips (1/1440 inch, 15 to a pixel at 96 dots
 // per inch) as single-precision numbers, and turned into pixels only where Qt
@@ -38,6 +43,11 @@ public:
     static constexpr QLatin1String kSkinFile{"/x/o.cjs"};
     static constexpr QLatin1String kSplashFolder{"/Splash/"};
     static constexpr QLatin1String kHoverCursorFile{"/HAND-M.CUR"};
+    // The largest optional files read, in bytes; the splash picture is also
+    // refused beyond kMostSplashPixels a side.
+    static constexpr qint64 kMostCursorBytes = 1024 * 1024;
+    static constexpr qint64 kMostSplashBytes = 32 * 1024 * 1024;
+    static constexpr int kMostSplashPixels = 8192;
 
     // RandomHomePageVisit draws a number from 1 to kDrawRange and visits the
     // home page on kWinningNumber.
@@ -75,11 +85,18 @@ public:
 
     // The folder of the executable, without a trailing separator.
     static QString programFolder();
+    // The folders the optional files are looked up in, in order, without
+    // trailing separators: the program folder, then the data folders.
+    static QStringList optionalFileFolders();
+    // The first of the folders' paths for relative (as kSkinFile) that is a
+    // plain file (as plainFiles lists it) of at most maxBytes; empty when
+    // there is none. Entries found but not usable are noted in the log.
+    static QString findOptionalFile(const QString& relative, qint64 maxBytes);
     // The plain files of a folder that match a name pattern, sorted by name:
     // regular files only, no hidden ones (on Linux, names beginning with a
     // dot and the names the folder's ".hidden" file lists), no folders,
-    // devices, pipes or sockets. Case-sensitive, as the file system is. Empty
-    // for a missing folder.
+    // devices, pipes or sockets, also behind a link. Case-sensitive, as the
+    // file system is. Empty for a missing folder.
     static QStringList plainFiles(const QString& folder, const QString& pattern);
     // The desktop's colour for 3-D faces such as buttons and dialogs.
     static QColor faceColour();

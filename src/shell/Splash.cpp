@@ -4,11 +4,14 @@
 #include "base/Conversions.h"
 #include "controls/Line.h"
 #include "platform/MessageBox.h"
+#include "platform/RegularFile.h"
 #include "platform/SettingsStore.h"
 #include "shell/Main0.h"
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QEventLoop>
+#include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
 #include <QTimer>
@@ -41,6 +44,22 @@ void setEnds(controls::Line& line, int x1, int y1, int x2, int y2) {
     line.setX2(x2);
     line.setY1(y1);
     line.setY2(y2);
+}
+
+// The picture of a regular file within the caps of size; a null one
+// otherwise. Its size is read from its header before it is decoded.
+QPixmap readPicture(const QString& path) {
+    const platform::RegularFileRead file = platform::readRegularFile(path, Main0::kMostSplashBytes);
+    if (!file.bytes)
+        return {};
+    QBuffer buffer;
+    buffer.setData(*file.bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    if (size.width() > Main0::kMostSplashPixels || size.height() > Main0::kMostSplashPixels)
+        return {};
+    return QPixmap::fromImage(reader.read());
 }
 
 } // namespace
@@ -97,19 +116,24 @@ void Splash::SplashShow() {
     }
     if (!isNumeric(showAgain) || textToNumber(showAgain) != 0)
         return;
-    // 2. The first plain file of the Splash folder, by name.
-    const QString folder = Main0::programFolder() + Main0::kSplashFolder;
-    const QStringList names = m_listing(folder, kPicturePattern);
-    const QString picturePath = folder + (names.isEmpty() ? QString() : names.first());
+    // 2. The first plain file of the first Splash folder that has one, by name.
+    QString picturePath;
+    for (const QString& place : Main0::optionalFileFolders()) {
+        const QString folder = place + Main0::kSplashFolder;
+        const QStringList names = m_listing(folder, kPicturePattern);
+        picturePath = folder + (names.isEmpty() ? QString() : names.first());
+        if (!names.isEmpty())
+            break;
+    }
     // 3. A missing or empty folder leaves the path ending in a separator.
     if (!Main0::FileExists(picturePath))
         return;
     // 4. The caption.
     setWindowTitle(QStringLiteral("Marrowgate"));
-    // 5. The picture, at its natural size w x h. A file that is no picture
-    //    means no splash, so the program still starts.
-    QPixmap picture;
-    if (!picture.load(picturePath))
+    // 5. The picture, at its natural size w x h. A file that is no picture,
+    //    or one beyond the caps, means no splash, so the program still starts.
+    const QPixmap picture = readPicture(picturePath);
+    if (picture.isNull())
         return;
     Image1->setPixmap(picture);
     const int w = picture.width() * Main0::kTwipsPerPixel;

@@ -1,11 +1,11 @@
-// The start-up splash: the first picture of the "Splash" folder beside the
-// program, on a white, borderless window framed by four thin lines, with the
-// check box "Hide this at next startup" by which the user turns it off for
-// later starts (the preference "ShowAgain": "0" or missing shows it).
-// SplashShow() shows it for four seconds (0.4 in a development run) and
-// returns when it has been hidden again: the main window's start-up waits for
-// it. The window then stays hidden until the program ends, and never keeps
-// the program running.
+// The start-up splash: the first picture of the first "Splash" folder among
+// the places of the optional files (Main0) that holds one, on a white,
+// borderless window framed by four thin lines, with the check box "Hide this
+// at next startup" by which the user turns it off for later starts (the
+// preference "ShowAgain": "0" or missing shows it). SplashShow() shows it for
+// four seconds (0.4 in a development run) and returns when it has been hidden
+// again: the main window's start-up waits for it. The window then stays
+// hidden until the program ends, and never keeps the program running.
 //
 // Positions and sizes are worked out in twips (15 to a pixel); Check1Top() and
 // the lines' end points keep the twips figures.

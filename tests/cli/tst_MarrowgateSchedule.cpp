@@ -254,8 +254,10 @@ void TestMarrowgateSchedule::badInput_data() {
     QTest::newRow("rate not numeric") << QStringList{u"100000"_s, u"12"_s, u"twelve"_s, date}
                                       << u"Interest rate must be numeric entry."_s << kBadInput;
     // Past the tests: the months must fit 16 bits, the calculation must succeed.
+    // Too many months for the calculation: the same failure, the same status,
+    // as the calculation's own overflow below.
     QTest::newRow("40000 months") << QStringList{u"100000"_s, u"40000"_s, u"12"_s, date}
-                                  << u"Overflow"_s << kBadInput;
+                                  << u"Overflow"_s << kCalculationFailed;
     // (A rate of 0 is a loan: the loan model repays PRINCIPAL / TERM.)
     QTest::newRow("a rate the power cannot hold")
         << QStringList{u"100000"_s, u"30000"_s, u"1000"_s, date}

@@ -1,7 +1,8 @@
 // Saving the results where no file can be written: into a missing folder, a
-// read-only folder, onto a read-only file, onto a folder, onto a full disk,
-// through a broken link. Each is reported at line 120 of the Save command, the
-// pointer goes back to the default at line 122, nothing that existed before is
+// read-only folder, onto a read-only file, onto a folder, onto a device
+// (/dev/full, which is refused before anything is written), through a broken
+// link; a disk that fills up half way is a file size limit. Each is reported at line 120 of the
+// Save command, the pointer goes back to the default at line 122, nothing that existed before is
 // touched, and the next save to a good place works. A file that may be
 // written is replaced also in a read-only folder, in place; what a write that
 // fails half way leaves depends on which way the file was written. Runs as an
@@ -26,7 +27,7 @@ enum class Target {
     ReadOnlyFolder,
     ReadOnlyFile,
     Folder,
-    FullDisk,
+    Device,
     BrokenLink,
     NameTooLong,
 };
@@ -95,7 +96,7 @@ class TestHostileSave : public QObject {
             mgtest::writeFile(dir.filePath(QStringLiteral("schedule.txt/inner/kept.txt")),
                               kOldContent);
             return dir.filePath(QStringLiteral("schedule.txt"));
-        case Target::FullDisk:
+        case Target::Device:
             return QStringLiteral("/dev/full");
         case Target::BrokenLink:
             QFile::link(dir.filePath(QStringLiteral("gone/schedule.txt")),
@@ -153,7 +154,7 @@ private Q_SLOTS:
         QTest::newRow("read-only folder") << Target::ReadOnlyFolder << true << false << access;
         QTest::newRow("read-only file") << Target::ReadOnlyFile << true << true << denied;
         QTest::newRow("onto a folder") << Target::Folder << false << false << access;
-        QTest::newRow("full disk") << Target::FullDisk << false << true << access;
+        QTest::newRow("a device") << Target::Device << false << false << access;
         QTest::newRow("broken link") << Target::BrokenLink << false << false << access;
         QTest::newRow("name too long") << Target::NameTooLong << false << false << access;
     }

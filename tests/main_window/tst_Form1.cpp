@@ -266,7 +266,9 @@ private Q_SLOTS:
         auto form = startWindow();
         QCOMPARE(form->findChild<QDateEdit*>(QStringLiteral("DateTimePicker1"))->date(),
                  QDate(2026, 12, 10));
-        QVERIFY(m_rec.messages.isEmpty());
+        // Said once, naming the text.
+        QCOMPARE(m_rec.messages.size(), 1);
+        QVERIFY(m_rec.prompts().first().contains(QLatin1Char('"') + text + QLatin1Char('"')));
     }
 
     void decimalCommaIsRemembered() {

@@ -65,7 +65,9 @@ private Q_SLOTS:
         store.endGroup();
         store.beginGroup(QStringLiteral("Marrowgate"));
         for (const QString& key : store.childKeys())
-            QVERIFY2((QStringList{"Text1", "Text2", "Text3", "DateTimePicker1"}.contains(key)),
+            QVERIFY2((QStringList{"Text1", "Text2", "Text3", "DateTimePicker1",
+                                  "DateTimePicker1.Iso", "DateTimePicker1.Locale"}
+                          .contains(key)),
                      qPrintable(key));
     }
 

@@ -188,9 +188,10 @@ private Q_SLOTS:
                  mg::numberToText(planner->shownPlan()->rows[first.toInt() - 1].extra));
     }
 
-    // A bad entry is marked where it was typed, with the reason, and the
+    // A bad entry is marked where it was typed, with the reason: a bad extra
+    // is set aside, the plan made without it; with a bad loan field the
     // figures stay those of the last good entries.
-    void badEntriesAreMarkedAndNotCalculated() {
+    void badEntriesAreMarkedAndSetAside() {
         auto form = workedExampleWindow();
         mg::planner_window::PlannerWindow* planner = openPlanner(*form);
         enterExtra(*planner, "10000", "3");
@@ -205,8 +206,10 @@ private Q_SLOTS:
         QVERIFY(extras->index(0, 0).data(Qt::BackgroundRole).isValid());
         QCOMPARE(extras->index(0, 0).data(Qt::ToolTipRole).toString(), problem->text());
         QVERIFY(!extras->index(0, 1).data(Qt::BackgroundRole).isValid());
-        QCOMPARE(shown(*planner, "PlanTotalInterest"), QStringLiteral("5,701.99"));
-        QVERIFY(shown(*planner, "Status").startsWith(QStringLiteral("Not recalculated")));
+        QCOMPARE(shown(*planner, "PlanTotalInterest"), QStringLiteral("6,618.53"));
+        QCOMPARE(shown(*planner, "Status"),
+                 QStringLiteral("1 extra payment is set aside (marked in red): the plan leaves it "
+                                "out."));
 
         retypeCell(*planner, 0, 0, "10000");
         retypeCell(*planner, 0, 2, "13");
@@ -217,12 +220,15 @@ private Q_SLOTS:
 
         retypeCell(*planner, 0, 2, "3");
         QVERIFY(problem->isHidden());
+        QCOMPARE(shown(*planner, "PlanTotalInterest"), QStringLiteral("5,701.99"));
+        QCOMPARE(shown(*planner, "Status"), QString());
         typeInto(*planner, "Principal", "abc");
         auto* principal = child<QLabel>(*planner, "PrincipalProblem");
         QVERIFY(!principal->isHidden());
         QCOMPARE(principal->text(), QStringLiteral("Principal amount must be numeric entry."));
         QCOMPARE(child<QLineEdit>(*planner, "Principal")->toolTip(), principal->text());
         QCOMPARE(shown(*planner, "PlanTotalInterest"), QStringLiteral("5,701.99"));
+        QVERIFY(shown(*planner, "Status").startsWith(QStringLiteral("Not recalculated")));
         typeInto(*planner, "Principal", "50000");
         QVERIFY(principal->isHidden());
         QCOMPARE(planner->shownPlanner()->terms().principal, 50000.0);

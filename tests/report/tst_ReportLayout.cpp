@@ -165,12 +165,13 @@ void TestReportLayout::gridAsItStands() {
     // The grid's own texts, as the window shows them.
     QVERIFY(text.contains(QRegularExpression(u"12\\s+1/31/2025\\s+8796.9\\s+8796.91\\s+87.97"_s)));
     QVERIFY(text.contains(u"EMI:"_s) && text.contains(u"8884.88"_s));
-    // The chart follows the rows shown.
-    QCOMPARE(data.chart.series.at(0).points.size(), 9);
+    // The chart shows the loan from the principal, every instalment's row.
+    QCOMPARE(data.chart.series.at(0).points.size(), 13);
+    QCOMPARE(data.chart.series.at(0).points.first(), QPointF(0.0, 100000.0));
     double interest = 0.0;
     for (int item = 1; item < grid.itemCount(); ++item)
-        if (grid.isChecked(item))
-            interest += mg::textToNumber(grid.subItemText(item, 4));
+        interest += mg::textToNumber(grid.subItemText(item, 4));
+    QCOMPARE(data.chart.series.at(1).points.first(), QPointF(0.0, 0.0));
     QCOMPARE(data.chart.series.at(1).points.last().y(), interest);
     QCOMPARE(data.chart.series.at(0).points.last(), QPointF(12.0, 0.0));
 }
