@@ -73,15 +73,26 @@ int main(int argc, char* argv[]) {
         return 0;
     }
 
+    // The desktop matches the windows to the menu entry by the application
+    // id: on Wayland the app id (the desktop file's name), on X11 the window
+    // class, whose instance part Qt takes from RESOURCE_NAME (a user's own
+    // value wins, as X has it). Only the window class needs it, so the
+    // programs this one starts (the office, the browser) never see it.
+    const bool ownResourceName = !qEnvironmentVariableIsSet("RESOURCE_NAME");
+    if (ownResourceName)
+        qputenv("RESOURCE_NAME", mg::build::kApplicationId);
     QApplication app(argc, argv);
     if (const std::optional<int> status = refusedArguments())
         return *status;
     QApplication::setApplicationName(QStringLiteral("Marrowgate"));
     QApplication::setApplicationVersion(QString::fromLatin1(mg::build::kVersion));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(mg::build::kApplicationId));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/marrowgate/icon.png")));
 
     mg::main_window::Form1 form;
     form.Form_Load(mg::app::startupProcedures());
     form.show();
+    if (ownResourceName)
+        qunsetenv("RESOURCE_NAME");
     return QApplication::exec();
 }
