@@ -19,6 +19,10 @@ packages=(
   # benchmarks, fuzzing, static checks, packaging
   libbenchmark-dev clang libclang-rt-14-dev clang-format clang-tidy
   dpkg-dev file desktop-file-utils appstream lintian man-db groff-base
+  # the package test's hardening-check
+  devscripts
+  # the spreadsheet file (.xlsx) without an office
+  libxlsxwriter-dev
   # the PDF report's tests read it back
   poppler-utils
 )

@@ -8,7 +8,7 @@ using namespace Qt::StringLiterals;
 
 const QList<OptionEntry>& programOptions() {
     static const QList<OptionEntry> entries{
-        {"format", "format", "Output format: text (default), csv, json or pdf.", "text"},
+        {"format", "format", "Output format: text (default), csv, json, pdf or xlsx.", "text"},
         {"keep", "rule",
          "With extra payments, what stays: emi (default; the instalment stays and the term "
          "shortens) or term (the term stays and the instalment is recomputed after each extra).",
@@ -79,6 +79,11 @@ Formats:
         the cumulative interest, and the schedule over as many pages as it
         needs; A4 or Letter paper as the user's measurement system has it.
         Written to standard output, which must not be a terminal
+  xlsx  a spreadsheet file: the schedule with its amounts as numbers and its
+        dates as dates, bold titles over a frozen header row and the totals
+        row; a second sheet with the inputs, the EMI and a plan's summary,
+        and for a plan a chart of its balance. Written to standard output,
+        which must not be a terminal
 
 Examples:
   marrowgate-schedule 200000 180 7.5 2024-01-31
@@ -88,6 +93,7 @@ Examples:
   marrowgate-schedule --emi 1854.02 ? 180 7.5 2024-01-31
   marrowgate-schedule --emi 1854.02 200000 180 ? 2024-01-31
   marrowgate-schedule --format pdf --extra 500@12 200000 180 7.5 2024-01-31 > plan.pdf
+  marrowgate-schedule --format xlsx 200000 180 7.5 2024-01-31 > schedule.xlsx
 
 Exit status: 0 done; 1 the calculation failed, or a solve has no answer; 2
 bad input or usage. The reason goes to standard error.)"_s;

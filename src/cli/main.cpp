@@ -72,14 +72,19 @@ int main(int argc, char* argv[]) {
     const std::optional<ScheduleReport::Format> chosen =
         ScheduleReport::formatNamed(parser.value(u"format"_s));
     if (!chosen)
-        return usageError(err, u"Unknown format '%1': use text, csv, json or pdf."_s.arg(
+        return usageError(err, u"Unknown format '%1': use text, csv, json, pdf or xlsx."_s.arg(
                                    parser.value(u"format"_s)));
     const QStringList values = parser.positionalArguments();
     if (values.size() != 4)
         return usageError(err, u"Expected 4 arguments (PRINCIPAL MONTHS RATE START), got %1."_s.arg(
                                    values.size()));
-    if (*chosen == ScheduleReport::Format::Pdf && ::isatty(STDOUT_FILENO)) {
-        err << u"A PDF is not for the terminal: send standard output to a file or a program."_s
+    const bool binary =
+        *chosen == ScheduleReport::Format::Pdf || *chosen == ScheduleReport::Format::Xlsx;
+    if (binary && ::isatty(STDOUT_FILENO)) {
+        err << (*chosen == ScheduleReport::Format::Pdf
+                    ? u"A PDF is not for the terminal: send standard output to a file or a program."_s
+                    : u"A spreadsheet file is not for the terminal: send standard output to a "
+                      u"file or a program."_s)
             << u'\n';
         return ScheduleCommand::kBadInput;
     }

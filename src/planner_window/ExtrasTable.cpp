@@ -79,7 +79,7 @@ QWidget* PlannerWindow::buildExtras() {
     m_removeExtra = new QPushButton(u"Remo&ve"_s, box);
     m_removeExtra->setObjectName(u"RemoveExtra"_s);
     m_extrasProblem = problemLabel(box, "ExtrasProblem");
-    m_keepEmi = new QRadioButton(u"Shorter &term (the instalment stays)"_s, box);
+    m_keepEmi = new QRadioButton(u"Shorter term (the instalment sta&ys)"_s, box);
     m_keepEmi->setObjectName(u"KeepEmi"_s);
     m_keepTerm = new QRadioButton(u"&Lower instalment (the term stays)"_s, box);
     m_keepTerm->setObjectName(u"KeepTerm"_s);

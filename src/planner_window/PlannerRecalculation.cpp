@@ -221,7 +221,7 @@ void PlannerWindow::setStatus(const QString& text) {
 }
 
 void PlannerWindow::enableCommands() {
-    for (QPushButton* command : {m_print, m_savePdf, m_copy})
+    for (QPushButton* command : {m_print, m_savePdf, m_saveWorkbook, m_copy})
         command->setEnabled(hasResults());
     const bool rows = m_extras->rowCount() > 0;
     m_editExtra->setEnabled(rows);

@@ -6,6 +6,7 @@
 #include "planner_window/ChartView.h"
 #include "planner_window/ExtrasModel.h"
 #include "planner_window/PlanScheduleModel.h"
+#include "platform/AboutBox.h"
 #include "platform/SaveDialog.h"
 #include "results/PlanRows.h"
 
@@ -59,6 +60,7 @@ PlannerWindow::PlannerWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_QuitOnClose, false);
     m_pdfDialog = std::make_unique<platform::SaveDialog>(this);
+    m_workbookDialog = std::make_unique<platform::SaveDialog>(this);
     m_recalculation.setSingleShot(true);
     m_recalculation.setInterval(0);
     connect(&m_recalculation, &QTimer::timeout, this, &PlannerWindow::recalculate);
@@ -278,15 +280,20 @@ QWidget* PlannerWindow::buildButtons() {
     };
     m_print = button(u"Pri&nt\u2026"_s, "Print");
     m_savePdf = button(u"Save As PD&F\u2026"_s, "SavePdf");
+    m_saveWorkbook = button(tr("Save As Spreadshee&t File\u2026"), "SaveSpreadsheet");
     m_copy = button(u"&Copy"_s, "Copy");
     m_close = button(u"Clo&se"_s, "Close");
+    m_about = button(tr("A&bout"), "About");
+    layout->addWidget(m_about);
     layout->addStretch(1);
-    for (QPushButton* b : {m_print, m_savePdf, m_copy, m_close})
+    for (QPushButton* b : {m_print, m_savePdf, m_saveWorkbook, m_copy, m_close})
         layout->addWidget(b);
     connect(m_print, &QPushButton::clicked, this, &PlannerWindow::printPlan);
     connect(m_savePdf, &QPushButton::clicked, this, &PlannerWindow::savePlanAsPdf);
+    connect(m_saveWorkbook, &QPushButton::clicked, this, &PlannerWindow::savePlanAsSpreadsheet);
     connect(m_copy, &QPushButton::clicked, this, &PlannerWindow::copyPlan);
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_about, &QPushButton::clicked, this, [this] { platform::AboutBox::show(this); });
     auto* print = new QShortcut(QKeySequence::Print, this);
     connect(print, &QShortcut::activated, this, [this] {
         if (m_print->isEnabled())

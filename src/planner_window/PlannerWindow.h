@@ -6,7 +6,8 @@
 // side, the plan's schedule with its "Extra Pmt." column, and the chart of the
 // balance and the interest, with the value under the pointer read out. A bad
 // entry is marked at its field with the reason, and nothing is calculated
-// from it. The plan prints, saves as a PDF and copies as aligned text. The
+// from it. The plan prints, saves as a PDF or a spreadsheet file and copies
+// as aligned text. The
 // extras, the keep rule and the solve are remembered in the settings store's
 // section "Planner".
 #pragma once
@@ -78,6 +79,7 @@ public:
     // Commands.
     void printPlan();
     void savePlanAsPdf();
+    void savePlanAsSpreadsheet();
     void copyPlan();
 
 protected:
@@ -157,9 +159,12 @@ private:
     QSplitter* m_splitter = nullptr;
     QPushButton* m_print = nullptr;
     QPushButton* m_savePdf = nullptr;
+    QPushButton* m_saveWorkbook = nullptr;
     QPushButton* m_copy = nullptr;
     QPushButton* m_close = nullptr;
+    QPushButton* m_about = nullptr;
     std::unique_ptr<platform::SaveDialog> m_pdfDialog;
+    std::unique_ptr<platform::SaveDialog> m_workbookDialog;
 
     QTimer m_recalculation;
     Shown m_shown;

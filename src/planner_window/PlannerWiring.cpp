@@ -55,8 +55,12 @@ void PlannerWindow::describeForAccessibility() {
              u"One row per instalment of the plan and a totals row"_s);
     describe(m_print, u"Print"_s, u"Shows the plan's report in a print preview (Ctrl+P)"_s);
     describe(m_savePdf, u"Save As PDF"_s, u"Saves the plan's report as a PDF file"_s);
+    describe(m_saveWorkbook, tr("Save As Spreadsheet File"),
+             tr("Saves the plan, its summary and a chart of its balance as an .xlsx file"));
     describe(m_copy, u"Copy"_s, u"Copies the plan as aligned text"_s);
     describe(m_close, u"Close"_s, u"Closes the planner (Escape)"_s);
+    describe(m_about, tr("About Marrowgate"),
+             tr("Shows the version, the licence and the home page"));
     const std::array<const char*, 4> fields{"Principal amount", "Months to pay", "Interest rate",
                                             "Instalment"};
     for (std::size_t i = 0; i < m_fieldProblems.size(); ++i)
@@ -67,10 +71,11 @@ void PlannerWindow::describeForAccessibility() {
 }
 
 void PlannerWindow::setTabOrder() {
-    const std::array<QWidget*, 18> order{
-        m_principal,  m_months,       m_rate,      m_startDate,   m_solveFor, m_instalment,
-        m_extrasView, m_addExtra,     m_editExtra, m_removeExtra, m_keepEmi,  m_keepTerm,
-        m_chart,      m_scheduleView, m_print,     m_savePdf,     m_copy,     m_close};
+    const std::array<QWidget*, 20> order{m_principal, m_months,       m_rate,       m_startDate,
+                                         m_solveFor,  m_instalment,   m_extrasView, m_addExtra,
+                                         m_editExtra, m_removeExtra,  m_keepEmi,    m_keepTerm,
+                                         m_chart,     m_scheduleView, m_about,      m_print,
+                                         m_savePdf,   m_saveWorkbook, m_copy,       m_close};
     for (std::size_t i = 0; i + 1 < order.size(); ++i)
         QWidget::setTabOrder(order[i], order[i + 1]);
 }

@@ -1,9 +1,11 @@
 // The planner on the command line: plans in every format (the "Extra Pmt."
 // column, the summary lines, the JSON plan object), each solve with its
 // completed inputs, the solves that have no answer, bad extras named in their
-// message, and the PDF report read back with pdftotext and pdfinfo.
+// message, the PDF report read back with pdftotext and pdfinfo, and the
+// spreadsheet file read back with Python's zip and XML readers.
 #include "ScheduleRun.h"
 #include "support/PdfText.h"
+#include "support/XlsxReading.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -51,7 +53,9 @@ private Q_SLOTS:
     void badExtras();
     void pdfReport_data();
     void pdfReport();
-    void pdfNeverToATerminal();
+    void binaryNeverToATerminal_data();
+    void binaryNeverToATerminal();
+    void spreadsheetFile();
 };
 
 void TestPlannerCommandLine::planText() {
@@ -293,11 +297,37 @@ void TestPlannerCommandLine::pdfReport() {
     }
 }
 
-void TestPlannerCommandLine::pdfNeverToATerminal() {
-    const Run run = runOnTerminal(QStringList{u"--format"_s, u"pdf"_s} + kLoan);
+void TestPlannerCommandLine::binaryNeverToATerminal_data() {
+    QTest::addColumn<QString>("format");
+    QTest::newRow("pdf") << u"pdf"_s;
+    QTest::newRow("xlsx") << u"xlsx"_s;
+}
+
+void TestPlannerCommandLine::binaryNeverToATerminal() {
+    QFETCH(QString, format);
+    const Run run = runOnTerminal(QStringList{u"--format"_s, format} + kLoan);
     MG_VERIFY_RUN(run);
     QCOMPARE(run.exitCode, kBadInput);
     QVERIFY2(run.err.contains(u"terminal"_s), qPrintable(run.err));
+}
+
+// --format xlsx writes the plan's spreadsheet file to standard output.
+void TestPlannerCommandLine::spreadsheetFile() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"plan.xlsx"_s);
+    QProcess process;
+    process.setStandardOutputFile(path);
+    process.start(QString::fromUtf8(MG_SCHEDULE_EXECUTABLE),
+                  QStringList{u"--format"_s, u"xlsx"_s, u"--extra"_s, u"20000@3"_s} + kLoan);
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitCode(), 0);
+    const QJsonObject book = mgtest::readXlsx(path);
+    const QJsonObject table = mgtest::sheetNamed(book, u"Plan"_s);
+    QCOMPARE(mgtest::cellAt(table, "F4").value(u"value"_s).toDouble(), 20000.0);
+    QCOMPARE(mgtest::cellAt(table, "B2").value(u"format"_s).toString(), uR"(m\/d\/yyyy)"_s);
+    const QJsonObject summary = mgtest::sheetNamed(book, u"Summary"_s);
+    QCOMPARE(mgtest::cellAt(summary, "B1").value(u"value"_s).toString(), u"Schedule"_s);
+    QCOMPARE(book.value(u"charts"_s).toArray().size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestPlannerCommandLine)
