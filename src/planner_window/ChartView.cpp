@@ -65,7 +65,7 @@ void ChartView::render() {
     m_picture.fill(palette().color(QPalette::Base));
     QPainter painter(&m_picture);
     painter.setFont(font());
-    chart::ChartRenderer(m_data).paint(painter, area());
+    chart::ChartRenderer(m_data, chart::ChartRenderer::inkOf(palette())).paint(painter, area());
     m_stale = false;
 }
 

@@ -101,8 +101,11 @@ QVariant ExtrasModel::data(const QModelIndex& index, int role) const {
         return cell(row, index.column());
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+    // A bad cell's colours are a fixed pair, readable under any theme.
     case Qt::BackgroundRole:
         return problem ? QVariant(QColor(0xff, 0xd8, 0xd8)) : QVariant();
+    case Qt::ForegroundRole:
+        return problem ? QVariant(QColor(0x60, 0x00, 0x00)) : QVariant();
     case Qt::ToolTipRole:
     case Qt::AccessibleDescriptionRole:
         if (problem)

@@ -47,8 +47,11 @@ QLabel* PlannerWindow::problemLabel(QWidget* parent, const char* name) {
     auto* label = new QLabel(parent);
     label->setObjectName(QLatin1String(name));
     label->setWordWrap(true);
+    // Red that reads on the theme's window colour: a dark one under a light
+    // theme, a light one under a dark theme.
     QPalette red = label->palette();
-    red.setColor(QPalette::WindowText, QColor(0xb0, 0x10, 0x10));
+    const bool dark = red.color(QPalette::Window).lightnessF() < 0.5;
+    red.setColor(QPalette::WindowText, dark ? QColor(0xff, 0x8a, 0x80) : QColor(0xb0, 0x10, 0x10));
     label->setPalette(red);
     label->hide();
     return label;
