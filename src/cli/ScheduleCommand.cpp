@@ -3,11 +3,13 @@
 #include "base/Conversions.h"
 #include "base/DateValue.h"
 #include "base/Failure.h"
+#include "cli/GroupSeparators.h"
 #include "engine/clsLoanCalculator.h"
 #include "input_rules/LoanInputRules.h"
 #include "planner/LoanPlanner.h"
 #include "planner/Solve.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QRegularExpression>
 #include <utility>
@@ -72,7 +74,7 @@ int ScheduleCommand::run(ScheduleReport::Format format, QByteArray& output,
     else
         made = std::get<Stop>(std::move(request));
     if (const Stop* stop = std::get_if<Stop>(&made)) {
-        err << stop->message << u'\n';
+        err << QCoreApplication::applicationName() << u": "_s << stop->message << u'\n';
         return stop->status;
     }
     output = std::get<QByteArray>(std::move(made));
@@ -92,6 +94,13 @@ std::variant<ScheduleCommand::Request, Stop> ScheduleCommand::read(const Inputs&
         return Stop{kBadInput,
                     u"--emi needs \"?\" in place of one of PRINCIPAL, MONTHS or RATE."_s};
 
+    // Group separators the window would read past are refused first.
+    QStringList numbers{in.principal, in.months, in.rate, in.emi.value_or(QString())};
+    for (const QString& extra : in.extras)
+        numbers << extra.section(u'@', 0, 0);
+    for (const QString& number : std::as_const(numbers))
+        if (const std::optional<QString> message = misplacedGroupSeparator(number))
+            return Stop{kBadInput, *message};
     if (const std::optional<QString> message = failedInputTest(in, unknown))
         return Stop{kBadInput, *message};
     if (in.emi && input_rules::isBlankInput(*in.emi))

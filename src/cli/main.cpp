@@ -21,11 +21,29 @@ using mg::cli::ScheduleReport;
 
 namespace {
 
+// Every message on standard error begins with the program's name, as
+// messages of command-line programs do.
+QTextStream& error(QTextStream& err) {
+    return err << QCoreApplication::applicationName() << u": "_s;
+}
+
 int usageError(QTextStream& err, const QString& message) {
-    err << message << u'\n'
-        << u"Try '%1 --help' for more information."_s.arg(QCoreApplication::applicationName())
-        << u'\n';
+    error(err) << message << u'\n'
+               << u"Try '%1 --help' for more information."_s.arg(
+                      QCoreApplication::applicationName())
+               << u'\n';
     return ScheduleCommand::kBadInput;
+}
+
+// The version, then the copyright and licence, as GNU programs print them.
+int showVersion() {
+    QTextStream out(stdout);
+    out << QCoreApplication::applicationName() << u' ' << QCoreApplication::applicationVersion()
+        << u'\n' << QString::fromUtf8(mg::build::kCopyright) << u'\n'
+        << u"License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>."_s
+        << u'\n' << u"This is free software: you are free to change and redistribute it."_s << u'\n'
+        << u"There is NO WARRANTY, to the extent permitted by law."_s << u'\n';
+    return ScheduleCommand::kSuccess;
 }
 
 } // namespace
@@ -64,10 +82,12 @@ int main(int argc, char* argv[]) {
     QTextStream err(stderr);
     if (!parser.parse(arguments))
         return usageError(err, parser.errorText());
-    if (parser.isSet(u"help"_s))
+    // The program takes none of Qt's own options, so --help-all has nothing
+    // to add to --help.
+    if (parser.isSet(u"help"_s) || parser.isSet(u"help-all"_s))
         parser.showHelp(ScheduleCommand::kSuccess);
     if (parser.isSet(u"version"_s))
-        parser.showVersion();
+        return showVersion();
 
     const std::optional<ScheduleReport::Format> chosen =
         ScheduleReport::formatNamed(parser.value(u"format"_s));
@@ -81,7 +101,8 @@ int main(int argc, char* argv[]) {
     const bool binary =
         *chosen == ScheduleReport::Format::Pdf || *chosen == ScheduleReport::Format::Xlsx;
     if (binary && ::isatty(STDOUT_FILENO)) {
-        err << (*chosen == ScheduleReport::Format::Pdf
+        error(err)
+            << (*chosen == ScheduleReport::Format::Pdf
                     ? u"A PDF is not for the terminal: send standard output to a file or a program."_s
                     : u"A spreadsheet file is not for the terminal: send standard output to a "
                       u"file or a program."_s)
@@ -102,7 +123,7 @@ int main(int argc, char* argv[]) {
         QFile out;
         if (!out.open(stdout, QIODevice::WriteOnly) || out.write(output) != output.size() ||
             !out.flush()) {
-            err << u"Cannot write to standard output."_s << u'\n';
+            error(err) << u"Cannot write to standard output."_s << u'\n';
             return ScheduleCommand::kCalculationFailed;
         }
     }

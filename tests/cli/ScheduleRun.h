@@ -101,7 +101,7 @@ inline void verifyRefused(const QStringList& arguments, const QString& message, 
     const Run run = runSchedule(arguments);
     MG_VERIFY_RUN(run);
     QCOMPARE(run.exitCode, exitCode);
-    QCOMPARE(run.err, message + u'\n');
+    QCOMPARE(run.err, u"marrowgate-schedule: "_s + message + u'\n');
     QCOMPARE(run.out, QString());
 }
 

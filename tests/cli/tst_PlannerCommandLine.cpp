@@ -53,6 +53,8 @@ private Q_SLOTS:
     void badExtras();
     void pdfReport_data();
     void pdfReport();
+    void paper_data();
+    void paper();
     void binaryNeverToATerminal_data();
     void binaryNeverToATerminal();
     void spreadsheetFile();
@@ -295,6 +297,53 @@ void TestPlannerCommandLine::pdfReport() {
         QVERIFY(one.contains(u"Page %1 of %2"_s.arg(page).arg(pages)));
         QVERIFY(one.contains(u"Extra Pmt."_s) && one.contains(u"Principle Amt."_s));
     }
+}
+
+// The PDF's paper: LC_PAPER (or LC_ALL) when set, then /etc/papersize (here
+// the file PAPERCONF names), then LANG's.
+void TestPlannerCommandLine::paper_data() {
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QString>("paper");
+    QTest::newRow("LC_PAPER over LANG")
+        << QStringList{u"LANG=de_DE.UTF-8"_s, u"LC_PAPER=en_US.UTF-8"_s} << u"letter"_s;
+    QTest::newRow("LC_PAPER over the papersize file")
+        << QStringList{u"LANG=en_US.UTF-8"_s, u"LC_PAPER=de_DE.UTF-8"_s,
+                       u"PAPERCONF=/nonexistent"_s}
+        << u"A4"_s;
+    QTest::newRow("the papersize file over LANG")
+        << QStringList{u"LANG=en_US.UTF-8"_s, u"PAPERCONF=papersize-a4"_s} << u"A4"_s;
+    QTest::newRow("LANG without a papersize file")
+        << QStringList{u"LANG=en_US.UTF-8"_s, u"PAPERCONF=/nonexistent"_s} << u"letter"_s;
+}
+
+void TestPlannerCommandLine::paper() {
+    QFETCH(QStringList, environment);
+    QFETCH(QString, paper);
+    QTemporaryDir folder;
+    QFile papersize(folder.filePath(u"papersize-a4"_s));
+    QVERIFY(papersize.open(QIODevice::WriteOnly));
+    papersize.write("# the system's paper\na4\n");
+    papersize.close();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const QString& name : env.keys())
+        if (name == u"LANG" || name == u"LANGUAGE" || name.startsWith(u"LC_") ||
+            name == u"PAPERCONF")
+            env.remove(name);
+    for (const QString& setting : environment) {
+        QString value = setting.section(u'=', 1);
+        if (value == u"papersize-a4")
+            value = papersize.fileName();
+        env.insert(setting.section(u'=', 0, 0), value);
+    }
+    env.remove(u"QT_QPA_PLATFORM"_s);
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(QString::fromUtf8(MG_SCHEDULE_EXECUTABLE),
+                  QStringList{u"--format"_s, u"pdf"_s} + kLoan);
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitCode(), 0);
+    const QString size = mgtest::pdfInfo(process.readAllStandardOutput()).value(u"Page size"_s);
+    QVERIFY2(size.contains(u'(' + paper + u')'), qPrintable(size));
 }
 
 void TestPlannerCommandLine::binaryNeverToATerminal_data() {
