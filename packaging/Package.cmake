@@ -5,7 +5,10 @@ set(CPACK_PACKAGE_VENDOR Varnholt)
 set(CPACK_PACKAGE_CONTACT "${MG_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Loan repayment calculator: EMI, end date and schedule")
 # Debian wants the extended description in lines of at most 80 columns.
-string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+string(
+  JOIN
+  "\n"
+  CPACK_PACKAGE_DESCRIPTION
   "Marrowgate computes a loan's equated monthly instalment (EMI), its end date"
   "and a month-by-month repayment schedule with a totals row, which it copies,"
   "saves as aligned text or opens in a LibreOffice Calc spreadsheet."
@@ -21,7 +24,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 # dpkg-shlibdeps over every file of the package they would, so it reads the
 # two programs alone, at cpack time (PackageDepends.cmake).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
-file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/PackageDepends.cmake CONTENT [[
+file(
+  GENERATE
+  OUTPUT ${CMAKE_BINARY_DIR}/PackageDepends.cmake
+  CONTENT
+    [[
 if(CPACK_GENERATOR STREQUAL "DEB")
   set(scratch "${CPACK_PACKAGE_DIRECTORY}/_CPack_Packages/shlibdeps")
   file(MAKE_DIRECTORY "${scratch}/debian")
@@ -46,5 +53,6 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation")
 # The spreadsheet export's office and the UNO libraries its plug-in loads; the
 # browser for the occasional home-page visit.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-    "libreoffice-calc, libuno-cppu3 (>= 4.4.0~alpha), libuno-cppuhelpergcc3-3 (>= 1.4.0), libuno-sal3 (>= 1.4.0), uno-libs-private, xdg-utils")
+    "libreoffice-calc, libuno-cppu3 (>= 4.4.0~alpha), libuno-cppuhelpergcc3-3 (>= 1.4.0), libuno-sal3 (>= 1.4.0), uno-libs-private, xdg-utils"
+)
 include(CPack)

@@ -17,7 +17,7 @@ packages=(
   # spreadsheet export through LibreOffice Calc over UNO; the locales its tests run under
   libreoffice-calc libreoffice-dev locales
   # benchmarks, fuzzing, static checks, packaging
-  libbenchmark-dev clang libclang-rt-14-dev clang-format clang-tidy
+  libbenchmark-dev clang libclang-rt-14-dev clang-format clang-tidy cmake-format
   dpkg-dev file desktop-file-utils appstream lintian man-db groff-base
   # the package test's hardening-check
   devscripts

@@ -10,10 +10,9 @@ function(mg_add_qtest name)
   # Test support is named by its folder too: #include "support/Fixture.h".
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   add_test(NAME ${name} COMMAND ${name})
-  set(env "QT_QPA_PLATFORM=offscreen"
-          "XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/${name}.home/config"
-          "HOME=${CMAKE_CURRENT_BINARY_DIR}/${name}.home"
-          "ASAN_OPTIONS=detect_leaks=1"
-          "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+  set(env
+      "QT_QPA_PLATFORM=offscreen" "XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/${name}.home/config"
+      "HOME=${CMAKE_CURRENT_BINARY_DIR}/${name}.home" "ASAN_OPTIONS=detect_leaks=1"
+      "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}")
 endfunction()

@@ -15,7 +15,7 @@ set -euo pipefail
 
 if [ -z "${MG_INSIDE_XVFB:-}" ]; then
   for tool in xvfb-run xdotool; do
-    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+    command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (scripts/install-deps.sh)"; exit 1; }
   done
   MG_INSIDE_XVFB=1 exec "$(dirname "$0")/../system/on_display.sh" "$0" "$@"
 fi

@@ -1,8 +1,8 @@
 # LibreOffice's SDK, for the spreadsheet plug-in and for the tests and benchmarks
 # that talk to an office over a connection of their own.
 option(MG_WITH_LIBREOFFICE "Spreadsheet export through LibreOffice Calc, when its SDK is found" ON)
-set(MG_LIBREOFFICE_DIR /usr/lib/libreoffice CACHE PATH
-    "LibreOffice installation holding program/ and sdk/")
+set(MG_LIBREOFFICE_DIR /usr/lib/libreoffice
+    CACHE PATH "LibreOffice installation holding program/ and sdk/")
 
 set(have_uno FALSE)
 if(MG_WITH_LIBREOFFICE)
@@ -15,7 +15,10 @@ if(MG_WITH_LIBREOFFICE)
     find_library(MG_LIB_${lib} ${lib} HINTS ${MG_LIBREOFFICE_DIR}/sdk/lib)
     list(APPEND uno_libs ${MG_LIB_${lib}})
   endforeach()
-  if(MG_CPPUMAKER AND MG_UNO_INCLUDE_DIR AND MG_UNO_TYPES_RDB AND MG_UNO_OFFAPI_RDB
+  if(MG_CPPUMAKER
+     AND MG_UNO_INCLUDE_DIR
+     AND MG_UNO_TYPES_RDB
+     AND MG_UNO_OFFAPI_RDB
      AND NOT uno_libs MATCHES "NOTFOUND")
     set(have_uno TRUE)
   endif()
@@ -34,7 +37,7 @@ if(have_uno)
   add_library(mg_uno_base INTERFACE)
   target_include_directories(mg_uno_base SYSTEM INTERFACE ${MG_UNO_INCLUDE_DIR})
   target_compile_definitions(mg_uno_base INTERFACE LINUX UNX CPPU_ENV=gcc3
-                             MG_LIBREOFFICE_PROGRAM_DIR="${program_dir}")
+                                                   MG_LIBREOFFICE_PROGRAM_DIR="${program_dir}")
   target_link_libraries(mg_uno_base INTERFACE ${uno_libs})
   target_link_options(mg_uno_base INTERFACE "LINKER:-rpath-link,${program_dir}")
   # Remote objects are proxies whose virtual tables the UNO bridge builds at
@@ -78,4 +81,3 @@ else()
   message(STATUS "Spreadsheet export: no LibreOffice SDK, the export reports that it cannot "
                  "create the spreadsheet application")
 endif()
-
