@@ -89,7 +89,9 @@ if [ "$hardened" = ON ]; then
   mapfile -t binaries < <(cd "$root" && find usr/bin usr/lib -type f \( -perm -u+x -o -name '*.so' \) | sort)
   [ "${#binaries[@]}" -ge 2 ] || fail "no programs to check: ${binaries[*]}"
   for f in "${binaries[@]}"; do
-    hardening-check "$root/$f" >"$work/hardening.log" 2>&1 ||
+    # Debian 12's dpkg-buildflags adds no control-flow protection (-fcf-protection):
+    # that check is left out, the others must all pass.
+    hardening-check --nocfprotection "$root/$f" >"$work/hardening.log" 2>&1 ||
       { cat "$work/hardening.log"; fail "$f is not hardened"; }
   done
   echo "hardening-check passed: ${binaries[*]}"
