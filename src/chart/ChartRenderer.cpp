@@ -1,5 +1,6 @@
 #include "chart/ChartRenderer.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -159,7 +160,7 @@ void ChartRenderer::paint(QPainter& painter, const QRectF& area) const {
     }
     painter.drawText(
         QRectF(plot.left(), plot.bottom() + metrics.height() * 1.2, plot.width(), metrics.height()),
-        Qt::AlignHCenter | Qt::AlignTop, u"Instalment"_s);
+        Qt::AlignHCenter | Qt::AlignTop, QCoreApplication::translate("mg::chart", "Instalment"));
     painter.setPen(QPen(ink, 1.0 * u));
     painter.drawLine(plot.bottomLeft(), plot.bottomRight());
     painter.drawLine(plot.bottomLeft(), plot.topLeft());

@@ -2,24 +2,34 @@
 
 #include "base/Conversions.h"
 
+#include <QCoreApplication>
+
 namespace mg::cli {
 
 using namespace Qt::StringLiterals;
 
 const QList<OptionEntry>& programOptions() {
     static const QList<OptionEntry> entries{
-        {"format", "format", "Output format: text (default), csv, json, pdf or xlsx.", "text"},
+        {"format", "format",
+         QT_TRANSLATE_NOOP("mg::cli", "Output format: text (default), csv, json, pdf or xlsx."),
+         "text"},
         {"keep", "rule",
-         "With extra payments, what stays: emi (default; the instalment stays and the term "
-         "shortens) or term (the term stays and the instalment is recomputed after each extra).",
+         QT_TRANSLATE_NOOP("mg::cli",
+                           "With extra payments, what stays: emi (default; the instalment stays "
+                           "and the term shortens) or term (the term stays and the instalment is "
+                           "recomputed after each extra)."),
          nullptr},
         {"extra", "A@K[-L]",
-         "An extra payment of amount A at instalment K, or at every instalment from K to L. May "
-         "be given more than once; amounts at the same instalment add up.",
+         QT_TRANSLATE_NOOP("mg::cli",
+                           "An extra payment of amount A at instalment K, or at every instalment "
+                           "from K to L. May "
+                           "be given more than once; amounts at the same instalment add up."),
          nullptr},
         {"emi", "amount",
-         "Solve for the one of PRINCIPAL, MONTHS or RATE that is given as \"?\", so that the "
-         "instalment is this amount.",
+         QT_TRANSLATE_NOOP(
+             "mg::cli",
+             "Solve for the one of PRINCIPAL, MONTHS or RATE that is given as \"?\", so that the "
+             "instalment is this amount."),
          nullptr},
     };
     return entries;
@@ -27,76 +37,83 @@ const QList<OptionEntry>& programOptions() {
 
 const QList<PositionalEntry>& positionalArguments() {
     static const QList<PositionalEntry> entries{
-        {"PRINCIPAL", "Principal amount, e.g. 100000; \"?\" to solve for it."},
-        {"MONTHS", "Number of months to pay, e.g. 12; \"?\" to solve for it."},
-        {"RATE", "Annual interest rate in percent, e.g. 12; \"?\" to solve for it."},
-        {"START", "Loan start date, YYYY-MM-DD."},
+        {"PRINCIPAL",
+         QT_TRANSLATE_NOOP("mg::cli", "Principal amount, e.g. 100000; \"?\" to solve for it.")},
+        {"MONTHS",
+         QT_TRANSLATE_NOOP("mg::cli", "Number of months to pay, e.g. 12; \"?\" to solve for it.")},
+        {"RATE",
+         QT_TRANSLATE_NOOP("mg::cli",
+                           "Annual interest rate in percent, e.g. 12; \"?\" to solve for it.")},
+        {"START", QT_TRANSLATE_NOOP("mg::cli", "Loan start date, YYYY-MM-DD.")},
     };
     return entries;
 }
 
 QString helpDescription() {
-    return uR"(Prints the monthly instalment (EMI), the loan end date and the month-by-month
-repayment schedule of a loan, calculated as the Marrowgate window does; plans
-extra payments beside that schedule, and solves for the one unknown input.
-
-PRINCIPAL, MONTHS and RATE (annual, in percent) are read like the window's
-input boxes, under the user's regional settings (LC_ALL, LC_NUMERIC, LC_TIME,
-LANG; the C locale reads as United States English), with the window's checks
-and messages. START is the loan start date, written YYYY-MM-DD. An argument
-that reads as a number is a value, never an option: -1.5, -100000 and (500)
-are values. After "--" every argument is a value.
-
-Extra payments (--extra A@K or A@K-L) make a plan: each instalment pays the
-EMI's interest and principal as the schedule does, then the extra; an extra
-that covers the rest pays the loan off. With --keep emi the instalment stays
-and the loan ends sooner; with --keep term the instalment is recomputed after
-each extra so that the loan still ends on time. A plan shows the column
-"Extra Pmt." and, against the plain schedule, the interest and months saved
-and the plan's end date. Amounts must be above 0, 1 <= K <= L <= MONTHS, and
-the principal above 0.
-
-Solving (--emi AMOUNT with "?" for one input):
-  months     the fewest months whose EMI, rounded to cents, is at most AMOUNT
-  principal  the largest whole-cent principal whose rounded EMI is at most
-             AMOUNT
-  rate       the annual rate, above 0 and up to 1000 %, whose EMI is AMOUNT
-The output is the usual one for the completed inputs, with the solved value.
-
-Formats:
-  text  the EMI, the end date and the schedule aligned as in a saved results
-        file (cells padded, tab-separated), in the user's conventions; a plan
-        adds "Interest Saved:", "Months Saved:" and "Plan End Date:", a solve
-        "Solved Principal:", "Solved Months:" or "Solved Rate:"
-  csv   a header line and one line per row, the totals row last with empty
-        "#" and "Date"; dot decimals and ISO dates whatever the locale
-  json  an object with the inputs, "emi", "endDate" and "rows"; amounts as
-        JSON numbers, dates ISO, the totals row's number and date null; a plan
-        adds "extraPayment" to every row and a "plan" object, a solve a
-        "solved" object
-  pdf   a printable report: the inputs, the EMI, the end date, the totals, a
-        plan's summary beside the plain schedule, a chart of the balance and
-        the cumulative interest, and the schedule over as many pages as it
-        needs; A4 or Letter paper as the user's measurement system has it.
-        Written to standard output, which must not be a terminal
-  xlsx  a spreadsheet file: the schedule with its amounts as numbers and its
-        dates as dates, bold titles over a frozen header row and the totals
-        row; a second sheet with the inputs, the EMI and a plan's summary,
-        and for a plan a chart of its balance. Written to standard output,
-        which must not be a terminal
-
-Examples:
-  marrowgate-schedule 200000 180 7.5 2024-01-31
-  marrowgate-schedule --extra 500@12 --extra 100@1-60 200000 180 7.5 2024-01-31
-  marrowgate-schedule --keep term --extra 10000@24 200000 180 7.5 2024-01-31
-  marrowgate-schedule --emi 1125.75 100000 ? 13.25 2024-01-31
-  marrowgate-schedule --emi 1854.02 ? 180 7.5 2024-01-31
-  marrowgate-schedule --emi 1854.02 200000 180 ? 2024-01-31
-  marrowgate-schedule --format pdf --extra 500@12 200000 180 7.5 2024-01-31 > plan.pdf
-  marrowgate-schedule --format xlsx 200000 180 7.5 2024-01-31 > schedule.xlsx
-
-Exit status: 0 done; 1 the calculation failed, or a solve has no answer; 2
-bad input or usage. The reason goes to standard error.)"_s;
+    // One text, so that a translation can reflow it as a whole.
+    return QCoreApplication::translate(
+        "mg::cli",
+        "Prints the monthly instalment (EMI), the loan end date and the month-by-month\n"
+        "repayment schedule of a loan, calculated as the Marrowgate window does; plans\n"
+        "extra payments beside that schedule, and solves for the one unknown input.\n"
+        "\n"
+        "PRINCIPAL, MONTHS and RATE (annual, in percent) are read like the window's\n"
+        "input boxes, under the user's regional settings (LC_ALL, LC_NUMERIC, LC_TIME,\n"
+        "LANG; the C locale reads as United States English), with the window's checks\n"
+        "and messages. START is the loan start date, written YYYY-MM-DD. An argument\n"
+        "that reads as a number is a value, never an option: -1.5, -100000 and (500)\n"
+        "are values. After \"--\" every argument is a value.\n"
+        "\n"
+        "Extra payments (--extra A@K or A@K-L) make a plan: each instalment pays the\n"
+        "EMI's interest and principal as the schedule does, then the extra; an extra\n"
+        "that covers the rest pays the loan off. With --keep emi the instalment stays\n"
+        "and the loan ends sooner; with --keep term the instalment is recomputed after\n"
+        "each extra so that the loan still ends on time. A plan shows the column\n"
+        "\"Extra Pmt.\" and, against the plain schedule, the interest and months saved\n"
+        "and the plan's end date. Amounts must be above 0, 1 <= K <= L <= MONTHS, and\n"
+        "the principal above 0.\n"
+        "\n"
+        "Solving (--emi AMOUNT with \"?\" for one input):\n"
+        "  months     the fewest months whose EMI, rounded to cents, is at most AMOUNT\n"
+        "  principal  the largest whole-cent principal whose rounded EMI is at most\n"
+        "             AMOUNT\n"
+        "  rate       the annual rate, above 0 and up to 1000 %, whose EMI is AMOUNT\n"
+        "The output is the usual one for the completed inputs, with the solved value.\n"
+        "\n"
+        "Formats:\n"
+        "  text  the EMI, the end date and the schedule aligned as in a saved results\n"
+        "        file (cells padded, tab-separated), in the user's conventions; a plan\n"
+        "        adds \"Interest Saved:\", \"Months Saved:\" and \"Plan End Date:\", a solve\n"
+        "        \"Solved Principal:\", \"Solved Months:\" or \"Solved Rate:\"\n"
+        "  csv   a header line and one line per row, the totals row last with empty\n"
+        "        \"#\" and \"Date\"; dot decimals and ISO dates whatever the locale\n"
+        "  json  an object with the inputs, \"emi\", \"endDate\" and \"rows\"; amounts as\n"
+        "        JSON numbers, dates ISO, the totals row's number and date null; a plan\n"
+        "        adds \"extraPayment\" to every row and a \"plan\" object, a solve a\n"
+        "        \"solved\" object\n"
+        "  pdf   a printable report: the inputs, the EMI, the end date, the totals, a\n"
+        "        plan's summary beside the plain schedule, a chart of the balance and\n"
+        "        the cumulative interest, and the schedule over as many pages as it\n"
+        "        needs, on the paper of LC_PAPER, else /etc/papersize, else the\n"
+        "        language's. Written to standard output, which must not be a terminal\n"
+        "  xlsx  a spreadsheet file: the schedule with its amounts as numbers and its\n"
+        "        dates as dates, bold titles over a frozen header row and the totals\n"
+        "        row; a second sheet with the inputs, the EMI and a plan's summary,\n"
+        "        and for a plan a chart of its balance. Written to standard output,\n"
+        "        which must not be a terminal\n"
+        "\n"
+        "Examples:\n"
+        "  marrowgate-schedule 200000 180 7.5 2024-01-31\n"
+        "  marrowgate-schedule --extra 500@12 --extra 100@1-60 200000 180 7.5 2024-01-31\n"
+        "  marrowgate-schedule --keep term --extra 10000@24 200000 180 7.5 2024-01-31\n"
+        "  marrowgate-schedule --emi 1125.75 100000 ? 13.25 2024-01-31\n"
+        "  marrowgate-schedule --emi 1854.02 ? 180 7.5 2024-01-31\n"
+        "  marrowgate-schedule --emi 1854.02 200000 180 ? 2024-01-31\n"
+        "  marrowgate-schedule --format pdf --extra 500@12 200000 180 7.5 2024-01-31 > plan.pdf\n"
+        "  marrowgate-schedule --format xlsx 200000 180 7.5 2024-01-31 > schedule.xlsx\n"
+        "\n"
+        "Exit status: 0 done; 1 the calculation failed, or a solve has no answer; 2\n"
+        "bad input or usage. The reason goes to standard error.");
 }
 
 void setUpParser(QCommandLineParser& parser) {
@@ -105,7 +122,7 @@ void setUpParser(QCommandLineParser& parser) {
     parser.addVersionOption();
     for (const OptionEntry& entry : programOptions()) {
         QCommandLineOption option(QString::fromLatin1(entry.name),
-                                  QString::fromLatin1(entry.description));
+                                  QCoreApplication::translate("mg::cli", entry.description));
         if (entry.valueName)
             option.setValueName(QString::fromLatin1(entry.valueName));
         if (entry.defaultValue)
@@ -114,7 +131,7 @@ void setUpParser(QCommandLineParser& parser) {
     }
     for (const PositionalEntry& entry : positionalArguments())
         parser.addPositionalArgument(QString::fromLatin1(entry.name),
-                                     QString::fromLatin1(entry.description));
+                                     QCoreApplication::translate("mg::cli", entry.description));
 }
 
 namespace {

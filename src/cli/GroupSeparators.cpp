@@ -28,7 +28,7 @@ std::optional<QString> misplacedGroupSeparator(const QString& text, const Region
         return std::nullopt;
     const QString example = rs.locale().toString(1234.56, 'f', 2);
     return QCoreApplication::translate(
-               "CommandLine",
+               "mg::cli",
                "'%1' is not a number here: its group separator '%2' is misplaced for the "
                "regional settings %3, which write numbers as %4. Write it that way, or run "
                "with LC_NUMERIC=C to write 1234.56.")

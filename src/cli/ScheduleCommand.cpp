@@ -57,7 +57,7 @@ std::optional<QString> failedInputTest(const ScheduleCommand::Inputs& in,
     if (const input_rules::InputTest* test = input_rules::firstFailedInputTest(
             text(planner::Unknown::Principal, in.principal),
             text(planner::Unknown::Months, in.months), text(planner::Unknown::Rate, in.rate)))
-        return QString::fromLatin1(test->message);
+        return QCoreApplication::translate("mg::input_rules", test->message);
     return std::nullopt;
 }
 
@@ -87,12 +87,18 @@ std::variant<ScheduleCommand::Request, Stop> ScheduleCommand::read(const Inputs&
     request.unknown = unknownOf(in, &unknowns);
     const std::optional<planner::Unknown>& unknown = request.unknown;
     if (unknowns > 1)
-        return Stop{kBadInput, u"Only one of PRINCIPAL, MONTHS and RATE can be \"?\"."_s};
-    if (unknown && !in.emi)
-        return Stop{kBadInput, u"Solving for the input given as \"?\" needs --emi AMOUNT."_s};
-    if (!unknown && in.emi)
         return Stop{kBadInput,
-                    u"--emi needs \"?\" in place of one of PRINCIPAL, MONTHS or RATE."_s};
+                    QCoreApplication::translate(
+                        "mg::cli", "Only one of PRINCIPAL, MONTHS and RATE can be \"?\".")};
+    if (unknown && !in.emi)
+        return Stop{kBadInput,
+                    QCoreApplication::translate(
+                        "mg::cli", "Solving for the input given as \"?\" needs --emi AMOUNT.")};
+    if (!unknown && in.emi)
+        return Stop{
+            kBadInput,
+            QCoreApplication::translate(
+                "mg::cli", "--emi needs \"?\" in place of one of PRINCIPAL, MONTHS or RATE.")};
 
     // Group separators the window would read past are refused first.
     QStringList numbers{in.principal, in.months, in.rate, in.emi.value_or(QString())};
@@ -104,18 +110,24 @@ std::variant<ScheduleCommand::Request, Stop> ScheduleCommand::read(const Inputs&
     if (const std::optional<QString> message = failedInputTest(in, unknown))
         return Stop{kBadInput, *message};
     if (in.emi && input_rules::isBlankInput(*in.emi))
-        return Stop{kBadInput, u"You forgot to input the instalment amount."_s};
+        return Stop{kBadInput, QCoreApplication::translate(
+                                   "mg::cli", "You forgot to input the instalment amount.")};
     if (in.emi && !isNumeric(*in.emi))
-        return Stop{kBadInput, u"Instalment amount must be numeric entry."_s};
+        return Stop{kBadInput, QCoreApplication::translate(
+                                   "mg::cli", "Instalment amount must be numeric entry.")};
     const std::optional<QDate> start = isoDay(in.start);
     if (!start)
-        return Stop{kBadInput, u"Loan start date must be a date written as YYYY-MM-DD."_s};
+        return Stop{kBadInput,
+                    QCoreApplication::translate(
+                        "mg::cli", "Loan start date must be a date written as YYYY-MM-DD.")};
 
     request.isPlan = !in.extras.isEmpty() || !in.keep.isEmpty();
     const std::optional<planner::Keep> keep =
         in.keep.isEmpty() ? planner::Keep::Emi : planner::keepNamed(in.keep);
     if (!keep)
-        return Stop{kBadInput, u"Unknown keep rule '%1': use emi or term."_s.arg(in.keep)};
+        return Stop{kBadInput, QCoreApplication::translate(
+                                   "mg::cli", "Unknown keep rule '%1': use emi or term.")
+                                   .arg(in.keep)};
     request.keep = *keep;
     for (const QString& text : in.extras) {
         auto read = planner::readExtraPayment(text);
@@ -158,7 +170,8 @@ std::variant<QByteArray, Stop> ScheduleCommand::compute(const Request& request,
                 planner::firstExtraProblem(request.extras, terms))
             return Stop{kBadInput, problem->message};
         if (!(terms.principal > 0.0))
-            return Stop{kBadInput, u"A plan needs a principal amount above 0."_s};
+            return Stop{kBadInput, QCoreApplication::translate(
+                                       "mg::cli", "A plan needs a principal amount above 0.")};
     }
 
     try {

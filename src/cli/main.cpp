@@ -2,6 +2,7 @@
 // with the same engine, input tests, conversions and aligned layout, and the
 // loan planner's extra payments, solves and printable report.
 #include "BuildConfig.h"
+#include "base/Translations.h"
 #include "cli/CommandLine.h"
 #include "cli/ScheduleCommand.h"
 #include "cli/ScheduleReport.h"
@@ -29,8 +30,8 @@ QTextStream& error(QTextStream& err) {
 
 int usageError(QTextStream& err, const QString& message) {
     error(err) << message << u'\n'
-               << u"Try '%1 --help' for more information."_s.arg(
-                      QCoreApplication::applicationName())
+               << QCoreApplication::translate("mg::cli", "Try '%1 --help' for more information.")
+                      .arg(QCoreApplication::applicationName())
                << u'\n';
     return ScheduleCommand::kBadInput;
 }
@@ -40,9 +41,16 @@ int showVersion() {
     QTextStream out(stdout);
     out << QCoreApplication::applicationName() << u' ' << QCoreApplication::applicationVersion()
         << u'\n' << QString::fromUtf8(mg::build::kCopyright) << u'\n'
-        << u"License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>."_s
-        << u'\n' << u"This is free software: you are free to change and redistribute it."_s << u'\n'
-        << u"There is NO WARRANTY, to the extent permitted by law."_s << u'\n';
+        << QCoreApplication::translate(
+               "mg::cli",
+               "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.")
+        << u'\n'
+        << QCoreApplication::translate(
+               "mg::cli", "This is free software: you are free to change and redistribute it.")
+        << u'\n'
+        << QCoreApplication::translate("mg::cli",
+                                       "There is NO WARRANTY, to the extent permitted by law.")
+        << u'\n';
     return ScheduleCommand::kSuccess;
 }
 
@@ -75,6 +83,7 @@ int main(int argc, char* argv[]) {
     }
     QCoreApplication::setApplicationName(u"marrowgate-schedule"_s);
     QCoreApplication::setApplicationVersion(QString::fromLatin1(mg::build::kVersion));
+    mg::installTranslations();
 
     QCommandLineParser parser;
     mg::cli::setUpParser(parser);
@@ -92,20 +101,28 @@ int main(int argc, char* argv[]) {
     const std::optional<ScheduleReport::Format> chosen =
         ScheduleReport::formatNamed(parser.value(u"format"_s));
     if (!chosen)
-        return usageError(err, u"Unknown format '%1': use text, csv, json, pdf or xlsx."_s.arg(
-                                   parser.value(u"format"_s)));
+        return usageError(err,
+                          QCoreApplication::translate(
+                              "mg::cli", "Unknown format '%1': use text, csv, json, pdf or xlsx.")
+                              .arg(parser.value(u"format"_s)));
     const QStringList values = parser.positionalArguments();
     if (values.size() != 4)
-        return usageError(err, u"Expected 4 arguments (PRINCIPAL MONTHS RATE START), got %1."_s.arg(
-                                   values.size()));
+        return usageError(
+            err, QCoreApplication::translate(
+                     "mg::cli", "Expected 4 arguments (PRINCIPAL MONTHS RATE START), got %1.")
+                     .arg(values.size()));
     const bool binary =
         *chosen == ScheduleReport::Format::Pdf || *chosen == ScheduleReport::Format::Xlsx;
     if (binary && ::isatty(STDOUT_FILENO)) {
         error(err)
             << (*chosen == ScheduleReport::Format::Pdf
-                    ? u"A PDF is not for the terminal: send standard output to a file or a program."_s
-                    : u"A spreadsheet file is not for the terminal: send standard output to a "
-                      u"file or a program."_s)
+                    ? QCoreApplication::translate("mg::cli",
+                                                  "A PDF is not for the terminal: send standard "
+                                                  "output to a file or a program.")
+                    : QCoreApplication::translate(
+                          "mg::cli",
+                          "A spreadsheet file is not for the terminal: send standard output to a "
+                          "file or a program."))
             << u'\n';
         return ScheduleCommand::kBadInput;
     }
@@ -123,7 +140,8 @@ int main(int argc, char* argv[]) {
         QFile out;
         if (!out.open(stdout, QIODevice::WriteOnly) || out.write(output) != output.size() ||
             !out.flush()) {
-            error(err) << u"Cannot write to standard output."_s << u'\n';
+            error(err) << QCoreApplication::translate("mg::cli", "Cannot write to standard output.")
+                       << u'\n';
             return ScheduleCommand::kCalculationFailed;
         }
     }

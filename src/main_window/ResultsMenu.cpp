@@ -41,11 +41,11 @@ ResultsMenu::ResultsMenu(Form1& form)
     m_saveText = action(u"Save Results As Text File"_s, [this] { m_form.PushButton9_Click(); });
     m_export = action(u"Save Results As Excel File"_s, [this] { m_form.PushButton13_Click(); });
     m_clear = action(u"Clear Results"_s, [this] { m_form.PushButton10_Click(); });
-    m_print = action(u"Print\u2026"_s, [this] { mnuPrint_Click(); });
-    m_savePdf = action(u"Save As PDF\u2026"_s, [this] { mnuSaveAsPdf_Click(); });
+    m_print = action(tr("Print\u2026"), [this] { mnuPrint_Click(); });
+    m_savePdf = action(tr("Save As PDF\u2026"), [this] { mnuSaveAsPdf_Click(); });
     m_saveWorkbook =
         action(tr("Save As Spreadsheet File\u2026"), [this] { mnuSaveAsSpreadsheet_Click(); });
-    m_plan = action(u"Plan Extra Payments\u2026"_s, [this] { mnuPlanExtraPayments_Click(); });
+    m_plan = action(tr("Plan Extra Payments\u2026"), [this] { mnuPlanExtraPayments_Click(); });
     m_about = action(tr("About Marrowgate"), [this] { platform::AboutBox::show(&m_form); });
     m_print->setShortcut(QKeySequence::Print);
     m_plan->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
@@ -56,7 +56,7 @@ ResultsMenu::ResultsMenu(Form1& form)
 
     m_menu = new QMenu(&m_form);
     m_menu->setObjectName(u"ResultsContextMenu"_s);
-    m_menu->setAccessibleName(u"Results"_s);
+    m_menu->setAccessibleName(tr("Results"));
     m_menu->addActions({m_copy, m_saveText, m_export, m_clear});
     m_menu->addSeparator();
     m_menu->addActions({m_print, m_savePdf, m_saveWorkbook});
@@ -116,13 +116,13 @@ void ResultsMenu::mnuPrint_Click() {
     trap.run(100, [&] { data = report::reportOfGrid(m_form.results(), m_form.reportInputs()); });
     if (!data)
         return;
-    trap.run(102, [&] { report::previewReport(&m_form, *data, u"Print Preview - Marrowgate"_s); });
+    trap.run(102, [&] { report::previewReport(&m_form, *data, tr("Print Preview - Marrowgate")); });
 }
 
 void ResultsMenu::mnuSaveAsPdf_Click() {
     CommandTrap trap(&m_form, u"mnuSaveAsPdf_Click"_s);
     QString path;
-    trap.run(100, [&] { path = report::askForPdfPath(*m_pdfDialog, u"Loan Schedule.pdf"_s); });
+    trap.run(100, [&] { path = report::askForPdfPath(*m_pdfDialog, tr("Loan Schedule.pdf")); });
     if (path.isEmpty()) // 102
         return;
     trap.run(104, [&] { m_form.setMousePointer(Form1::kBusyPointer); });

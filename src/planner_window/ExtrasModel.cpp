@@ -8,7 +8,10 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-constexpr std::array<const char*, 3> kTitles{"Amount", "First Month", "Last Month"};
+constexpr std::array<const char*, 3> kTitles{
+    QT_TRANSLATE_NOOP("mg::planner_window::ExtrasModel", "Amount"),
+    QT_TRANSLATE_NOOP("mg::planner_window::ExtrasModel", "First Month"),
+    QT_TRANSLATE_NOOP("mg::planner_window::ExtrasModel", "Last Month")};
 
 QString& cell(ExtraRow& row, int column) {
     return column == 0 ? row.amount : column == 1 ? row.first : row.last;
@@ -111,7 +114,7 @@ QVariant ExtrasModel::data(const QModelIndex& index, int role) const {
         if (problem)
             return problem->message;
         return index.column() == 2 && cell(row, 2).trimmed().isEmpty()
-                   ? u"Empty: the extra is paid at the first month only"_s
+                   ? tr("Empty: the extra is paid at the first month only")
                    : QVariant();
     default:
         return {};
@@ -135,7 +138,7 @@ QVariant ExtrasModel::headerData(int section, Qt::Orientation orientation, int r
         return {};
     if (orientation == Qt::Horizontal)
         return section >= 0 && section < static_cast<int>(kTitles.size())
-                   ? QString::fromLatin1(kTitles[static_cast<std::size_t>(section)])
+                   ? tr(kTitles[static_cast<std::size_t>(section)])
                    : QVariant();
     return section + 1;
 }

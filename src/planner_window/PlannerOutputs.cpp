@@ -44,9 +44,9 @@ void PlannerWindow::printPlan() {
     try {
         const report::ReportData data =
             report::reportOfPlan(*m_shown.planner, m_shown.plan, m_shown.extras, m_shown.solved);
-        report::previewReport(this, data, u"Print Preview - "_s + windowTitle());
+        report::previewReport(this, data, tr("Print Preview - %1").arg(windowTitle()));
     } catch (const std::exception& failure) {
-        showFailure(this, u"The plan could not be printed."_s, failure);
+        showFailure(this, tr("The plan could not be printed."), failure);
     }
 }
 
@@ -54,7 +54,7 @@ void PlannerWindow::savePlanAsPdf() {
     if (!hasResults())
         return;
     try {
-        const QString path = report::askForPdfPath(*m_pdfDialog, u"Loan Plan.pdf"_s);
+        const QString path = report::askForPdfPath(*m_pdfDialog, tr("Loan Plan.pdf"));
         if (path.isEmpty())
             return;
         setCursor(Qt::WaitCursor);
@@ -64,7 +64,7 @@ void PlannerWindow::savePlanAsPdf() {
         unsetCursor();
     } catch (const std::exception& failure) {
         unsetCursor();
-        showFailure(this, u"The plan could not be saved as a PDF."_s, failure);
+        showFailure(this, tr("The plan could not be saved as a PDF."), failure);
     }
 }
 
@@ -98,7 +98,7 @@ void PlannerWindow::copyPlan() {
         platform::Clipboard::Clear();
         platform::Clipboard::SetText(text);
     } catch (const std::exception& failure) {
-        showFailure(this, u"The plan could not be copied."_s, failure);
+        showFailure(this, tr("The plan could not be copied."), failure);
     }
 }
 

@@ -85,11 +85,11 @@ void PlannerWindow::recalculate() {
     showSolved(loan);
     const ExtrasReading extras = readExtras(m_extras->rows(), loan.terms ? &*loan.terms : nullptr);
     markExtras(extras.problems);
-    const QString kept = hasResults() ? u" The results are those of the last entries that could "
-                                        u"be used."_s
-                                      : QString();
+    const QString kept =
+        hasResults() ? u" "_s + tr("The results are those of the last entries that could be used.")
+                     : QString();
     if (!loan.terms || !extras.problems.isEmpty()) {
-        setStatus(u"Not recalculated: an entry marked in red cannot be used."_s + kept);
+        setStatus(tr("Not recalculated: an entry marked in red cannot be used.") + kept);
         return;
     }
     try {
@@ -98,8 +98,9 @@ void PlannerWindow::recalculate() {
             m_shown.planner.emplace(std::move(made));
         }
     } catch (const std::exception& failure) {
-        setStatus(u"Not recalculated: the loan cannot be calculated with these entries ("_s +
-                  descriptionOf(failure) + u")."_s + kept);
+        setStatus(tr("Not recalculated: the loan cannot be calculated with these entries (%1).")
+                      .arg(descriptionOf(failure)) +
+                  kept);
         return;
     }
     m_schedule->beginPlanChange();
@@ -108,8 +109,8 @@ void PlannerWindow::recalculate() {
     } catch (const std::exception& failure) {
         m_schedule->endPlanChange(nullptr);
         clearResults();
-        setStatus(u"The plan cannot be calculated with these entries ("_s + descriptionOf(failure) +
-                  u")."_s);
+        setStatus(tr("The plan cannot be calculated with these entries (%1).")
+                      .arg(descriptionOf(failure)));
         return;
     }
     m_schedule->endPlanChange(&m_shown.plan);
@@ -192,13 +193,13 @@ void PlannerWindow::showResults() {
         const double value = m_shown.solved->value;
         switch (m_shown.solved->input) {
         case planner::Unknown::Months:
-            status = u"Solved: %1 months to pay."_s.arg(locale.toString(static_cast<int>(value)));
+            status = tr("Solved: %1 months to pay.").arg(locale.toString(static_cast<int>(value)));
             break;
         case planner::Unknown::Principal:
-            status = u"Solved: a principal amount of %1."_s.arg(report::amountText(value));
+            status = tr("Solved: a principal amount of %1.").arg(report::amountText(value));
             break;
         case planner::Unknown::Rate:
-            status = u"Solved: an interest rate of %1 %."_s.arg(numberToText(value));
+            status = tr("Solved: an interest rate of %1 %.").arg(numberToText(value));
             break;
         }
     }

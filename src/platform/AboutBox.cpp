@@ -25,19 +25,20 @@ AboutRequest AboutBox::request() {
     const QStringList paragraphs{
         u"<b>Marrowgate %1</b>"_s.arg(QString::fromLatin1(build::kVersion)),
         QCoreApplication::translate(
-            "AboutBox", "A loan repayment calculator: the monthly instalment, the end date and the "
-                        "schedule of a loan, and what extra payments save."),
+            "mg::platform::AboutBox",
+            "A loan repayment calculator: the monthly instalment, the end date and the "
+            "schedule of a loan, and what extra payments save."),
         QString::fromUtf8(build::kCopyright).toHtmlEscaped(),
         QCoreApplication::translate(
-            "AboutBox",
+            "mg::platform::AboutBox",
             "Marrowgate is free software under the GNU General Public License, version 3 or "
             "later (%1). It comes with ABSOLUTELY NO WARRANTY.")
             .arg(QString::fromLatin1(build::kLicence)),
         u"<a href=\"%1\">%1</a>"_s.arg(home),
-        QCoreApplication::translate("AboutBox", "Built with Qt %1, running on Qt %2.")
+        QCoreApplication::translate("mg::platform::AboutBox", "Built with Qt %1, running on Qt %2.")
             .arg(QString::fromLatin1(QT_VERSION_STR), QString::fromLatin1(qVersion())),
     };
-    return {QCoreApplication::translate("AboutBox", "About Marrowgate"),
+    return {QCoreApplication::translate("mg::platform::AboutBox", "About Marrowgate"),
             u"<p>"_s + paragraphs.join(u"</p><p>"_s) + u"</p>"_s};
 }
 

@@ -4,6 +4,7 @@
 #include "report/ReportLayout.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QPageLayout>
 #include <QPainter>
@@ -103,12 +104,14 @@ QByteArray pdfReport(const ReportData& data) {
         writer.setCreator(u"Marrowgate"_s);
         QPainter painter;
         if (!painter.begin(&writer))
-            throw Failure(31001, failures::runtimeSource(), u"The PDF could not be made."_s);
+            throw Failure(31001, failures::runtimeSource(),
+                          QCoreApplication::translate("mg::report", "The PDF could not be made."));
         const ReportLayout layout(data, writer);
         const bool printed = layout.print(painter, writer);
         painter.end();
         if (!printed)
-            throw Failure(31001, failures::runtimeSource(), u"The PDF could not be made."_s);
+            throw Failure(31001, failures::runtimeSource(),
+                          QCoreApplication::translate("mg::report", "The PDF could not be made."));
     }
     return bytes;
 }

@@ -23,9 +23,10 @@ constexpr double kFirstSheetDate = 61.0;
 constexpr double kPadding = 2.0;
 
 Failure workbookFailure(const QString& reason) {
-    return {kWorkbookFailure, failures::runtimeSource(),
-            QCoreApplication::translate("Workbook", "The spreadsheet file could not be made (%1).")
-                .arg(reason)};
+    return {
+        kWorkbookFailure, failures::runtimeSource(),
+        QCoreApplication::translate("mg::workbook", "The spreadsheet file could not be made (%1).")
+            .arg(reason)};
 }
 
 void check(lxw_error error) {
@@ -162,7 +163,7 @@ QByteArray xlsxFile(const WorkbookData& data, const results::ListViewData& grid)
     options.tmpdir = scratch.data();
     lxw_workbook* book = workbook_new_opt(path.constData(), &options);
     if (!book)
-        throw workbookFailure(QCoreApplication::translate("Workbook", "out of memory"));
+        throw workbookFailure(QCoreApplication::translate("mg::workbook", "out of memory"));
     // The workbook is freed by its closing, also on a failure on the way.
     struct Closer {
         lxw_workbook* book;
@@ -194,7 +195,7 @@ QByteArray xlsxFile(const WorkbookData& data, const results::ListViewData& grid)
     lxw_worksheet* table = workbook_add_worksheet(book, writer.text(tableName));
     if (!table)
         throw workbookFailure(
-            QCoreApplication::translate("Workbook", "no sheet %1").arg(tableName));
+            QCoreApplication::translate("mg::workbook", "no sheet %1").arg(tableName));
     const int columns = grid.columnHeaderCount();
     int balanceColumn = -1;
     for (int column = 1; column <= columns; ++column) {
@@ -222,9 +223,9 @@ QByteArray xlsxFile(const WorkbookData& data, const results::ListViewData& grid)
 
     // The summary: a label and its value, or the schedule's and the plan's.
     lxw_worksheet* summary = workbook_add_worksheet(
-        book, writer.text(sheetName(QCoreApplication::translate("Workbook", "Summary"))));
+        book, writer.text(sheetName(QCoreApplication::translate("mg::workbook", "Summary"))));
     if (!summary)
-        throw workbookFailure(QCoreApplication::translate("Workbook", "no summary sheet"));
+        throw workbookFailure(QCoreApplication::translate("mg::workbook", "no summary sheet"));
     lxw_row_t line = 0;
     if (!data.summaryTitles.isEmpty()) {
         for (qsizetype i = 0; i < data.summaryTitles.size(); ++i)
@@ -244,17 +245,17 @@ QByteArray xlsxFile(const WorkbookData& data, const results::ListViewData& grid)
     if (data.balanceChart && balanceColumn >= 0 && lastInstalment > 0) {
         lxw_chart* chart = workbook_add_chart(book, LXW_CHART_LINE);
         if (!chart)
-            throw workbookFailure(QCoreApplication::translate("Workbook", "no chart"));
+            throw workbookFailure(QCoreApplication::translate("mg::workbook", "no chart"));
         lxw_chart_series* balance = chart_add_series(chart, nullptr, nullptr);
         const char* sheet = writer.text(tableName);
         chart_series_set_categories(balance, sheet, 1, 0, lastInstalment, 0);
         chart_series_set_values(balance, sheet, 1, static_cast<lxw_col_t>(balanceColumn),
                                 lastInstalment, static_cast<lxw_col_t>(balanceColumn));
-        const char* name = writer.text(QCoreApplication::translate("Workbook", "Balance"));
+        const char* name = writer.text(QCoreApplication::translate("mg::workbook", "Balance"));
         chart_series_set_name(balance, name);
         chart_title_set_name(chart, name);
         chart_axis_set_name(chart->x_axis,
-                            writer.text(QCoreApplication::translate("Workbook", "Instalment")));
+                            writer.text(QCoreApplication::translate("mg::workbook", "Instalment")));
         chart_legend_set_position(chart, LXW_CHART_LEGEND_NONE);
         check(worksheet_insert_chart(summary, line + 1, 0, chart));
     }

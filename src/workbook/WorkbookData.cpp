@@ -13,7 +13,7 @@ using planner::Unknown;
 using results::ListCell;
 
 QString tr(const char* text) {
-    return QCoreApplication::translate("Workbook", text);
+    return QCoreApplication::translate("mg::workbook", text);
 }
 
 ListCell number(double value) {
@@ -25,20 +25,21 @@ QList<SummaryLine> inputsOf(double principal, int months, double rate, double st
                             const std::optional<planner::Solved>& solved) {
     const auto label = [&](Unknown input, const QString& text) {
         return solved && solved->input == input
-                   ? QCoreApplication::translate("Workbook", "%1 (solved)").arg(text)
+                   ? QCoreApplication::translate("mg::workbook", "%1 (solved)").arg(text)
                    : text;
     };
     return {
-        {label(Unknown::Principal, QCoreApplication::translate("Workbook", "Principal amount")),
+        {label(Unknown::Principal, QCoreApplication::translate("mg::workbook", "Principal amount")),
          number(principal),
          {}},
-        {label(Unknown::Months, QCoreApplication::translate("Workbook", "Months to pay")),
+        {label(Unknown::Months, QCoreApplication::translate("mg::workbook", "Months to pay")),
          number(months),
          {}},
-        {label(Unknown::Rate, QCoreApplication::translate("Workbook", "Annual interest rate (%)")),
+        {label(Unknown::Rate,
+               QCoreApplication::translate("mg::workbook", "Annual interest rate (%)")),
          number(rate),
          {}},
-        {QCoreApplication::translate("Workbook", "Start date"), ListCell::date(start), {}},
+        {QCoreApplication::translate("mg::workbook", "Start date"), ListCell::date(start), {}},
     };
 }
 
@@ -63,19 +64,19 @@ WorkbookData workbookOfSchedule(const engine::clsLoanCalculator& calculator,
     const engine::ScheduleCollection& schedule = *calculator.getScheduleData();
     const engine::clsSchedule& totals = *schedule.Item(schedule.Count());
     WorkbookData data;
-    data.tableSheet = QCoreApplication::translate("Workbook", "Schedule");
+    data.tableSheet = QCoreApplication::translate("mg::workbook", "Schedule");
     data.summary = inputsOf(loan.PrincipleAmount(), loan.Tenure(), loan.InterestRate(),
                             loan.StartDate(), solved);
-    data.summary << SummaryLine{QCoreApplication::translate("Workbook", "EMI"),
+    data.summary << SummaryLine{QCoreApplication::translate("mg::workbook", "EMI"),
                                 number(calculator.getEMIAmount()),
                                 {}}
-                 << SummaryLine{QCoreApplication::translate("Workbook", "End date"),
+                 << SummaryLine{QCoreApplication::translate("mg::workbook", "End date"),
                                 ListCell::date(loan.EndDate()),
                                 {}}
-                 << SummaryLine{QCoreApplication::translate("Workbook", "Total interest"),
+                 << SummaryLine{QCoreApplication::translate("mg::workbook", "Total interest"),
                                 number(totals.InterestAmount()),
                                 {}}
-                 << SummaryLine{QCoreApplication::translate("Workbook", "Total paid"),
+                 << SummaryLine{QCoreApplication::translate("mg::workbook", "Total paid"),
                                 number(totals.ClosingBalance()),
                                 {}};
     return data;
@@ -87,61 +88,65 @@ WorkbookData workbookOfPlan(const planner::LoanPlanner& planner, const planner::
     const planner::LoanTerms& terms = planner.terms();
     const planner::Baseline& baseline = planner.baseline();
     WorkbookData data;
-    data.tableSheet = QCoreApplication::translate("Workbook", "Plan");
+    data.tableSheet = QCoreApplication::translate("mg::workbook", "Plan");
     data.summary = inputsOf(terms.principal, terms.months, terms.rate, terms.startDate, solved);
     QStringList written;
     for (const planner::ExtraPayment& extra : extras)
         written << (extra.text.isEmpty() ? extra.written() : extra.text);
-    data.summary << SummaryLine{QCoreApplication::translate("Workbook", "Extra payments"),
+    data.summary << SummaryLine{QCoreApplication::translate("mg::workbook", "Extra payments"),
                                 ListCell(written.isEmpty()
-                                             ? QCoreApplication::translate("Workbook", "none")
+                                             ? QCoreApplication::translate("mg::workbook", "none")
                                              : written.join(u", "_s)),
                                 {}}
-                 << SummaryLine{QCoreApplication::translate("Workbook", "Keep"),
-                                ListCell(plan.keep == planner::Keep::Term
-                                             ? QCoreApplication::translate(
-                                                   "Workbook", "the term (lower instalment)")
-                                             : QCoreApplication::translate(
-                                                   "Workbook", "the instalment (shorter term)")),
-                                {}};
-    data.summaryTitles = {QCoreApplication::translate("Workbook", "Schedule"),
-                          QCoreApplication::translate("Workbook", "Plan")};
+                 << SummaryLine{
+                        QCoreApplication::translate("mg::workbook", "Keep"),
+                        ListCell(plan.keep == planner::Keep::Term
+                                     ? QCoreApplication::translate("mg::workbook",
+                                                                   "the term (lower instalment)")
+                                     : QCoreApplication::translate(
+                                           "mg::workbook", "the instalment (shorter term)")),
+                        {}};
+    data.summaryTitles = {QCoreApplication::translate("mg::workbook", "Schedule"),
+                          QCoreApplication::translate("mg::workbook", "Plan")};
     const auto both = [&](const char* label, ListCell schedule, ListCell planned) {
         data.summary << SummaryLine{tr(label), std::move(schedule), std::move(planned)};
     };
-    both(QT_TRANSLATE_NOOP("Workbook", "EMI"), number(baseline.emi), number(plan.lastEmi));
-    both(QT_TRANSLATE_NOOP("Workbook", "Instalments"), number(baseline.instalments),
+    both(QT_TRANSLATE_NOOP("mg::workbook", "EMI"), number(baseline.emi), number(plan.lastEmi));
+    both(QT_TRANSLATE_NOOP("mg::workbook", "Instalments"), number(baseline.instalments),
          number(static_cast<double>(plan.rows.size())));
-    both(QT_TRANSLATE_NOOP("Workbook", "End date"), ListCell::date(baseline.endDate),
+    both(QT_TRANSLATE_NOOP("mg::workbook", "End date"), ListCell::date(baseline.endDate),
          ListCell::date(plan.endDate));
-    both(QT_TRANSLATE_NOOP("Workbook", "Total interest"), number(baseline.totalInterest),
+    both(QT_TRANSLATE_NOOP("mg::workbook", "Total interest"), number(baseline.totalInterest),
          number(plan.totals.interest));
-    both(QT_TRANSLATE_NOOP("Workbook", "Total extra payments"), number(0.0),
+    both(QT_TRANSLATE_NOOP("mg::workbook", "Total extra payments"), number(0.0),
          number(plan.totals.extra));
-    both(QT_TRANSLATE_NOOP("Workbook", "Total paid"), number(baseline.totalPaid),
+    both(QT_TRANSLATE_NOOP("mg::workbook", "Total paid"), number(baseline.totalPaid),
          number(plan.totals.paid));
-    both(QT_TRANSLATE_NOOP("Workbook", "Interest saved"), ListCell(), number(plan.interestSaved));
-    both(QT_TRANSLATE_NOOP("Workbook", "Months saved"), ListCell(), number(plan.monthsSaved));
+    both(QT_TRANSLATE_NOOP("mg::workbook", "Interest saved"), ListCell(),
+         number(plan.interestSaved));
+    both(QT_TRANSLATE_NOOP("mg::workbook", "Months saved"), ListCell(), number(plan.monthsSaved));
     data.balanceChart = true;
     return data;
 }
 
 WorkbookData workbookOfGrid(const report::GridInputs& inputs) {
     WorkbookData data;
-    data.tableSheet = QCoreApplication::translate("Workbook", "Schedule");
+    data.tableSheet = QCoreApplication::translate("mg::workbook", "Schedule");
     data.summary = {
-        {QCoreApplication::translate("Workbook", "Principal amount"),
+        {QCoreApplication::translate("mg::workbook", "Principal amount"),
          cellOf(inputs.principal, false),
          {}},
-        {QCoreApplication::translate("Workbook", "Months to pay"),
+        {QCoreApplication::translate("mg::workbook", "Months to pay"),
          cellOf(inputs.months, false),
          {}},
-        {QCoreApplication::translate("Workbook", "Annual interest rate (%)"),
+        {QCoreApplication::translate("mg::workbook", "Annual interest rate (%)"),
          cellOf(inputs.rate, false),
          {}},
-        {QCoreApplication::translate("Workbook", "Start date"), cellOf(inputs.startDate, true), {}},
-        {QCoreApplication::translate("Workbook", "EMI"), cellOf(inputs.emi, false), {}},
-        {QCoreApplication::translate("Workbook", "End date"), cellOf(inputs.endDate, true), {}},
+        {QCoreApplication::translate("mg::workbook", "Start date"),
+         cellOf(inputs.startDate, true),
+         {}},
+        {QCoreApplication::translate("mg::workbook", "EMI"), cellOf(inputs.emi, false), {}},
+        {QCoreApplication::translate("mg::workbook", "End date"), cellOf(inputs.endDate, true), {}},
     };
     return data;
 }

@@ -12,8 +12,8 @@ using namespace Qt::StringLiterals;
 QString askForWorkbookPath(platform::SaveDialog& dialog, const QString& offeredName) {
     if (dialog.Filter().isEmpty())
         dialog.setFileName(offeredName); // later uses offer the last name chosen
-    dialog.setDialogTitle(QCoreApplication::translate("Workbook", "Save As Spreadsheet File"));
-    dialog.setFilter(QCoreApplication::translate("Workbook", "Excel Workbook (*.xlsx)") +
+    dialog.setDialogTitle(QCoreApplication::translate("mg::workbook", "Save As Spreadsheet File"));
+    dialog.setFilter(QCoreApplication::translate("mg::workbook", "Excel Workbook (*.xlsx)") +
                      u"|*.xlsx|"_s);
     dialog.ShowSave();
     return dialog.FileName();

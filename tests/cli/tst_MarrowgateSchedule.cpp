@@ -38,6 +38,8 @@ private Q_SLOTS:
     void misplacedGroupSeparators();
     void negativeValues_data();
     void negativeValues();
+    void germanUser_data();
+    void germanUser();
 };
 
 void TestMarrowgateSchedule::textFormat_data() {
@@ -442,6 +444,47 @@ void TestMarrowgateSchedule::negativeValues() {
         QCOMPARE(run.exitCode, kSuccess);
         QCOMPARE(linesOf(run.out).value(0), firstLine);
     }
+}
+
+// A German user (LC_ALL de_DE, no LANGUAGE): the help and the messages are
+// German, the input tests' and the planner's included; the schedule's text
+// keeps its English words, as a saved results file does, in German numbers.
+void TestMarrowgateSchedule::germanUser_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("printed"); // in standard output, else in standard error
+    const QStringList loan{u"100000"_s, u"12"_s, u"12"_s, u"2024-01-31"_s};
+    QTest::newRow("help") << QStringList{u"--help"_s} << kSuccess
+                          << u"\nGibt die Monatsrate (EMI), das Enddatum und den monatlichen "
+                             u"Tilgungsplan eines\n"_s;
+    QTest::newRow("an input test")
+        << QStringList{u" "_s, u"12"_s, u"12"_s, u"2024-01-31"_s} << kBadInput
+        << u"Sie haben vergessen, den Darlehensbetrag einzugeben.\n"_s;
+    QTest::newRow("a misplaced group separator")
+        << QStringList{u"100000.50"_s, u"12"_s, u"12"_s, u"2024-01-31"_s} << kBadInput
+        << u"„100000.50“ ist hier keine Zahl"_s;
+    QTest::newRow("an extra payment after the last instalment")
+        << QStringList{u"--extra"_s, u"500@13"_s} + loan << kBadInput
+        << u"Sondertilgung „500@13“: das Darlehen hat nur 12 Raten.\n"_s;
+    QTest::newRow("usage") << QStringList{u"100000"_s} << kBadInput
+                           << u"4 Argumente erwartet (PRINCIPAL MONTHS RATE "
+                              u"START), erhalten: 1.\n„marrowgate-schedule --help“ gibt weitere "
+                              u"Auskunft.\n"_s;
+    QTest::newRow("the schedule's words stay")
+        << loan << kSuccess << u"EMI Amount: 8884,88\nLoan End Date: 31.01.2025\n"_s;
+}
+
+void TestMarrowgateSchedule::germanUser() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, printed);
+    const Run run = runSchedule(arguments, u"de_DE.UTF-8"_s, QString());
+    MG_VERIFY_RUN(run);
+    QCOMPARE(run.exitCode, exitCode);
+    const QString& shown = exitCode == kSuccess ? run.out : run.err;
+    QVERIFY2(shown.contains(printed), qPrintable(shown));
+    if (exitCode != kSuccess)
+        QVERIFY2(shown.startsWith(u"marrowgate-schedule: "_s), qPrintable(shown));
 }
 
 QTEST_GUILESS_MAIN(TestMarrowgateSchedule)

@@ -22,7 +22,8 @@ QJsonObject jsonOf(const Run& run) {
 
 QByteArray pdfOf(const QStringList& arguments, const QString& locale, Run* run) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(u"LC_ALL"_s, locale);
+    environment.insert(u"LC_ALL"_s, locale); // the language too: the report is translated
+    environment.remove(u"LANGUAGE"_s);
     environment.remove(u"QT_QPA_PLATFORM"_s); // the program needs no display of its own
     environment.remove(u"DISPLAY"_s);
     QProcess process;
@@ -260,21 +261,28 @@ void TestPlannerCommandLine::pdfReport_data() {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("paper");
     QTest::addColumn<QStringList>("figures");
+    QTest::addColumn<QString>("pageOf");
 
     QTest::newRow("en_US") << u"en_US.UTF-8"_s << u"letter"_s
                            << QStringList{u"EMI:\\s+1,854.02"_s, u"End date:\\s+1/31/2039"_s,
                                           u"Interest saved\\s+1,842.23"_s, u"Months saved\\s+1"_s,
-                                          u"Total interest\\s+133,724.53\\s+131,882.30"_s};
+                                          u"Total interest\\s+133,724.53\\s+131,882.30"_s}
+                           << u"Page %1 of %2"_s;
+    // In German, the report's own words too; the schedule's column titles stay.
     QTest::newRow("de_DE") << u"de_DE.UTF-8"_s << u"A4"_s
-                           << QStringList{u"EMI:\\s+1.854,02"_s, u"End date:\\s+31.01.2039"_s,
-                                          u"Interest saved\\s+1.842,23"_s, u"Months saved\\s+1"_s,
-                                          u"Total interest\\s+133.724,53\\s+131.882,30"_s};
+                           << QStringList{u"Monatsrate:\\s+1.854,02"_s,
+                                          u"Enddatum:\\s+31.01.2039"_s,
+                                          u"Ersparte Zinsen\\s+1.842,23"_s,
+                                          u"Ersparte Monate\\s+1"_s,
+                                          u"Zinsen gesamt\\s+133.724,53\\s+131.882,30"_s}
+                           << u"Seite %1 von %2"_s;
 }
 
 void TestPlannerCommandLine::pdfReport() {
     QFETCH(QString, locale);
     QFETCH(QString, paper);
     QFETCH(QStringList, figures);
+    QFETCH(QString, pageOf);
 
     Run run;
     const QByteArray pdf =
@@ -294,7 +302,7 @@ void TestPlannerCommandLine::pdfReport() {
         QVERIFY2(text.contains(QRegularExpression(figure)), qPrintable(figure + u"\n"_s + text));
     for (int page = 1; page <= pages; ++page) {
         const QString one = mgtest::pdfText(pdf, page);
-        QVERIFY(one.contains(u"Page %1 of %2"_s.arg(page).arg(pages)));
+        QVERIFY(one.contains(pageOf.arg(page).arg(pages)));
         QVERIFY(one.contains(u"Extra Pmt."_s) && one.contains(u"Principle Amt."_s));
     }
 }
