@@ -22,6 +22,8 @@ packages=(
   # the Wayland test: a real compositor, its clipboard, and the program driven by name over
   # the accessibility bus (a session bus of its own, at-spi, Python's Atspi bindings)
   weston wl-clipboard dbus-bin at-spi2-core gir1.2-atspi-2.0 python3-gi
+  # the README's dark-theme picture (scripts/readme-screenshots.sh)
+  qt6ct
   # spreadsheet export through LibreOffice Calc over UNO; the locales its tests run under
   libreoffice-calc libreoffice-dev locales
   # benchmarks, fuzzing, static checks, packaging
