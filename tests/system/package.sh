@@ -2,10 +2,10 @@
 # Builds the Debian package from a build tree, checks it with lintian, its
 # manual pages, copyright, metadata and desktop files, its layout (the
 # programs alone in /usr/bin, the examples with the documentation) and, for a
-# hardened build, its programs and plug-in with hardening-check; starts the
-# packaged program on the virtual display, checks that its window carries the
-# application id, calculates the worked example and closes it, then removes
-# it again.
+# hardened build, its programs and plug-in with hardening-check; that both
+# programs carry their German translation; starts the packaged program on the
+# virtual display, checks that its window carries the application id,
+# calculates the worked example and closes it, then removes it again.
 # As root under CI the package is really installed with apt-get and removed;
 # elsewhere it is unpacked into a scratch root.
 # Run: on_display.sh package.sh BUILD_DIR BARE_WINDOW APP_ID HARDENED
@@ -98,6 +98,13 @@ if [ "$hardened" = ON ]; then
 else
   echo "not a hardened build (MG_HARDENING off): hardening-check skipped"
 fi
+
+# The programs carry their translations: a German user's help is German.
+for p in marrowgate marrowgate-schedule; do
+  help=$(env -u LANGUAGE LC_ALL=de_DE.UTF-8 "$root/usr/bin/$p" --help 2>&1) ||
+    fail "$p --help failed: $help"
+  grep -q 'Rückgabewert' <<<"$help" || fail "$p --help is not German under de_DE: $help"
+done
 
 program=$root/usr/bin/marrowgate
 if [ "$(id -u)" = 0 ] && [ "${CI:-}" = true ]; then
