@@ -55,7 +55,6 @@ struct PlannerLoan {
 class PlannerWindow : public QWidget {
     Q_OBJECT
 public:
-    static constexpr const char* kTitle = "Loan Planner - Marrowgate";
     // The settings store's section of the planner.
     static constexpr QLatin1String kSection{"Planner"};
 
