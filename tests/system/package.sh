@@ -87,13 +87,31 @@ grep -q ">$app_id.desktop</launchable>" "$metainfo" || fail "AppStream launches 
 if [ "$hardened" = ON ]; then
   command -v hardening-check >/dev/null || fail "hardening-check is not installed (devscripts)"
   mapfile -t binaries < <(cd "$root" && find usr/bin usr/lib -type f \( -perm -u+x -o -name '*.so' \) | sort)
-  [ "${#binaries[@]}" -ge 2 ] || fail "no programs to check: ${binaries[*]}"
+  [ "${#binaries[@]}" -ge 3 ] || fail "not both programs and the plug-in: ${binaries[*]}"
   for f in "${binaries[@]}"; do
     # Debian 12's dpkg-buildflags adds no control-flow protection (-fcf-protection):
-    # that check is left out, the others must all pass.
-    hardening-check --nocfprotection "$root/$f" >"$work/hardening.log" 2>&1 ||
+    # that check is left out. hardening-check's _FORTIFY_SOURCE test looks for a
+    # checked call (__memcpy_chk, ...) in the binary; the compiler makes one only
+    # where it knows the buffer's size, and the window program has no such call
+    # (only memcpy, memmove and memset of sizes known at run time), so that test
+    # cannot tell of it. The compile commands below tell for every binary.
+    hardening-check --nocfprotection --nofortify "$root/$f" >"$work/hardening.log" 2>&1 ||
       { cat "$work/hardening.log"; fail "$f is not hardened"; }
+    { hardening-check --nocfprotection "$root/$f" || true; } |
+      sed -n "s|^ Fortify Source functions:|$f: _FORTIFY_SOURCE checked calls:|p"
   done
+  # Every source of the programs, the plug-in and their libraries compiled
+  # with _FORTIFY_SOURCE=2 and optimised, without which it does nothing.
+  python3 - "$build/compile_commands.json" <<'PY' || fail "sources built without _FORTIFY_SOURCE=2"
+import json, re, sys
+commands = json.load(open(sys.argv[1]))
+sources = [c for c in commands if "/src/" in c["file"]]
+bad = [c["file"] for c in sources
+       if "-D_FORTIFY_SOURCE=2" not in c["command"] or not re.search(r" -O[1-3s]( |$)", c["command"])]
+print("\n".join(bad), file=sys.stderr)
+print(f"{len(sources) - len(bad)} of {len(sources)} sources compiled with _FORTIFY_SOURCE=2 and -O")
+sys.exit(1 if bad or not sources else 0)
+PY
   echo "hardening-check passed: ${binaries[*]}"
 else
   echo "not a hardened build (MG_HARDENING off): hardening-check skipped"
