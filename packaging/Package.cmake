@@ -51,8 +51,9 @@ set(CPACK_STRIP_FILES ON)
 # Beyond the libraries: the platform plugins, a metric-compatible "Arial".
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation")
 # The spreadsheet export's office and the UNO libraries its plug-in loads; the
-# browser for the occasional home-page visit.
+# browser for the occasional home-page visit; Qt's own translations (its
+# dialogs in the user's language) and its Wayland platform.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-    "libreoffice-calc, libuno-cppu3 (>= 4.4.0~alpha), libuno-cppuhelpergcc3-3 (>= 1.4.0), libuno-sal3 (>= 1.4.0), uno-libs-private, xdg-utils"
+    "libreoffice-calc, libuno-cppu3 (>= 4.4.0~alpha), libuno-cppuhelpergcc3-3 (>= 1.4.0), libuno-sal3 (>= 1.4.0), uno-libs-private, xdg-utils, qt6-translations-l10n, qt6-wayland"
 )
 include(CPack)

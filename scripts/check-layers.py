@@ -14,20 +14,23 @@ MAY_USE = {
     'results': {'planner', 'engine', 'base'},
     'chart': {'planner', 'engine', 'base'},
     'report': {'chart', 'results', 'planner', 'engine', 'base', 'platform'},
+    'workbook': {'report', 'results', 'planner', 'engine', 'base', 'platform'},
     'platform': {'base'},
     'platform/automation': {'base'},
     'plugins/calc': {'platform/automation', 'base'},
     'controls': {'results', 'base'},
     'shell': {'controls', 'platform', 'base'},
-    'planner_window': {'report', 'chart', 'results', 'planner', 'input_rules', 'engine',
+    'planner_window': {'workbook', 'report', 'chart', 'results', 'planner', 'input_rules', 'engine',
                        'controls', 'platform', 'base'},
-    'main_window': {'planner_window', 'report', 'chart', 'results', 'planner', 'input_rules',
+    'main_window': {'planner_window', 'workbook', 'report', 'chart', 'results', 'planner', 'input_rules',
                     'engine', 'controls', 'platform', 'platform/automation', 'base'},
-    'cli': {'report', 'chart', 'results', 'planner', 'input_rules', 'engine', 'base'},
+    'cli': {'workbook', 'report', 'chart', 'results', 'planner', 'input_rules', 'engine', 'base'},
     'app': {'main_window', 'shell', 'controls', 'platform', 'base'},
 }
 # Only the print and PDF output of the report may use the desktop's services.
 REPORT_OUTPUT = {'src/report/ReportOutput.h', 'src/report/ReportOutput.cpp'}
+# Likewise only the spreadsheet file's output for the windows.
+WORKBOOK_OUTPUT = {'src/workbook/WorkbookOutput.h', 'src/workbook/WorkbookOutput.cpp'}
 
 include = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 
@@ -56,6 +59,8 @@ def main():
                 continue
             allowed = set(MAY_USE[room]) | {room}
             if room == 'report' and path not in REPORT_OUTPUT:
+                allowed.discard('platform')
+            if room == 'workbook' and path not in WORKBOOK_OUTPUT:
                 allowed.discard('platform')
             with open(path, encoding='utf-8') as source:
                 for number, line in enumerate(source, 1):

@@ -7,8 +7,13 @@ packages=(
   # build
   build-essential cmake pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
   libx11-dev libxcb1-dev
-  # run: platform plugins (xcb, offscreen) and a metric-compatible "Arial"
-  qt6-qpa-plugins fonts-liberation
+  # the translations: lupdate and lrelease, and CMake's Qt6LinguistTools
+  qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools
+  # the layer check, the spreadsheet file's second reader and the desktop tests' driver
+  python3
+  # run: platform plugins (xcb, offscreen, Wayland), a metric-compatible "Arial", and Qt's
+  # own translations for its dialogs
+  qt6-qpa-plugins qt6-wayland fonts-liberation qt6-translations-l10n
   # tests in a real window, on a virtual display, its controls found by accessible name on a
   # session and an accessibility bus of their own (the system's Python drives them through gi)
   xvfb xauth xdotool xclip x11-utils imagemagick
@@ -16,11 +21,20 @@ packages=(
   # a real window manager for placement and closing, a frozen clock for the start-up draw,
   # and a session bus started on demand, as on most desktops
   openbox faketime dbus-x11
+  # the Wayland test: a real compositor, its clipboard, and the program driven by name over
+  # the accessibility bus (a session bus of its own, at-spi, Python's Atspi bindings)
+  weston wl-clipboard
+  # the README's dark-theme picture (scripts/readme-screenshots.sh)
+  qt6ct
   # spreadsheet export through LibreOffice Calc over UNO; the locales its tests run under
   libreoffice-calc libreoffice-dev locales
   # benchmarks, fuzzing, static checks, packaging
   libbenchmark-dev clang libclang-rt-14-dev clang-format clang-tidy cmake-format
   dpkg-dev file desktop-file-utils appstream lintian man-db groff-base
+  # the package test's hardening-check
+  devscripts
+  # the spreadsheet file (.xlsx) without an office
+  libxlsxwriter-dev
   # the PDF report's tests read it back
   poppler-utils
 )

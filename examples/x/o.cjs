@@ -3,7 +3,9 @@
    The window's surface, its frame and its labels keep the desktop's face
    colour, which the start-up gives them; palette(...) names follow the
    desktop's colours. Font declarations are left out when the skin is applied,
-   so the window's own measured fonts stay. */
+   so the window's own measured fonts stay. A fixed background comes with a
+   fixed text colour, and text on the face colour takes the desktop's text
+   colour for faces, so the skin reads under a dark desktop theme too. */
 
 QGroupBox {
     border: 1px solid #5b8a95;
@@ -17,15 +19,16 @@ QGroupBox::title {
     subcontrol-position: top left;
     left: 10px;
     padding: 0 4px;
-    color: #1d4e5f;
+    color: palette(button-text);
 }
 
 QLabel#Label2, QLabel#Label3 {
-    color: #1d4e5f;
+    color: palette(button-text);
     border-bottom: 1px solid #9fbfc6;
 }
 
 QLineEdit, QDateEdit {
+    color: #000000;
     background: #ffffff;
     border: 1px solid #9fbfc6;
     border-radius: 3px;
@@ -54,6 +57,7 @@ QPushButton:pressed {
 }
 
 QTreeView {
+    color: #000000;
     background: #ffffff;
     alternate-background-color: #eef5f6;
     border: 1px solid #9fbfc6;

@@ -1,6 +1,7 @@
 // Marrowgate: starts the main window and runs until it is closed.
 #include "BuildConfig.h"
 #include "app/Startup.h"
+#include "base/Translations.h"
 #include "main_window/Form1.h"
 
 #include <QApplication>
@@ -13,24 +14,25 @@
 
 namespace {
 
-const char* const kDescription = R"(
-Opens the Marrowgate window. Type a loan's principal amount, the number of
-months to pay and the annual interest rate in percent, pick its start date and
-press "Calculate EMI": the window shows the monthly instalment (EMI), the date
-of the last instalment and the month-by-month repayment schedule, which can be
-copied, saved as text, opened in a spreadsheet or planned with extra payments.
-Numbers and dates follow the user's regional settings (LC_ALL, LC_NUMERIC,
-LC_TIME, LANG); the inputs are remembered between runs.
-
-The options every Qt program takes are accepted too (-platform, -display,
--style, ...).
-
-Exit status: 0 the window was closed; 2 an option was not understood.)";
+// Translated as one text, so that a translation can reflow it as a whole.
+const char* const kDescription = QT_TRANSLATE_NOOP(
+    "mg::app", "Opens the Marrowgate window. Type a loan's principal amount, the number of\n"
+               "months to pay and the annual interest rate in percent, pick its start date and\n"
+               "press \"Calculate EMI\": the window shows the monthly instalment (EMI), the date\n"
+               "of the last instalment and the month-by-month repayment schedule, which can be\n"
+               "copied, saved as text, opened in a spreadsheet or planned with extra payments.\n"
+               "Numbers and dates follow the user's regional settings (LC_ALL, LC_NUMERIC,\n"
+               "LC_TIME, LANG); the inputs are remembered between runs.\n"
+               "\n"
+               "The options every Qt program takes are accepted too (-platform, -display,\n"
+               "-style, ...).\n"
+               "\n"
+               "Exit status: 0 the window was closed; 2 an option was not understood.");
 
 void describe(QCommandLineParser& parser) {
     QCoreApplication::setApplicationName(QStringLiteral("marrowgate"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(mg::build::kVersion));
-    parser.setApplicationDescription(QString::fromUtf8(kDescription).trimmed());
+    parser.setApplicationDescription(QCoreApplication::translate("mg::app", kDescription));
     parser.addHelpOption();
     parser.addVersionOption();
 }
@@ -54,11 +56,13 @@ std::optional<int> refusedArguments() {
     if (parser.parse(QCoreApplication::arguments()) && parser.positionalArguments().isEmpty())
         return std::nullopt;
     QTextStream err(stderr);
-    err << (parser.errorText().isEmpty() ? QStringLiteral("Unexpected argument: %1")
-                                               .arg(parser.positionalArguments().join(u' '))
-                                         : parser.errorText())
+    err << (parser.errorText().isEmpty()
+                ? QCoreApplication::translate("mg::app", "Unexpected argument: %1")
+                      .arg(parser.positionalArguments().join(u' '))
+                : parser.errorText())
         << '\n'
-        << QStringLiteral("Try 'marrowgate --help' for more information.") << '\n';
+        << QCoreApplication::translate("mg::app", "Try 'marrowgate --help' for more information.")
+        << '\n';
     return 2;
 }
 
@@ -67,21 +71,34 @@ std::optional<int> refusedArguments() {
 int main(int argc, char* argv[]) {
     if (asksForHelpOrVersion(argc, argv)) {
         QCoreApplication app(argc, argv);
+        mg::installTranslations();
         QCommandLineParser parser;
         describe(parser);
         parser.process(app); // prints and exits
         return 0;
     }
 
+    // The desktop matches the windows to the menu entry by the application
+    // id: on Wayland the app id (the desktop file's name), on X11 the window
+    // class, whose instance part Qt takes from RESOURCE_NAME (a user's own
+    // value wins, as X has it). Only the window class needs it, so the
+    // programs this one starts (the office, the browser) never see it.
+    const bool ownResourceName = !qEnvironmentVariableIsSet("RESOURCE_NAME");
+    if (ownResourceName)
+        qputenv("RESOURCE_NAME", mg::build::kApplicationId);
     QApplication app(argc, argv);
+    mg::installTranslations();
     if (const std::optional<int> status = refusedArguments())
         return *status;
     QApplication::setApplicationName(QStringLiteral("Marrowgate"));
     QApplication::setApplicationVersion(QString::fromLatin1(mg::build::kVersion));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(mg::build::kApplicationId));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/marrowgate/icon.png")));
 
     mg::main_window::Form1 form;
     form.Form_Load(mg::app::startupProcedures());
     form.show();
+    if (ownResourceName)
+        qunsetenv("RESOURCE_NAME");
     return QApplication::exec();
 }

@@ -3,6 +3,7 @@
 #include "base/RegionalSettings.h"
 #include "engine/clsSchedule.h"
 
+#include <QCoreApplication>
 #include <tuple>
 
 namespace mg::chart {
@@ -19,9 +20,11 @@ ChartSeries series(const QString& name, ChartSeries::Kind kind, bool plan) {
 template <typename Rows, typename Row>
 void addSeries(ChartData& chart, const QString& suffix, bool plan, double principal,
                const Rows& rows, Row row) {
-    ChartSeries balance = series(u"Balance"_s + suffix, ChartSeries::Kind::Balance, plan);
+    ChartSeries balance = series(QCoreApplication::translate("mg::chart", "Balance") + suffix,
+                                 ChartSeries::Kind::Balance, plan);
     ChartSeries interest =
-        series(u"Cumulative interest"_s + suffix, ChartSeries::Kind::CumulativeInterest, plan);
+        series(QCoreApplication::translate("mg::chart", "Cumulative interest") + suffix,
+               ChartSeries::Kind::CumulativeInterest, plan);
     balance.points.reserve(static_cast<qsizetype>(rows.size()) + 1);
     interest.points.reserve(static_cast<qsizetype>(rows.size()) + 1);
     balance.points << QPointF(0.0, principal);
@@ -56,7 +59,7 @@ void addScheduleSeries(ChartData& chart, const QString& suffix,
 namespace {
 
 void addPlanSeries(ChartData& chart, const planner::Plan& plan, double principal) {
-    addSeries(chart, u", plan"_s, true, principal, plan.rows,
+    addSeries(chart, QCoreApplication::translate("mg::chart", ", plan"), true, principal, plan.rows,
               [](const std::vector<planner::PlanRow>& rows, std::size_t i) {
                   const planner::PlanRow& r = rows[i];
                   return std::tuple{static_cast<double>(r.number), r.closing, r.interest};
@@ -68,8 +71,9 @@ void addPlanSeries(ChartData& chart, const planner::Plan& plan, double principal
 ChartData chartOf(const planner::LoanPlanner& planner, const planner::Plan* plan) {
     ChartData chart;
     chart.locale = RegionalSettings::current().locale();
-    addScheduleSeries(chart, plan ? u", schedule"_s : QString(), *planner.baseline().schedule,
-                      planner.terms().principal);
+    addScheduleSeries(chart,
+                      plan ? QCoreApplication::translate("mg::chart", ", schedule") : QString(),
+                      *planner.baseline().schedule, planner.terms().principal);
     if (plan)
         addPlanSeries(chart, *plan, planner.terms().principal);
     return chart;

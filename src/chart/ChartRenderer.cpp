@@ -1,5 +1,6 @@
 #include "chart/ChartRenderer.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -63,7 +64,21 @@ QPolygonF decimated(const QPolygonF& points) {
 
 } // namespace
 
-ChartRenderer::ChartRenderer(const ChartData& data) : m_data(data), m_scale(scale()) {}
+ChartRenderer::ChartRenderer(const ChartData& data, Ink ink)
+    : m_data(data), m_ink(std::move(ink)), m_scale(scale()) {}
+
+ChartRenderer::Ink ChartRenderer::paperInk() {
+    return {QColor(0x30, 0x30, 0x30), QColor(0xd8, 0xd8, 0xd8)};
+}
+
+ChartRenderer::Ink ChartRenderer::inkOf(const QPalette& palette) {
+    const QColor text = palette.color(QPalette::Text);
+    const QColor base = palette.color(QPalette::Base);
+    // A fifth of the way from the base to the text: faint, on either theme.
+    const auto mix = [](int b, int t) { return b + (t - b) / 5; };
+    return {text, QColor(mix(base.red(), text.red()), mix(base.green(), text.green()),
+                         mix(base.blue(), text.blue()))};
+}
 
 QColor ChartRenderer::colorOf(const ChartSeries& series) {
     if (series.kind == ChartSeries::Kind::Balance)
@@ -119,8 +134,8 @@ void ChartRenderer::paint(QPainter& painter, const QRectF& area) const {
     const QFontMetricsF metrics(painter.font(), painter.device());
     const QRectF plot = plotRect(painter, area);
     const Scale& s = m_scale;
-    const QColor grid(0xd8, 0xd8, 0xd8);
-    const QColor ink(0x30, 0x30, 0x30);
+    const QColor& grid = m_ink.grid;
+    const QColor& ink = m_ink.text;
 
     // Horizontal grid lines with the amounts.
     for (double y = 0.0; y <= s.yMax + s.yStep / 2.0; y += s.yStep) {
@@ -145,7 +160,7 @@ void ChartRenderer::paint(QPainter& painter, const QRectF& area) const {
     }
     painter.drawText(
         QRectF(plot.left(), plot.bottom() + metrics.height() * 1.2, plot.width(), metrics.height()),
-        Qt::AlignHCenter | Qt::AlignTop, u"Instalment"_s);
+        Qt::AlignHCenter | Qt::AlignTop, QCoreApplication::translate("mg::chart", "Instalment"));
     painter.setPen(QPen(ink, 1.0 * u));
     painter.drawLine(plot.bottomLeft(), plot.bottomRight());
     painter.drawLine(plot.bottomLeft(), plot.topLeft());

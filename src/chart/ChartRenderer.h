@@ -9,6 +9,7 @@
 
 #include <QColor>
 #include <QPainter>
+#include <QPalette>
 #include <QRectF>
 #include <optional>
 
@@ -16,9 +17,19 @@ namespace mg::chart {
 
 class ChartRenderer {
 public:
+    // The colours of the axes, their text and the grid: dark on paper by
+    // default; a widget gives its palette's.
+    struct Ink {
+        QColor text;
+        QColor grid;
+    };
+    static Ink paperInk();
+    // The ink of a palette: its text colour, and a grid between it and the base.
+    static Ink inkOf(const QPalette& palette);
+
     // Line widths and spacing follow the painter's device resolution; text
     // its font. The data must outlive the renderer.
-    explicit ChartRenderer(const ChartData& data);
+    explicit ChartRenderer(const ChartData& data, Ink ink = paperInk());
 
     void paint(QPainter& painter, const QRectF& area) const;
 
@@ -51,6 +62,7 @@ private:
     QPointF toPlot(const QRectF& plot, const Scale& s, const QPointF& value) const;
 
     const ChartData& m_data;
+    const Ink m_ink;
     const Scale m_scale; // every curve's points scanned once, when made
 };
 

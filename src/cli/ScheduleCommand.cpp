@@ -3,6 +3,7 @@
 #include "base/Conversions.h"
 #include "base/DateValue.h"
 #include "base/Failure.h"
+#include "cli/GroupSeparators.h"
 #include "cli/TermsReport.h"
 #include "engine/clsLoanCalculator.h"
 #include "engine/clsSchedule.h"
@@ -13,6 +14,7 @@
 #include "planner/TermsError.h"
 #include "planner/TermsPlanner.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QRegularExpression>
 #include <utility>
@@ -69,7 +71,7 @@ std::optional<QString> failedInputTest(const ScheduleCommand::Inputs& in,
     if (const input_rules::InputTest* test = input_rules::firstFailedInputTest(
             text(planner::Unknown::Principal, in.principal),
             text(planner::Unknown::Months, in.months), text(planner::Unknown::Rate, in.rate)))
-        return QString::fromLatin1(test->message);
+        return QCoreApplication::translate("mg::input_rules", test->message);
     return std::nullopt;
 }
 
@@ -86,7 +88,7 @@ int ScheduleCommand::run(ScheduleReport::Format format, QByteArray& output,
     else
         made = std::get<Stop>(std::move(request));
     if (const Stop* stop = std::get_if<Stop>(&made)) {
-        err << stop->message << u'\n';
+        err << QCoreApplication::applicationName() << u": "_s << stop->message << u'\n';
         return stop->status;
     }
     output = std::get<QByteArray>(std::move(made));
@@ -100,31 +102,52 @@ std::variant<ScheduleCommand::Request, Stop> ScheduleCommand::read(const Inputs&
     const std::optional<planner::Unknown>& unknown = request.unknown;
     request.openTerm = openTermOf(in);
     if (unknowns > 1)
-        return Stop{kBadInput, u"Only one of PRINCIPAL, TERM and RATE can be \"?\"."_s};
+        return Stop{kBadInput,
+                    QCoreApplication::translate(
+                        "mg::cli", "Only one of PRINCIPAL, TERM and RATE can be \"?\".")};
     if (unknown && !in.emi)
-        return Stop{kBadInput, u"Solving for the input given as \"?\" needs --emi AMOUNT."_s};
+        return Stop{kBadInput,
+                    QCoreApplication::translate(
+                        "mg::cli", "Solving for the input given as \"?\" needs --emi AMOUNT.")};
     if (!unknown && in.emi)
-        return Stop{kBadInput, u"--emi needs \"?\" in place of one of PRINCIPAL, TERM or RATE."_s};
+        return Stop{
+            kBadInput,
+            QCoreApplication::translate(
+                "mg::cli", "--emi needs \"?\" in place of one of PRINCIPAL, TERM or RATE.")};
     if (unknown && in.terms.anyTerm())
-        return Stop{kBadInput, u"--emi solves a monthly loan without other terms: with these "
-                               u"terms give the instalment as --payment AMOUNT and TERM as "
-                               u"\"?\"."_s};
+        return Stop{kBadInput, QCoreApplication::translate(
+                                   "mg::cli", "--emi solves a monthly loan without other terms: "
+                                              "with these terms give the instalment as --payment "
+                                              "AMOUNT and TERM as \"?\".")};
 
+    // Group separators the window would read past are refused first.
+    QStringList numbers{in.principal, in.months, in.rate, in.emi.value_or(QString())};
+    for (const QString& extra : in.extras)
+        numbers << extra.section(u'@', 0, 0);
+    for (const QString& number : std::as_const(numbers))
+        if (const std::optional<QString> message = misplacedGroupSeparator(number))
+            return Stop{kBadInput, *message};
     if (const std::optional<QString> message = failedInputTest(in, unknown))
         return Stop{kBadInput, *message};
     if (in.emi && input_rules::isBlankInput(*in.emi))
-        return Stop{kBadInput, u"You forgot to input the instalment amount."_s};
+        return Stop{kBadInput, QCoreApplication::translate(
+                                   "mg::cli", "You forgot to input the instalment amount.")};
     if (in.emi && !isNumeric(*in.emi))
-        return Stop{kBadInput, u"Instalment amount must be numeric entry."_s};
+        return Stop{kBadInput, QCoreApplication::translate(
+                                   "mg::cli", "Instalment amount must be numeric entry.")};
     const std::optional<QDate> start = isoDay(in.start);
     if (!start)
-        return Stop{kBadInput, u"Loan start date must be a date written as YYYY-MM-DD."_s};
+        return Stop{kBadInput,
+                    QCoreApplication::translate(
+                        "mg::cli", "Loan start date must be a date written as YYYY-MM-DD.")};
 
     request.isPlan = !in.extras.isEmpty() || !in.keep.isEmpty();
     const std::optional<planner::Keep> keep =
         in.keep.isEmpty() ? planner::Keep::Emi : planner::keepNamed(in.keep);
     if (!keep)
-        return Stop{kBadInput, u"Unknown keep rule '%1': use emi or term."_s.arg(in.keep)};
+        return Stop{kBadInput, QCoreApplication::translate(
+                                   "mg::cli", "Unknown keep rule '%1': use emi or term.")
+                                   .arg(in.keep)};
     request.keep = *keep;
     for (const QString& text : in.extras) {
         auto read = planner::readExtraPayment(text);
@@ -193,7 +216,8 @@ std::variant<QByteArray, Stop> ScheduleCommand::compute(const Request& request,
                 planner::firstExtraProblem(request.extras, terms))
             return Stop{kBadInput, problem->message};
         if (!(terms.principal > 0.0))
-            return Stop{kBadInput, u"A plan needs a principal amount above 0."_s};
+            return Stop{kBadInput, QCoreApplication::translate(
+                                       "mg::cli", "A plan needs a principal amount above 0.")};
     }
 
     try {

@@ -12,6 +12,7 @@
 #include "results/ResultsText.h"
 #include "results/ScheduleRows.h"
 #include "results/TermsRows.h"
+#include "workbook/Workbook.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -61,6 +62,8 @@ std::optional<ScheduleReport::Format> ScheduleReport::formatNamed(const QString&
         return Format::Json;
     if (name == u"pdf")
         return Format::Pdf;
+    if (name == u"xlsx")
+        return Format::Xlsx;
     return std::nullopt;
 }
 
@@ -81,14 +84,13 @@ QByteArray ScheduleReport::render(Format format) const {
         return json().toUtf8();
     case Format::Pdf:
         return pdf();
+    case Format::Xlsx:
+        return xlsx();
     }
     return {};
 }
 
-QString ScheduleReport::text() const {
-    // The same grid rows and the same layout as the saved file, so what the
-    // terminal shows lines up exactly as the file would.
-    results::ListViewData grid;
+void ScheduleReport::fillGrid(results::ListViewData& grid) const {
     if (m_plan) {
         results::addPlanColumns(grid);
         results::fillPlanRows(*m_plan, grid);
@@ -96,6 +98,13 @@ QString ScheduleReport::text() const {
         results::addResultsColumns(grid);
         results::fillScheduleRows(scheduleOf(m_calculator), grid);
     }
+}
+
+QString ScheduleReport::text() const {
+    // The same grid rows and the same layout as the saved file, so what the
+    // terminal shows lines up exactly as the file would.
+    results::ListViewData grid;
+    fillGrid(grid);
     return results::resultsText(m_calculator.getEMIAmount(), m_calculator.getEndDate(), grid,
                                 m_plan, m_solved, u"\n"_s,
                                 m_cost ? results::costLines(*m_cost) : QStringList());
@@ -239,6 +248,15 @@ QByteArray ScheduleReport::pdf() const {
     if (m_cost)
         report::addCost(data, *m_cost);
     return report::pdfReport(data);
+}
+
+QByteArray ScheduleReport::xlsx() const {
+    results::ListViewData grid;
+    fillGrid(grid);
+    const workbook::WorkbookData data =
+        m_plan && m_planner ? workbook::workbookOfPlan(*m_planner, *m_plan, m_extras, m_solved)
+                            : workbook::workbookOfSchedule(m_calculator, m_solved);
+    return workbook::xlsxFile(data, grid);
 }
 
 } // namespace mg::cli

@@ -7,7 +7,9 @@
 //          number and date left empty;
 //   json - the inputs, the EMI, the end date and the rows, amounts as JSON
 //          numbers, dates ISO, the totals row's number and date null;
-//   pdf  - the printable report (inputs, results, chart, schedule).
+//   pdf  - the printable report (inputs, results, chart, schedule);
+//   xlsx - a spreadsheet file: the schedule's rows with the numbers and dates
+//          as values, and a sheet with the inputs and results.
 // A plan adds its "Extra Pmt." column and its summary against the plain
 // schedule; a solve adds the solved value; the cost, when given, its lines
 // (TermsReport's). Every JSON row has "payment" (principal and interest) and
@@ -18,6 +20,7 @@
 #include "planner/LoanCost.h"
 #include "planner/LoanPlanner.h"
 #include "planner/Solve.h"
+#include "results/ListViewData.h"
 
 #include <QByteArray>
 #include <QString>
@@ -27,9 +30,9 @@ namespace mg::cli {
 
 class ScheduleReport {
 public:
-    enum class Format { Text, Csv, Json, Pdf };
+    enum class Format { Text, Csv, Json, Pdf, Xlsx };
 
-    // The format of a --format value ("text", "csv", "json", "pdf"), if it is one.
+    // The format of a --format value ("text", "csv", "json", "pdf", "xlsx"), if it is one.
     static std::optional<Format> formatNamed(const QString& name);
 
     // The calculator must hold a successful calculation; a plan comes with
@@ -46,10 +49,12 @@ public:
     QByteArray render(Format format) const;
 
 private:
+    void fillGrid(results::ListViewData& grid) const;
     QString text() const;
     QString csv() const;
     QString json() const;
     QByteArray pdf() const;
+    QByteArray xlsx() const;
 
     const engine::clsLoanCalculator& m_calculator;
     const planner::LoanPlanner* m_planner;

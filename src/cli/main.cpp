@@ -2,6 +2,7 @@
 // with the same engine, input tests, conversions and aligned layout, and the
 // loan planner's extra payments, solves and printable report.
 #include "BuildConfig.h"
+#include "base/Translations.h"
 #include "cli/CommandLine.h"
 #include "cli/FlowsCommand.h"
 #include "cli/ScheduleCommand.h"
@@ -22,10 +23,17 @@ using mg::cli::ScheduleReport;
 
 namespace {
 
+// Every message on standard error begins with the program's name, as
+// messages of command-line programs do.
+QTextStream& error(QTextStream& err) {
+    return err << QCoreApplication::applicationName() << u": "_s;
+}
+
 int usageError(QTextStream& err, const QString& message) {
-    err << message << u'\n'
-        << u"Try '%1 --help' for more information."_s.arg(QCoreApplication::applicationName())
-        << u'\n';
+    error(err) << message << u'\n'
+               << QCoreApplication::translate("mg::cli", "Try '%1 --help' for more information.")
+                      .arg(QCoreApplication::applicationName())
+               << u'\n';
     return ScheduleCommand::kBadInput;
 }
 
@@ -62,7 +70,8 @@ int writeOut(const QByteArray& output, QTextStream& err) {
     QFile out;
     if (!out.open(stdout, QIODevice::WriteOnly) || out.write(output) != output.size() ||
         !out.flush()) {
-        err << u"Cannot write to standard output."_s << u'\n';
+        error(err) << QCoreApplication::translate("mg::cli", "Cannot write to standard output.")
+                   << u'\n';
         return ScheduleCommand::kCalculationFailed;
     }
     return ScheduleCommand::kSuccess;
@@ -71,28 +80,50 @@ int writeOut(const QByteArray& output, QTextStream& err) {
 // --flows: a quote's cash flows from a file or standard input.
 int checkQuote(const QCommandLineParser& parser, ScheduleReport::Format format, QTextStream& err) {
     if (!parser.positionalArguments().isEmpty())
-        return usageError(err, u"--flows takes no PRINCIPAL, TERM, RATE or START."_s);
+        return usageError(err, QCoreApplication::translate(
+                                   "mg::cli", "--flows takes no PRINCIPAL, TERM, RATE or START."));
     mg::planner::TermTexts terms = termsGiven(parser);
     terms.frequency.reset();
     if (terms.anyTerm() || parser.isSet(u"extra"_s) || parser.isSet(u"keep"_s) ||
         parser.isSet(u"emi"_s) || parser.isSet(u"cost"_s))
-        return usageError(err, u"--flows takes no other term than --frequency."_s);
+        return usageError(err, QCoreApplication::translate(
+                                   "mg::cli", "--flows takes no other term than --frequency."));
     const QString source = parser.value(u"flows"_s);
     QFile input;
     const bool opened = source == u"-" ? input.open(stdin, QIODevice::ReadOnly)
                                        : (input.setFileName(source),
                                           input.open(QIODevice::ReadOnly | QIODevice::Text));
     if (!opened) {
-        err << u"--flows %1: cannot read it (%2)."_s.arg(source, input.errorString()) << u'\n';
+        error(err) << QCoreApplication::translate("mg::cli", "--flows %1: cannot read it (%2).")
+                          .arg(source, input.errorString())
+                   << u'\n';
         return ScheduleCommand::kBadInput;
     }
     const auto made = mg::cli::FlowsCommand(source, given(parser, "frequency")).run(input, format);
     if (const auto* stop = std::get_if<ScheduleCommand::Stop>(&made)) {
-        err << stop->message << u'\n';
+        error(err) << stop->message << u'\n';
         return stop->status;
     }
     err.flush();
     return writeOut(std::get<QByteArray>(made), err);
+}
+
+// The version, then the copyright and licence, as GNU programs print them.
+int showVersion() {
+    QTextStream out(stdout);
+    out << QCoreApplication::applicationName() << u' ' << QCoreApplication::applicationVersion()
+        << u'\n' << QString::fromUtf8(mg::build::kCopyright) << u'\n'
+        << QCoreApplication::translate(
+               "mg::cli",
+               "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.")
+        << u'\n'
+        << QCoreApplication::translate(
+               "mg::cli", "This is free software: you are free to change and redistribute it.")
+        << u'\n'
+        << QCoreApplication::translate("mg::cli",
+                                       "There is NO WARRANTY, to the extent permitted by law.")
+        << u'\n';
+    return ScheduleCommand::kSuccess;
 }
 
 } // namespace
@@ -124,6 +155,7 @@ int main(int argc, char* argv[]) {
     }
     QCoreApplication::setApplicationName(u"marrowgate-schedule"_s);
     QCoreApplication::setApplicationVersion(QString::fromLatin1(mg::build::kVersion));
+    mg::installTranslations();
 
     QCommandLineParser parser;
     mg::cli::setUpParser(parser);
@@ -131,24 +163,40 @@ int main(int argc, char* argv[]) {
     QTextStream err(stderr);
     if (!parser.parse(arguments))
         return usageError(err, parser.errorText());
-    if (parser.isSet(u"help"_s))
+    // The program takes none of Qt's own options, so --help-all has nothing
+    // to add to --help.
+    if (parser.isSet(u"help"_s) || parser.isSet(u"help-all"_s))
         parser.showHelp(ScheduleCommand::kSuccess);
     if (parser.isSet(u"version"_s))
-        parser.showVersion();
+        return showVersion();
 
     const std::optional<ScheduleReport::Format> chosen =
         ScheduleReport::formatNamed(parser.value(u"format"_s));
     if (!chosen)
-        return usageError(err, u"Unknown format '%1': use text, csv, json or pdf."_s.arg(
-                                   parser.value(u"format"_s)));
+        return usageError(err,
+                          QCoreApplication::translate(
+                              "mg::cli", "Unknown format '%1': use text, csv, json, pdf or xlsx.")
+                              .arg(parser.value(u"format"_s)));
     if (parser.isSet(u"flows"_s))
         return checkQuote(parser, *chosen, err);
     const QStringList values = parser.positionalArguments();
     if (values.size() != 4)
         return usageError(
-            err, u"Expected 4 arguments (PRINCIPAL TERM RATE START), got %1."_s.arg(values.size()));
-    if (*chosen == ScheduleReport::Format::Pdf && ::isatty(STDOUT_FILENO)) {
-        err << u"A PDF is not for the terminal: send standard output to a file or a program."_s
+            err, QCoreApplication::translate(
+                     "mg::cli", "Expected 4 arguments (PRINCIPAL TERM RATE START), got %1.")
+                     .arg(values.size()));
+    const bool binary =
+        *chosen == ScheduleReport::Format::Pdf || *chosen == ScheduleReport::Format::Xlsx;
+    if (binary && ::isatty(STDOUT_FILENO)) {
+        error(err)
+            << (*chosen == ScheduleReport::Format::Pdf
+                    ? QCoreApplication::translate("mg::cli",
+                                                  "A PDF is not for the terminal: send standard "
+                                                  "output to a file or a program.")
+                    : QCoreApplication::translate(
+                          "mg::cli",
+                          "A spreadsheet file is not for the terminal: send standard output to a "
+                          "file or a program."))
             << u'\n';
         return ScheduleCommand::kBadInput;
     }

@@ -8,6 +8,7 @@
 #include "base/Conversions.h"
 #include "engine/clsLoanDetails.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <array>
 
@@ -31,16 +32,24 @@ inline bool isNotNumericInput(const QString& text) {
 struct InputTest {
     LoanInput input;
     bool (*fails)(const QString&);
+    // In English, as the main window shows it; the planner and the command
+    // line translate it (context "mg::input_rules").
     const char* message;
 };
 
 inline constexpr std::array<InputTest, 6> kInputTests{{
-    {LoanInput::Principal, isBlankInput, "You forgot to input principal amount."},
-    {LoanInput::Months, isBlankInput, "You forgot to input tenure months."},
-    {LoanInput::Rate, isBlankInput, "You forgot to input interest rate."},
-    {LoanInput::Principal, isNotNumericInput, "Principal amount must be numeric entry."},
-    {LoanInput::Months, isNotNumericInput, "Tenure months must be numeric entry."},
-    {LoanInput::Rate, isNotNumericInput, "Interest rate must be numeric entry."},
+    {LoanInput::Principal, isBlankInput,
+     QT_TRANSLATE_NOOP("mg::input_rules", "You forgot to input principal amount.")},
+    {LoanInput::Months, isBlankInput,
+     QT_TRANSLATE_NOOP("mg::input_rules", "You forgot to input tenure months.")},
+    {LoanInput::Rate, isBlankInput,
+     QT_TRANSLATE_NOOP("mg::input_rules", "You forgot to input interest rate.")},
+    {LoanInput::Principal, isNotNumericInput,
+     QT_TRANSLATE_NOOP("mg::input_rules", "Principal amount must be numeric entry.")},
+    {LoanInput::Months, isNotNumericInput,
+     QT_TRANSLATE_NOOP("mg::input_rules", "Tenure months must be numeric entry.")},
+    {LoanInput::Rate, isNotNumericInput,
+     QT_TRANSLATE_NOOP("mg::input_rules", "Interest rate must be numeric entry.")},
 }};
 
 // The first test the three typed texts fail, or none.

@@ -43,8 +43,13 @@ void Form1::buildLayout() {
     buttonFont.setPointSizeF(11.25);
     setFixedSize(twips(0, 0, 15960, 3885).size());
     setAutoFillBackground(true);
+    // The window's design fixes its background, so the text drawn straight on
+    // it (captions, results, the frame's title) gets a fixed colour to match:
+    // a dark desktop theme's light text would vanish on it. Boxes, buttons
+    // and the grid keep the theme's own pairs of colours.
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
+    white.setColor(QPalette::WindowText, Qt::black);
     setPalette(white);
 
     const auto named = [](QWidget* w, const char* name) {

@@ -8,10 +8,12 @@
 #include "main_window/CommandTrap.h"
 #include "main_window/Form1.h"
 #include "planner_window/PlannerWindow.h"
+#include "platform/AboutBox.h"
 #include "platform/MessageBox.h"
 #include "platform/SaveDialog.h"
 #include "report/ReportData.h"
 #include "report/ReportOutput.h"
+#include "workbook/WorkbookOutput.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -27,7 +29,8 @@ using namespace Qt::StringLiterals;
 } // namespace
 
 ResultsMenu::ResultsMenu(Form1& form)
-    : QObject(&form), m_form(form), m_pdfDialog(std::make_unique<platform::SaveDialog>(&form)) {
+    : QObject(&form), m_form(form), m_pdfDialog(std::make_unique<platform::SaveDialog>(&form)),
+      m_workbookDialog(std::make_unique<platform::SaveDialog>(&form)) {
     setObjectName(u"ResultsMenu"_s);
     const auto action = [this](const QString& text, auto handler) {
         auto* a = new QAction(text, this);
@@ -38,9 +41,12 @@ ResultsMenu::ResultsMenu(Form1& form)
     m_saveText = action(u"Save Results As Text File"_s, [this] { m_form.PushButton9_Click(); });
     m_export = action(u"Save Results As Excel File"_s, [this] { m_form.PushButton13_Click(); });
     m_clear = action(u"Clear Results"_s, [this] { m_form.PushButton10_Click(); });
-    m_print = action(u"Print\u2026"_s, [this] { mnuPrint_Click(); });
-    m_savePdf = action(u"Save As PDF\u2026"_s, [this] { mnuSaveAsPdf_Click(); });
-    m_plan = action(u"Plan Extra Payments\u2026"_s, [this] { mnuPlanExtraPayments_Click(); });
+    m_print = action(tr("Print\u2026"), [this] { mnuPrint_Click(); });
+    m_savePdf = action(tr("Save As PDF\u2026"), [this] { mnuSaveAsPdf_Click(); });
+    m_saveWorkbook =
+        action(tr("Save As Spreadsheet File\u2026"), [this] { mnuSaveAsSpreadsheet_Click(); });
+    m_plan = action(tr("Plan Extra Payments\u2026"), [this] { mnuPlanExtraPayments_Click(); });
+    m_about = action(tr("About Marrowgate"), [this] { platform::AboutBox::show(&m_form); });
     m_print->setShortcut(QKeySequence::Print);
     m_plan->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
     for (QAction* a : {m_print, m_plan}) {
@@ -50,12 +56,14 @@ ResultsMenu::ResultsMenu(Form1& form)
 
     m_menu = new QMenu(&m_form);
     m_menu->setObjectName(u"ResultsContextMenu"_s);
-    m_menu->setAccessibleName(u"Results"_s);
+    m_menu->setAccessibleName(tr("Results"));
     m_menu->addActions({m_copy, m_saveText, m_export, m_clear});
     m_menu->addSeparator();
-    m_menu->addActions({m_print, m_savePdf});
+    m_menu->addActions({m_print, m_savePdf, m_saveWorkbook});
     m_menu->addSeparator();
     m_menu->addAction(m_plan);
+    m_menu->addSeparator();
+    m_menu->addAction(m_about);
 
     // The grid takes a right click in its viewport and the Menu key itself.
     controls::ListView* grid = &m_form.resultsGrid();
@@ -76,7 +84,7 @@ planner_window::PlannerWindow* ResultsMenu::plannerWindow() const {
 
 void ResultsMenu::updateEnabled() {
     const bool rows = m_form.results().itemCount() > 0;
-    for (QAction* a : {m_copy, m_export, m_clear, m_print, m_savePdf})
+    for (QAction* a : {m_copy, m_export, m_clear, m_print, m_savePdf, m_saveWorkbook})
         a->setEnabled(rows);
 }
 
@@ -108,13 +116,13 @@ void ResultsMenu::mnuPrint_Click() {
     trap.run(100, [&] { data = report::reportOfGrid(m_form.results(), m_form.reportInputs()); });
     if (!data)
         return;
-    trap.run(102, [&] { report::previewReport(&m_form, *data, u"Print Preview - Marrowgate"_s); });
+    trap.run(102, [&] { report::previewReport(&m_form, *data, tr("Print Preview - Marrowgate")); });
 }
 
 void ResultsMenu::mnuSaveAsPdf_Click() {
     CommandTrap trap(&m_form, u"mnuSaveAsPdf_Click"_s);
     QString path;
-    trap.run(100, [&] { path = report::askForPdfPath(*m_pdfDialog, u"Loan Schedule.pdf"_s); });
+    trap.run(100, [&] { path = report::askForPdfPath(*m_pdfDialog, tr("Loan Schedule.pdf")); });
     if (path.isEmpty()) // 102
         return;
     trap.run(104, [&] { m_form.setMousePointer(Form1::kBusyPointer); });
@@ -152,6 +160,22 @@ std::optional<planner_window::PlannerLoan> ResultsMenu::loanOf(CommandTrap& trap
         }
     });
     return loan;
+}
+
+void ResultsMenu::mnuSaveAsSpreadsheet_Click() {
+    CommandTrap trap(&m_form, u"mnuSaveAsSpreadsheet_Click"_s);
+    QString path;
+    trap.run(100, [&] {
+        path = workbook::askForWorkbookPath(*m_workbookDialog, tr("Loan Schedule.xlsx"));
+    });
+    if (path.isEmpty()) // 102
+        return;
+    trap.run(104, [&] { m_form.setMousePointer(Form1::kBusyPointer); });
+    trap.run(106, [&] {
+        workbook::saveWorkbook(path, workbook::workbookOfGrid(m_form.reportInputs()),
+                               m_form.results());
+    });
+    trap.run(108, [&] { m_form.setMousePointer(Form1::kDefaultPointer); });
 }
 
 void ResultsMenu::mnuPlanExtraPayments_Click() {

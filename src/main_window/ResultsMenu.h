@@ -1,12 +1,13 @@
 // The results grid's context menu (right click, or the Menu key) and the
 // main window's shortcuts beside it: the four output commands, run by the
 // same handlers as their buttons; "Print…" (Ctrl+P) and "Save As PDF…", the
-// report of the grid as it stands, only its checked rows; and "Plan Extra
+// report of the grid as it stands, only its checked rows; "Save As
+// Spreadsheet File…", the same rows in an .xlsx file; and "Plan Extra
 // Payments…" (Ctrl+L), which opens the planner window with the window's
 // inputs, one planner at a time: reopened in the same run while the inputs
 // are as they were, it opens with the loan it had when closed, and its "Use
-// in Main Window" puts its loan into the inputs. The shortcuts work anywhere
-// in the window.
+// in Main Window" puts its loan into the inputs; "About Marrowgate". The
+// shortcuts work anywhere in the window.
 // Entries that need rows are disabled while the grid has none: Copy, the
 // spreadsheet export and Clear do nothing with an empty grid, and there is
 // no report to print; Save as text still writes its header line.
@@ -44,6 +45,7 @@ public:
     // Commands, each under the command error trap like the window's own.
     void mnuPrint_Click();
     void mnuSaveAsPdf_Click();
+    void mnuSaveAsSpreadsheet_Click();
     void mnuPlanExtraPayments_Click();
 
     // Shows the menu at a position on the screen.
@@ -66,12 +68,15 @@ private:
     QAction* m_clear = nullptr;
     QAction* m_print = nullptr;
     QAction* m_savePdf = nullptr;
+    QAction* m_saveWorkbook = nullptr;
     QAction* m_plan = nullptr;
+    QAction* m_about = nullptr;
     QPointer<planner_window::PlannerWindow> m_planner;
     // The inputs the planner last opened with, and its loan when it closed.
     std::optional<Form1::TypedInputs> m_plannerOpenedWith;
     std::optional<planner_window::PlannerLoan> m_plannerLoan;
     std::unique_ptr<platform::SaveDialog> m_pdfDialog;
+    std::unique_ptr<platform::SaveDialog> m_workbookDialog;
 };
 
 } // namespace mg::main_window

@@ -4,6 +4,7 @@
 #include "base/Failure.h"
 #include "engine/clsSchedule.h"
 
+#include <QCoreApplication>
 #include <limits>
 
 namespace mg::planner {
@@ -26,11 +27,12 @@ std::optional<int> instalmentNumber(QStringView text) {
 }
 
 QString named(const ExtraPayment& extra, const RegionalSettings& rs) {
-    return u"Extra payment \"%1\""_s.arg(extra.text.isEmpty() ? extra.written(rs) : extra.text);
+    return QCoreApplication::translate("mg::planner", "Extra payment \"%1\"")
+        .arg(extra.text.isEmpty() ? extra.written(rs) : extra.text);
 }
 
 ExtraProblem problem(const ExtraPayment& extra, const RegionalSettings& rs, const QString& why) {
-    return {named(extra, rs) + u": "_s + why};
+    return {QCoreApplication::translate("mg::planner", "%1: %2").arg(named(extra, rs), why)};
 }
 
 } // namespace
@@ -48,7 +50,9 @@ std::variant<ExtraPayment, ExtraProblem> readExtraPayment(const QString& text,
     extra.text = text;
     const qsizetype at = text.lastIndexOf(u'@');
     const auto shape = [&] {
-        return ExtraProblem{named(extra, rs) + u" must be written AMOUNT@K or AMOUNT@K-L."_s};
+        return ExtraProblem{
+            QCoreApplication::translate("mg::planner", "%1 must be written AMOUNT@K or AMOUNT@K-L.")
+                .arg(named(extra, rs))};
     };
     if (at < 0)
         return shape();
@@ -62,35 +66,55 @@ std::variant<ExtraPayment, ExtraProblem> readExtraPayment(const QString& text,
     extra.first = *first;
     extra.last = *last;
     if (!isNumeric(amount, rs))
-        return problem(extra, rs, u"the amount must be numeric entry."_s);
+        return problem(
+            extra, rs,
+            QCoreApplication::translate("mg::planner", "the amount must be numeric entry."));
     try {
         extra.amount = engine::roundToCents(textToNumber(amount, rs));
     } catch (const Failure&) {
-        return problem(extra, rs, u"the amount is too large."_s);
+        return problem(extra, rs,
+                       QCoreApplication::translate("mg::planner", "the amount is too large."));
     }
     if (!(extra.amount > 0.0))
-        return problem(extra, rs, u"the amount must be more than 0."_s);
+        return problem(
+            extra, rs,
+            QCoreApplication::translate("mg::planner", "the amount must be more than 0."));
     if (extra.first < 1)
-        return problem(extra, rs, u"instalments are counted from 1."_s);
+        return problem(
+            extra, rs,
+            QCoreApplication::translate("mg::planner", "instalments are counted from 1."));
     if (extra.first > extra.last)
-        return problem(extra, rs, u"its first instalment comes after its last."_s);
+        return problem(extra, rs,
+                       QCoreApplication::translate("mg::planner",
+                                                   "its first instalment comes after its last."));
     return extra;
 }
 
 std::optional<ExtraProblem> extraProblem(const ExtraPayment& extra, const LoanTerms& terms,
                                          const RegionalSettings& rs) {
     if (!(extra.amount > 0.0) || engine::roundToCents(extra.amount) != extra.amount)
-        return problem(extra, rs, u"the amount must be more than 0, in whole cents."_s);
-    if (extra.first < 1)
-        return problem(extra, rs, u"instalments are counted from 1."_s);
-    if (extra.first > extra.last)
-        return problem(extra, rs, u"its first instalment comes after its last."_s);
-    if (extra.last > terms.months)
         return problem(extra, rs,
-                       terms.months < 1 ? u"the loan has no instalments."_s
-                                        : u"the loan has only %1 instalments."_s.arg(terms.months));
+                       QCoreApplication::translate(
+                           "mg::planner", "the amount must be more than 0, in whole cents."));
+    if (extra.first < 1)
+        return problem(
+            extra, rs,
+            QCoreApplication::translate("mg::planner", "instalments are counted from 1."));
+    if (extra.first > extra.last)
+        return problem(extra, rs,
+                       QCoreApplication::translate("mg::planner",
+                                                   "its first instalment comes after its last."));
+    if (extra.last > terms.months)
+        return problem(
+            extra, rs,
+            terms.months < 1
+                ? QCoreApplication::translate("mg::planner", "the loan has no instalments.")
+                : QCoreApplication::translate("mg::planner", "the loan has only %1 instalments.")
+                      .arg(terms.months));
     if (!(terms.principal > 0.0))
-        return problem(extra, rs, u"extra payments need a principal amount above 0."_s);
+        return problem(extra, rs,
+                       QCoreApplication::translate(
+                           "mg::planner", "extra payments need a principal amount above 0."));
     return std::nullopt;
 }
 

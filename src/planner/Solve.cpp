@@ -5,6 +5,7 @@
 #include "engine/clsLoanDetails.h"
 #include "engine/clsSchedule.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace mg::planner {
@@ -54,10 +55,12 @@ Solution solveMonths(double principal, double rate, double emi, const RegionalSe
             engine::roundToCents(engine::clsLoanDetails::monthlyInterestRate(rate) * principal),
             rs);
     } catch (const Failure&) {
-        interest = u"beyond reckoning"_s;
+        interest = QCoreApplication::translate("mg::planner", "beyond reckoning");
     }
-    return {std::nullopt, u"An instalment of %1 never repays the loan within %2 months: the "
-                          u"first month's interest alone is %3."_s.arg(numberToText(emi, rs))
+    return {std::nullopt, QCoreApplication::translate(
+                              "mg::planner", "An instalment of %1 never repays the loan within %2 "
+                                             "months: the first month's interest alone is %3.")
+                              .arg(numberToText(emi, rs))
                               .arg(kMostMonths)
                               .arg(interest)};
 }
@@ -67,9 +70,11 @@ Solution solvePrincipal(qint16 months, double rate, double emi, const RegionalSe
         const std::optional<double> e = emiOf(cents / 100.0, months, rate);
         return e && engine::roundToCents(*e) <= emi;
     };
-    Solution none{std::nullopt,
-                  u"No principal amount gives an instalment of %1 over %2 months at %3 %."_s.arg(
-                      numberToText(emi, rs), QString::number(months), numberToText(rate, rs))};
+    Solution none{
+        std::nullopt,
+        QCoreApplication::translate(
+            "mg::planner", "No principal amount gives an instalment of %1 over %2 months at %3 %.")
+            .arg(numberToText(emi, rs), QString::number(months), numberToText(rate, rs))};
 
     // The EMI is the principal times a factor of the months and the rate;
     // with a positive factor it grows with the principal, so the answer is
@@ -111,12 +116,16 @@ Solution solvePrincipal(qint16 months, double rate, double emi, const RegionalSe
 Solution solveRate(double principal, qint16 months, double emi, const RegionalSettings& rs) {
     const QString amount = numberToText(emi, rs);
     if (!(emi * months > principal))
-        return {std::nullopt, u"An instalment of %1 over %2 months repays no more than the "
-                              u"principal of %3: no interest rate gives it."_s.arg(
-                                  amount, QString::number(months), numberToText(principal, rs))};
-    Solution none{std::nullopt,
-                  u"No interest rate up to %1 % gives an instalment of %2 over %3 months."_s.arg(
-                      numberToText(kHighestRate, rs), amount, QString::number(months))};
+        return {std::nullopt,
+                QCoreApplication::translate("mg::planner",
+                                            "An instalment of %1 over %2 months repays no more "
+                                            "than the principal of %3: no interest rate gives it.")
+                    .arg(amount, QString::number(months), numberToText(principal, rs))};
+    Solution none{
+        std::nullopt,
+        QCoreApplication::translate(
+            "mg::planner", "No interest rate up to %1 % gives an instalment of %2 over %3 months.")
+            .arg(numberToText(kHighestRate, rs), amount, QString::number(months))};
 
     // Above the answer the EMI is too high, or its calculation fails (the
     // power overflows at high rates over long terms).

@@ -65,7 +65,7 @@ void ChartView::render() {
     m_picture.fill(palette().color(QPalette::Base));
     QPainter painter(&m_picture);
     painter.setFont(font());
-    chart::ChartRenderer(m_data).paint(painter, area());
+    chart::ChartRenderer(m_data, chart::ChartRenderer::inkOf(palette())).paint(painter, area());
     m_stale = false;
 }
 
@@ -110,9 +110,9 @@ void ChartView::setMark(std::optional<chart::ChartRenderer::Hit> hit) {
     QString reading;
     if (hit) {
         const QLocale& locale = RegionalSettings::current().locale();
-        reading = u"Instalment %1, %2: %3"_s.arg(locale.toString(qRound64(hit->value.x())),
-                                                 m_data.series[hit->series].name,
-                                                 report::amountText(hit->value.y()));
+        reading = tr("Instalment %1, %2: %3")
+                      .arg(locale.toString(qRound64(hit->value.x())),
+                           m_data.series[hit->series].name, report::amountText(hit->value.y()));
     }
     if (reading != m_reading) {
         m_reading = reading;

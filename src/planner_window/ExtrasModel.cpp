@@ -11,7 +11,10 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-constexpr std::array<const char*, 3> kTitles{"Amount", "First Month", "Last Month"};
+constexpr std::array<const char*, 3> kTitles{
+    QT_TRANSLATE_NOOP("mg::planner_window::ExtrasModel", "Amount"),
+    QT_TRANSLATE_NOOP("mg::planner_window::ExtrasModel", "First Month"),
+    QT_TRANSLATE_NOOP("mg::planner_window::ExtrasModel", "Last Month")};
 
 QString& cell(ExtraRow& row, int column) {
     return column == 0 ? row.amount : column == 1 ? row.first : row.last;
@@ -114,8 +117,11 @@ QVariant ExtrasModel::data(const QModelIndex& index, int role) const {
         return cell(row, index.column());
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+    // A bad cell's colours are a fixed pair, readable under any theme.
     case Qt::BackgroundRole:
         return problem ? QVariant(QColor(0xff, 0xd8, 0xd8)) : QVariant();
+    case Qt::ForegroundRole:
+        return problem ? QVariant(QColor(0x60, 0x00, 0x00)) : QVariant();
     case Qt::ToolTipRole:
         if (problem)
             return controls::plainToolTip(problem->message); // it quotes the row
@@ -124,7 +130,7 @@ QVariant ExtrasModel::data(const QModelIndex& index, int role) const {
         if (problem)
             return problem->message;
         return index.column() == 2 && cell(row, 2).trimmed().isEmpty()
-                   ? u"Empty: the extra is paid at the first month only"_s
+                   ? tr("Empty: the extra is paid at the first month only")
                    : QVariant();
     default:
         return {};
@@ -148,7 +154,7 @@ QVariant ExtrasModel::headerData(int section, Qt::Orientation orientation, int r
         return {};
     if (orientation == Qt::Horizontal)
         return section >= 0 && section < static_cast<int>(kTitles.size())
-                   ? QString::fromLatin1(kTitles[static_cast<std::size_t>(section)])
+                   ? tr(kTitles[static_cast<std::size_t>(section)])
                    : QVariant();
     return section + 1;
 }

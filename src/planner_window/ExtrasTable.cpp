@@ -38,9 +38,10 @@ public:
                     [self, line] { Q_EMIT self->commitData(line); });
             const QString column =
                 index.model()->headerData(index.column(), Qt::Horizontal).toString();
-            line->setAccessibleName(column + u", extra payment "_s +
-                                    QString::number(index.row() + 1));
-            line->setAccessibleDescription(u"Type the entry; the plan follows as you type"_s);
+            line->setAccessibleName(
+                PlannerWindow::tr("%1, extra payment %2").arg(column).arg(index.row() + 1));
+            line->setAccessibleDescription(
+                PlannerWindow::tr("Type the entry; the plan follows as you type"));
         }
         return editor;
     }
@@ -55,10 +56,10 @@ public:
 } // namespace
 
 QWidget* PlannerWindow::buildExtras() {
-    auto* box = new QGroupBox(u"Extra payments"_s, this);
+    auto* box = new QGroupBox(tr("Extra payments"), this);
     box->setObjectName(u"ExtrasBox"_s);
     auto* grid = new QGridLayout(box);
-    auto* caption = new QLabel(u"E&xtra payments on top of the instalments:"_s, box);
+    auto* caption = new QLabel(tr("E&xtra payments on top of the instalments:"), box);
     m_extras = new ExtrasModel(this);
     m_extrasView = new QTableView(box);
     m_extrasView->setObjectName(u"Extras"_s);
@@ -74,11 +75,11 @@ QWidget* PlannerWindow::buildExtras() {
     m_extrasView->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_extrasView->verticalHeader()->setDefaultSectionSize(QFontMetrics(font()).height() + 10);
     caption->setBuddy(m_extrasView);
-    m_addExtra = new QPushButton(u"&Add"_s, box);
+    m_addExtra = new QPushButton(tr("&Add"), box);
     m_addExtra->setObjectName(u"AddExtra"_s);
-    m_editExtra = new QPushButton(u"E&dit"_s, box);
+    m_editExtra = new QPushButton(tr("E&dit"), box);
     m_editExtra->setObjectName(u"EditExtra"_s);
-    m_removeExtra = new QPushButton(u"Remo&ve"_s, box);
+    m_removeExtra = new QPushButton(tr("Remo&ve"), box);
     m_removeExtra->setObjectName(u"RemoveExtra"_s);
     m_extrasProblem = problemLabel(box, "ExtrasProblem");
     m_extrasNote = new QLabel(box);
@@ -86,9 +87,9 @@ QWidget* PlannerWindow::buildExtras() {
     m_extrasNote->setWordWrap(true);
     controls::showAsTyped(*m_extrasNote);
     m_extrasNote->hide();
-    m_keepEmi = new QRadioButton(u"Shorter &term (the instalment stays)"_s, box);
+    m_keepEmi = new QRadioButton(tr("Shorter term (the instalment sta&ys)"), box);
     m_keepEmi->setObjectName(u"KeepEmi"_s);
-    m_keepTerm = new QRadioButton(u"&Lower instalment (the term stays)"_s, box);
+    m_keepTerm = new QRadioButton(tr("&Lower instalment (the term stays)"), box);
     m_keepTerm->setObjectName(u"KeepTerm"_s);
     m_keepEmi->setChecked(true);
 

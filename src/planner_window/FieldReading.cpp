@@ -5,6 +5,7 @@
 #include "engine/clsSchedule.h"
 #include "input_rules/LoanInputRules.h"
 
+#include <QCoreApplication>
 #include <limits>
 
 namespace mg::planner_window {
@@ -100,14 +101,18 @@ struct Reader {
                                   : field == PlannerField::Months  ? texts.months
                                                                    : texts.rate;
             if (!solving(field) && test.fails(text))
-                problem(field, QString::fromLatin1(test.message));
+                problem(field, QCoreApplication::translate("mg::input_rules", test.message));
         }
         if (texts.solveFor == SolveFor::None)
             return;
         if (input_rules::isBlankInput(texts.instalment))
-            problem(PlannerField::Instalment, u"You forgot to input the instalment."_s);
+            problem(PlannerField::Instalment,
+                    QCoreApplication::translate("mg::planner_window",
+                                                "You forgot to input the instalment."));
         else if (input_rules::isNotNumericInput(texts.instalment))
-            problem(PlannerField::Instalment, u"Instalment must be numeric entry."_s);
+            problem(PlannerField::Instalment,
+                    QCoreApplication::translate("mg::planner_window",
+                                                "Instalment must be numeric entry."));
     }
 
     // The conversions the Calculate command makes, and the ranges in which a
@@ -119,9 +124,13 @@ struct Reader {
             const double value = textToNumber(text);
             if (value > 0.0)
                 return value;
-            problem(field, name + u" must be more than 0."_s);
+            problem(field,
+                    QCoreApplication::translate("mg::planner_window", "%1 must be more than 0.")
+                        .arg(name));
         } catch (const Failure&) {
-            problem(field, name + u" is too large."_s);
+            problem(
+                field,
+                QCoreApplication::translate("mg::planner_window", "%1 is too large.").arg(name));
         }
         return std::nullopt;
     }
@@ -134,8 +143,10 @@ struct Reader {
                 return value;
         } catch (const Failure&) {
         }
-        problem(PlannerField::Months,
-                u"Tenure months must be from 1 to %1."_s.arg(std::numeric_limits<qint16>::max()));
+        problem(
+            PlannerField::Months,
+            QCoreApplication::translate("mg::planner_window", "Tenure months must be from 1 to %1.")
+                .arg(std::numeric_limits<qint16>::max()));
         return std::nullopt;
     }
 };
@@ -174,13 +185,16 @@ LoanReading readLoan(const PlannerTexts& texts) {
     Reader read{texts, reading};
     read.inputTests();
     const std::optional<double> principal =
-        read.amount(PlannerField::Principal, texts.principal, u"Principal amount"_s);
+        read.amount(PlannerField::Principal, texts.principal,
+                    QCoreApplication::translate("mg::planner_window", "Principal amount"));
     const std::optional<qint16> months = read.months();
     const std::optional<double> rate =
-        read.amount(PlannerField::Rate, texts.rate, u"Interest rate"_s);
+        read.amount(PlannerField::Rate, texts.rate,
+                    QCoreApplication::translate("mg::planner_window", "Interest rate"));
     std::optional<double> instalment;
     if (texts.solveFor != SolveFor::None)
-        instalment = read.amount(PlannerField::Instalment, texts.instalment, u"Instalment"_s);
+        instalment = read.amount(PlannerField::Instalment, texts.instalment,
+                                 QCoreApplication::translate("mg::planner_window", "Instalment"));
     if (!reading.problems.isEmpty())
         return reading;
 
@@ -199,9 +213,11 @@ LoanReading readLoan(const PlannerTexts& texts) {
         const planner::Solved solved{*unknown, *solution.value};
         terms = planner::withSolved(terms, solved);
         if (!(terms.principal > 0.0)) {
-            read.problem(PlannerField::Instalment,
-                         u"An instalment of %1 repays no principal over %2 months."_s.arg(
-                             numberToText(*instalment), QString::number(terms.months)));
+            read.problem(
+                PlannerField::Instalment,
+                QCoreApplication::translate(
+                    "mg::planner_window", "An instalment of %1 repays no principal over %2 months.")
+                    .arg(numberToText(*instalment), QString::number(terms.months)));
             return reading;
         }
         reading.solved = solved;

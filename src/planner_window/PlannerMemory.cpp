@@ -120,8 +120,8 @@ void PlannerWindow::reportStoreFailure(const std::exception& failure) {
         return;
     m_storeFailureReported = true;
     const QString reason = descriptionOf(failure);
-    platform::MessageBox::show(this,
-                               reason + u"\r\nThe planner's choices will not be remembered."_s);
+    platform::MessageBox::show(this, reason + u"\r\n"_s +
+                                         tr("The planner's choices will not be remembered."));
 }
 
 } // namespace mg::planner_window

@@ -1,5 +1,6 @@
 // The planner window's outputs: the plan's report in the print preview and
-// as a PDF file, and the plan as aligned text on the clipboard. A failure is
+// as a PDF file, the plan as a spreadsheet file, and as aligned text on the
+// clipboard. A failure is
 // shown in a message box; the window goes on.
 #include "base/Conversions.h"
 #include "base/Failure.h"
@@ -11,6 +12,7 @@
 #include "results/ListViewData.h"
 #include "results/PlanRows.h"
 #include "results/ResultsText.h"
+#include "workbook/WorkbookOutput.h"
 
 namespace mg::planner_window {
 namespace {
@@ -42,9 +44,9 @@ void PlannerWindow::printPlan() {
     try {
         const report::ReportData data =
             report::reportOfPlan(*m_shown.planner, m_shown.plan, m_shown.extras, m_shown.solved);
-        report::previewReport(this, data, u"Print Preview - "_s + windowTitle());
+        report::previewReport(this, data, tr("Print Preview - %1").arg(windowTitle()));
     } catch (const std::exception& failure) {
-        showFailure(this, u"The plan could not be printed."_s, failure);
+        showFailure(this, tr("The plan could not be printed."), failure);
     }
 }
 
@@ -52,7 +54,7 @@ void PlannerWindow::savePlanAsPdf() {
     if (!hasResults())
         return;
     try {
-        const QString path = report::askForPdfPath(*m_pdfDialog, u"Loan Plan.pdf"_s);
+        const QString path = report::askForPdfPath(*m_pdfDialog, tr("Loan Plan.pdf"));
         if (path.isEmpty())
             return;
         setCursor(Qt::WaitCursor);
@@ -62,7 +64,29 @@ void PlannerWindow::savePlanAsPdf() {
         unsetCursor();
     } catch (const std::exception& failure) {
         unsetCursor();
-        showFailure(this, u"The plan could not be saved as a PDF."_s, failure);
+        showFailure(this, tr("The plan could not be saved as a PDF."), failure);
+    }
+}
+
+void PlannerWindow::savePlanAsSpreadsheet() {
+    if (!hasResults())
+        return;
+    try {
+        const QString path = workbook::askForWorkbookPath(*m_workbookDialog, tr("Loan Plan.xlsx"));
+        if (path.isEmpty())
+            return;
+        setCursor(Qt::WaitCursor);
+        results::ListViewData grid;
+        results::addPlanColumns(grid);
+        results::fillPlanRows(m_shown.plan, grid);
+        workbook::saveWorkbook(path,
+                               workbook::workbookOfPlan(*m_shown.planner, m_shown.plan,
+                                                        m_shown.extras, m_shown.solved),
+                               grid);
+        unsetCursor();
+    } catch (const std::exception& failure) {
+        unsetCursor();
+        showFailure(this, tr("The plan could not be saved as a spreadsheet file."), failure);
     }
 }
 
@@ -74,7 +98,7 @@ void PlannerWindow::copyPlan() {
         platform::Clipboard::Clear();
         platform::Clipboard::SetText(text);
     } catch (const std::exception& failure) {
-        showFailure(this, u"The plan could not be copied."_s, failure);
+        showFailure(this, tr("The plan could not be copied."), failure);
     }
 }
 

@@ -95,14 +95,15 @@ void PlannerWindow::recalculate() {
     const qsizetype aside = extras.problems.size();
     m_setAsideNote =
         aside == 0   ? QString()
-        : aside == 1 ? u"1 extra payment is set aside (marked in red): the plan leaves it out."_s
-                     : u"%1 extra payments are set aside (marked in red): the plan leaves "
-                       u"them out."_s.arg(aside);
-    const QString kept = hasResults() ? u" The results are those of the last entries that could "
-                                        u"be used."_s
-                                      : QString();
+        : aside == 1 ? tr("1 extra payment is set aside (marked in red): the plan leaves it out.")
+                     : tr("%1 extra payments are set aside (marked in red): the plan leaves "
+                          "them out.")
+                           .arg(aside);
+    const QString kept =
+        hasResults() ? u" "_s + tr("The results are those of the last entries that could be used.")
+                     : QString();
     if (!loan.terms) {
-        setStatus(u"Not recalculated: an entry marked in red cannot be used."_s + kept);
+        setStatus(tr("Not recalculated: an entry marked in red cannot be used.") + kept);
         return;
     }
     try {
@@ -111,8 +112,9 @@ void PlannerWindow::recalculate() {
             m_shown.planner.emplace(std::move(made));
         }
     } catch (const std::exception& failure) {
-        setStatus(u"Not recalculated: the loan cannot be calculated with these entries ("_s +
-                  descriptionOf(failure) + u")."_s + kept);
+        setStatus(tr("Not recalculated: the loan cannot be calculated with these entries (%1).")
+                      .arg(descriptionOf(failure)) +
+                  kept);
         return;
     }
     m_schedule->beginPlanChange();
@@ -121,8 +123,8 @@ void PlannerWindow::recalculate() {
     } catch (const std::exception& failure) {
         m_schedule->endPlanChange(nullptr);
         clearResults();
-        setStatus(u"The plan cannot be calculated with these entries ("_s + descriptionOf(failure) +
-                  u")."_s);
+        setStatus(tr("The plan cannot be calculated with these entries (%1).")
+                      .arg(descriptionOf(failure)));
         return;
     }
     m_schedule->endPlanChange(&m_shown.plan);
@@ -212,13 +214,13 @@ void PlannerWindow::showResults() {
         const double value = m_shown.solved->value;
         switch (m_shown.solved->input) {
         case planner::Unknown::Months:
-            status = u"Solved: %1 months to pay."_s.arg(locale.toString(static_cast<int>(value)));
+            status = tr("Solved: %1 months to pay.").arg(locale.toString(static_cast<int>(value)));
             break;
         case planner::Unknown::Principal:
-            status = u"Solved: a principal amount of %1."_s.arg(report::amountText(value));
+            status = tr("Solved: a principal amount of %1.").arg(report::amountText(value));
             break;
         case planner::Unknown::Rate:
-            status = u"Solved: an interest rate of %1 %."_s.arg(numberToText(value));
+            status = tr("Solved: an interest rate of %1 %.").arg(numberToText(value));
             break;
         }
     }
@@ -244,7 +246,7 @@ void PlannerWindow::clearResults() {
 }
 
 void PlannerWindow::enableCommands() {
-    for (QPushButton* command : {m_print, m_savePdf, m_copy})
+    for (QPushButton* command : {m_print, m_savePdf, m_saveWorkbook, m_copy})
         command->setEnabled(hasResults());
     const bool rows = m_extras->rowCount() > 0;
     m_editExtra->setEnabled(rows);

@@ -7,6 +7,7 @@
 #include "planner_window/ChartView.h"
 #include "planner_window/ExtrasModel.h"
 #include "planner_window/PlanScheduleModel.h"
+#include "platform/AboutBox.h"
 #include "platform/SaveDialog.h"
 #include "results/PlanRows.h"
 
@@ -48,8 +49,11 @@ QLabel* PlannerWindow::problemLabel(QWidget* parent, const char* name) {
     label->setObjectName(QLatin1String(name));
     label->setWordWrap(true);
     controls::showAsTyped(*label); // the problem quotes what was typed
+    // Red that reads on the theme's window colour: a dark one under a light
+    // theme, a light one under a dark theme.
     QPalette red = label->palette();
-    red.setColor(QPalette::WindowText, QColor(0xb0, 0x10, 0x10));
+    const bool dark = red.color(QPalette::Window).lightnessF() < 0.5;
+    red.setColor(QPalette::WindowText, dark ? QColor(0xff, 0x8a, 0x80) : QColor(0xb0, 0x10, 0x10));
     label->setPalette(red);
     label->hide();
     return label;
@@ -57,10 +61,11 @@ QLabel* PlannerWindow::problemLabel(QWidget* parent, const char* name) {
 
 PlannerWindow::PlannerWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(u"PlannerWindow"_s);
-    setWindowTitle(QString::fromLatin1(kTitle));
+    setWindowTitle(tr("Loan Planner - Marrowgate"));
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_QuitOnClose, false);
     m_pdfDialog = std::make_unique<platform::SaveDialog>(this);
+    m_workbookDialog = std::make_unique<platform::SaveDialog>(this);
     m_recalculation.setSingleShot(true);
     m_recalculation.setInterval(0);
     connect(&m_recalculation, &QTimer::timeout, this, &PlannerWindow::recalculate);
@@ -122,7 +127,7 @@ const planner::Plan* PlannerWindow::shownPlan() const {
 }
 
 QWidget* PlannerWindow::buildLoan() {
-    auto* box = new QGroupBox(u"Loan"_s, this);
+    auto* box = new QGroupBox(tr("Loan"), this);
     box->setObjectName(u"LoanBox"_s);
     auto* grid = new QGridLayout(box);
     m_principal = lineEdit(box, "Principal");
@@ -133,19 +138,20 @@ QWidget* PlannerWindow::buildLoan() {
     m_solveFor = new QComboBox(box);
     m_solveFor->setObjectName(u"SolveFor"_s);
     for (const auto& [text, solve] :
-         {std::pair{"Nothing", SolveFor::None}, std::pair{"Months", SolveFor::Months},
-          std::pair{"Principal amount", SolveFor::Principal},
-          std::pair{"Interest rate", SolveFor::Rate}})
-        m_solveFor->addItem(QString::fromLatin1(text), solveForName(solve));
+         {std::pair{QT_TR_NOOP("Nothing"), SolveFor::None},
+          std::pair{QT_TR_NOOP("Months"), SolveFor::Months},
+          std::pair{QT_TR_NOOP("Principal amount"), SolveFor::Principal},
+          std::pair{QT_TR_NOOP("Interest rate"), SolveFor::Rate}})
+        m_solveFor->addItem(tr(text), solveForName(solve));
     m_instalment = lineEdit(box, "Instalment");
 
     const std::array<std::pair<const char*, QWidget*>, 6> rows{{
-        {"&Principal amount:", m_principal},
-        {"&Months to pay:", m_months},
-        {"Interest &rate:", m_rate},
-        {"Start dat&e:", m_startDate},
-        {"S&olve for:", m_solveFor},
-        {"&Instalment to solve from:", m_instalment},
+        {QT_TR_NOOP("&Principal amount:"), m_principal},
+        {QT_TR_NOOP("&Months to pay:"), m_months},
+        {QT_TR_NOOP("Interest &rate:"), m_rate},
+        {QT_TR_NOOP("Start dat&e:"), m_startDate},
+        {QT_TR_NOOP("S&olve for:"), m_solveFor},
+        {QT_TR_NOOP("&Instalment to solve from:"), m_instalment},
     }};
     const std::array<std::pair<int, const char*>, 4> problems{{{0, "PrincipalProblem"},
                                                                {1, "MonthsProblem"},
@@ -153,7 +159,7 @@ QWidget* PlannerWindow::buildLoan() {
                                                                {5, "InstalmentProblem"}}};
     int line = 0;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        auto* caption = new QLabel(QString::fromLatin1(rows[i].first), box);
+        auto* caption = new QLabel(tr(rows[i].first), box);
         caption->setBuddy(rows[i].second);
         grid->addWidget(caption, line, 0);
         grid->addWidget(rows[i].second, line, 1);
@@ -174,26 +180,26 @@ QWidget* PlannerWindow::buildLoan() {
 }
 
 QWidget* PlannerWindow::buildResults() {
-    auto* box = new QGroupBox(u"Results"_s, this);
+    auto* box = new QGroupBox(tr("Results"), this);
     box->setObjectName(u"ResultsBox"_s);
     auto* grid = new QGridLayout(box);
     static constexpr std::array<std::pair<const char*, const char*>, 6> lines{{
-        {"EMI", "Emi"},
-        {"End date", "EndDate"},
-        {"Total interest", "TotalInterest"},
-        {"Total paid", "TotalPaid"},
-        {"Interest saved", "InterestSaved"},
-        {"Months saved", "MonthsSaved"},
+        {QT_TR_NOOP("EMI"), "Emi"},
+        {QT_TR_NOOP("End date"), "EndDate"},
+        {QT_TR_NOOP("Total interest"), "TotalInterest"},
+        {QT_TR_NOOP("Total paid"), "TotalPaid"},
+        {QT_TR_NOOP("Interest saved"), "InterestSaved"},
+        {QT_TR_NOOP("Months saved"), "MonthsSaved"},
     }};
-    auto* scheduleTitle = new QLabel(u"<b>Schedule</b>"_s, box);
-    auto* planTitle = new QLabel(u"<b>Plan</b>"_s, box);
+    auto* scheduleTitle = new QLabel(u"<b>"_s + tr("Schedule") + u"</b>"_s, box);
+    auto* planTitle = new QLabel(u"<b>"_s + tr("Plan") + u"</b>"_s, box);
     scheduleTitle->setTextFormat(Qt::RichText); // our own markup
     planTitle->setTextFormat(Qt::RichText);
     grid->addWidget(scheduleTitle, 0, 1, Qt::AlignRight);
     grid->addWidget(planTitle, 0, 2, Qt::AlignRight);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const int row = static_cast<int>(i) + 1;
-        grid->addWidget(new QLabel(QString::fromLatin1(lines[i].first) + u':', box), row, 0);
+        grid->addWidget(new QLabel(tr("%1:").arg(tr(lines[i].first)), box), row, 0);
         for (int side = 0; side < 2; ++side) {
             auto* value = new QLabel(box);
             value->setObjectName((side == 0 ? u"Schedule"_s : u"Plan"_s) +
@@ -205,8 +211,8 @@ QWidget* PlannerWindow::buildResults() {
             // a screen reader then never reads. The caption before it in the
             // row names it, the description tells schedule from plan.
             value->setAccessibleDescription(
-                side == 0 ? u"The figure of the schedule without extra payments"_s
-                          : u"The figure of the plan with the extra payments"_s);
+                side == 0 ? tr("The figure of the schedule without extra payments")
+                          : tr("The figure of the plan with the extra payments"));
             m_summary[i][static_cast<std::size_t>(side)] = value;
             grid->addWidget(value, row, side + 1);
         }
@@ -227,14 +233,14 @@ QWidget* PlannerWindow::buildChart() {
     auto* panel = new QWidget(this);
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* caption = new QLabel(u"Balance and interest c&hart:"_s, panel);
+    auto* caption = new QLabel(tr("Balance and interest c&hart:"), panel);
     m_chart = new ChartView(panel);
     m_chart->setObjectName(u"Chart"_s);
     caption->setBuddy(m_chart);
     m_chartReading = new QLabel(panel);
     m_chartReading->setObjectName(u"ChartReading"_s);
     controls::showAsTyped(*m_chartReading);
-    const QString hint = u"Point at the chart, or use the arrow keys in it, to read a value."_s;
+    const QString hint = tr("Point at the chart, or use the arrow keys in it, to read a value.");
     m_chartReading->setText(hint);
     connect(m_chart, &ChartView::readingChanged, m_chartReading,
             [this, hint](const QString& reading) {
@@ -250,7 +256,7 @@ QWidget* PlannerWindow::buildSchedule() {
     auto* panel = new QWidget(this);
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* caption = new QLabel(u"The plan's sched&ule:"_s, panel);
+    auto* caption = new QLabel(tr("The plan's sched&ule:"), panel);
     m_schedule = new PlanScheduleModel(this);
     m_scheduleView = new QTableView(panel);
     m_scheduleView->setObjectName(u"Schedule"_s);
@@ -289,20 +295,25 @@ QWidget* PlannerWindow::buildButtons() {
         b->setObjectName(QLatin1String(name));
         return b;
     };
-    m_print = button(u"Pri&nt\u2026"_s, "Print");
-    m_savePdf = button(u"Save As PD&F\u2026"_s, "SavePdf");
-    m_copy = button(u"&Copy"_s, "Copy");
-    m_useInMain = button(u"Use in Main &Window"_s, "UseInMainWindow");
-    m_close = button(u"Clo&se"_s, "Close");
+    m_print = button(tr("Pri&nt\u2026"), "Print");
+    m_savePdf = button(tr("Save As PD&F\u2026"), "SavePdf");
+    m_saveWorkbook = button(tr("Save As Spreadshee&t File\u2026"), "SaveSpreadsheet");
+    m_copy = button(tr("&Copy"), "Copy");
+    m_useInMain = button(tr("Use in Main &Window"), "UseInMainWindow");
+    m_close = button(tr("Clo&se"), "Close");
+    m_about = button(tr("A&bout"), "About");
+    layout->addWidget(m_about);
     layout->addWidget(m_useInMain);
     layout->addStretch(1);
-    for (QPushButton* b : {m_print, m_savePdf, m_copy, m_close})
+    for (QPushButton* b : {m_print, m_savePdf, m_saveWorkbook, m_copy, m_close})
         layout->addWidget(b);
     connect(m_print, &QPushButton::clicked, this, &PlannerWindow::printPlan);
     connect(m_savePdf, &QPushButton::clicked, this, &PlannerWindow::savePlanAsPdf);
+    connect(m_saveWorkbook, &QPushButton::clicked, this, &PlannerWindow::savePlanAsSpreadsheet);
     connect(m_copy, &QPushButton::clicked, this, &PlannerWindow::copyPlan);
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
     connect(m_useInMain, &QPushButton::clicked, this, [this] { Q_EMIT useInMainWindow(loan()); });
+    connect(m_about, &QPushButton::clicked, this, [this] { platform::AboutBox::show(this); });
     auto* print = new QShortcut(QKeySequence::Print, this);
     connect(print, &QShortcut::activated, this, [this] {
         if (m_print->isEnabled())

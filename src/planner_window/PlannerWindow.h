@@ -6,7 +6,8 @@
 // side, the plan's schedule with its "Extra Pmt." column, and the chart of the
 // balance and the interest, with the value under the pointer read out. A bad
 // entry is marked at its field with the reason, and nothing is calculated
-// from it. The plan prints, saves as a PDF and copies as aligned text. The
+// from it. The plan prints, saves as a PDF or a spreadsheet file and copies
+// as aligned text. The
 // extras, the keep rule and the solve are remembered in the settings store's
 // section "Planner".
 #pragma once
@@ -57,7 +58,6 @@ struct PlannerLoan {
 class PlannerWindow : public QWidget {
     Q_OBJECT
 public:
-    static constexpr const char* kTitle = "Loan Planner - Marrowgate";
     // The settings store's section of the planner.
     static constexpr QLatin1String kSection{"Planner"};
     // The problems of the extras listed below the table; a count tells of the rest.
@@ -88,6 +88,7 @@ public:
     // Commands.
     void printPlan();
     void savePlanAsPdf();
+    void savePlanAsSpreadsheet();
     void copyPlan();
     // Puts back the extra payment removed last.
     void undoRemove();
@@ -180,11 +181,14 @@ private:
     QSplitter* m_splitter = nullptr;
     QPushButton* m_print = nullptr;
     QPushButton* m_savePdf = nullptr;
+    QPushButton* m_saveWorkbook = nullptr;
     QPushButton* m_copy = nullptr;
     QPushButton* m_useInMain = nullptr;
     QPushButton* m_close = nullptr;
     QLabel* m_extrasNote = nullptr;
+    QPushButton* m_about = nullptr;
     std::unique_ptr<platform::SaveDialog> m_pdfDialog;
+    std::unique_ptr<platform::SaveDialog> m_workbookDialog;
 
     QTimer m_recalculation;
     Shown m_shown;

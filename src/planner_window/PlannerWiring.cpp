@@ -27,55 +27,60 @@ void PlannerWindow::describeForAccessibility() {
         w->setAccessibleName(name);
         w->setAccessibleDescription(description);
     };
-    describe(m_principal, u"Principal amount"_s, u"The amount borrowed"_s);
-    describe(m_months, u"Months to pay"_s, u"The number of monthly instalments"_s);
-    describe(m_rate, u"Interest rate"_s, u"The annual interest rate in percent"_s);
-    describe(m_startDate, u"Start date"_s, u"The first instalment falls one month later"_s);
-    describe(m_solveFor, u"Solve for"_s,
-             u"The input calculated from the instalment instead of typed"_s);
-    describe(m_instalment, u"Instalment to solve from"_s,
-             u"The monthly instalment the solved input should give"_s);
-    describe(m_extrasView, u"Extra payments"_s,
-             u"One row per extra payment: the amount, the first month and the last month it is "
-             u"paid in"_s);
-    describe(m_addExtra, u"Add extra payment"_s, u"Adds a row to the extra payments"_s);
-    describe(m_editExtra, u"Edit extra payment"_s,
-             u"Edits the chosen cell of the extra payments"_s);
-    describe(m_removeExtra, u"Remove extra payment"_s,
-             u"Removes the chosen extra payment; Ctrl+Z puts it back"_s);
-    describe(m_extrasNote, u"Removed extra payment"_s, u"The extra payment removed last"_s);
-    describe(m_keepEmi, u"Shorter term"_s,
-             u"The instalment stays and the loan ends sooner after an extra payment"_s);
-    describe(m_keepTerm, u"Lower instalment"_s,
-             u"The term stays and the instalment is recalculated after an extra payment"_s);
-    describe(m_status, u"Status"_s, u"What the results were calculated from"_s);
-    describe(m_chart, u"Balance and interest chart"_s,
-             u"The balance and the interest paid so far, of the schedule and of the plan; the "
-             u"arrow keys read the values"_s);
-    describe(m_chartReading, u"Chart reading"_s, u"The value marked in the chart"_s);
-    describe(m_scheduleView, u"Plan schedule"_s,
-             u"One row per instalment of the plan and a totals row"_s);
-    describe(m_print, u"Print"_s, u"Shows the plan's report in a print preview (Ctrl+P)"_s);
-    describe(m_savePdf, u"Save As PDF"_s, u"Saves the plan's report as a PDF file"_s);
-    describe(m_copy, u"Copy"_s, u"Copies the plan as aligned text"_s);
-    describe(m_useInMain, u"Use in Main Window"_s,
-             u"Puts this loan into the main window's inputs, as if typed there"_s);
-    describe(m_close, u"Close"_s, u"Closes the planner (Escape)"_s);
-    const std::array<const char*, 4> fields{"Principal amount", "Months to pay", "Interest rate",
-                                            "Instalment"};
+    describe(m_principal, tr("Principal amount"), tr("The amount borrowed"));
+    describe(m_months, tr("Months to pay"), tr("The number of monthly instalments"));
+    describe(m_rate, tr("Interest rate"), tr("The annual interest rate in percent"));
+    describe(m_startDate, tr("Start date"), tr("The first instalment falls one month later"));
+    describe(m_solveFor, tr("Solve for"),
+             tr("The input calculated from the instalment instead of typed"));
+    describe(m_instalment, tr("Instalment to solve from"),
+             tr("The monthly instalment the solved input should give"));
+    describe(m_extrasView, tr("Extra payments"),
+             tr("One row per extra payment: the amount, the first month and the last month it is "
+                "paid in"));
+    describe(m_addExtra, tr("Add extra payment"), tr("Adds a row to the extra payments"));
+    describe(m_editExtra, tr("Edit extra payment"),
+             tr("Edits the chosen cell of the extra payments"));
+    describe(m_removeExtra, tr("Remove extra payment"),
+             tr("Removes the chosen extra payment; Ctrl+Z puts it back"));
+    describe(m_extrasNote, tr("Removed extra payment"), tr("The extra payment removed last"));
+    describe(m_keepEmi, tr("Shorter term"),
+             tr("The instalment stays and the loan ends sooner after an extra payment"));
+    describe(m_keepTerm, tr("Lower instalment"),
+             tr("The term stays and the instalment is recalculated after an extra payment"));
+    describe(m_status, tr("Status"), tr("What the results were calculated from"));
+    describe(m_chart, tr("Balance and interest chart"),
+             tr("The balance and the interest paid so far, of the schedule and of the plan; the "
+                "arrow keys read the values"));
+    describe(m_chartReading, tr("Chart reading"), tr("The value marked in the chart"));
+    describe(m_scheduleView, tr("Plan schedule"),
+             tr("One row per instalment of the plan and a totals row"));
+    describe(m_print, tr("Print"), tr("Shows the plan's report in a print preview (Ctrl+P)"));
+    describe(m_savePdf, tr("Save As PDF"), tr("Saves the plan's report as a PDF file"));
+    describe(m_saveWorkbook, tr("Save As Spreadsheet File"),
+             tr("Saves the plan, its summary and a chart of its balance as an .xlsx file"));
+    describe(m_copy, tr("Copy"), tr("Copies the plan as aligned text"));
+    describe(m_useInMain, tr("Use in Main Window"),
+             tr("Puts this loan into the main window's inputs, as if typed there"));
+    describe(m_close, tr("Close"), tr("Closes the planner (Escape)"));
+    describe(m_about, tr("About Marrowgate"),
+             tr("Shows the version, the licence and the home page"));
+    const std::array<const char*, 4> fields{QT_TR_NOOP("Principal amount"),
+                                            QT_TR_NOOP("Months to pay"),
+                                            QT_TR_NOOP("Interest rate"), QT_TR_NOOP("Instalment")};
     for (std::size_t i = 0; i < m_fieldProblems.size(); ++i)
-        describe(m_fieldProblems[i], QString::fromLatin1(fields[i]) + u" problem"_s,
-                 u"Why the entry cannot be used"_s);
-    describe(m_extrasProblem, u"Extra payments problem"_s,
-             u"Why an extra payment cannot be used"_s);
+        describe(m_fieldProblems[i], tr("%1 problem").arg(tr(fields[i])),
+                 tr("Why the entry cannot be used"));
+    describe(m_extrasProblem, tr("Extra payments problem"),
+             tr("Why an extra payment cannot be used"));
 }
 
 void PlannerWindow::setTabOrder() {
-    const std::array<QWidget*, 19> order{m_principal, m_months,       m_rate,       m_startDate,
-                                         m_solveFor,  m_instalment,   m_extrasView, m_addExtra,
-                                         m_editExtra, m_removeExtra,  m_keepEmi,    m_keepTerm,
-                                         m_chart,     m_scheduleView, m_useInMain,  m_print,
-                                         m_savePdf,   m_copy,         m_close};
+    const std::array<QWidget*, 21> order{
+        m_principal,    m_months,       m_rate,      m_startDate,   m_solveFor, m_instalment,
+        m_extrasView,   m_addExtra,     m_editExtra, m_removeExtra, m_keepEmi,  m_keepTerm,
+        m_chart,        m_scheduleView, m_about,     m_useInMain,   m_print,    m_savePdf,
+        m_saveWorkbook, m_copy,         m_close};
     for (std::size_t i = 0; i + 1 < order.size(); ++i)
         QWidget::setTabOrder(order[i], order[i + 1]);
 }

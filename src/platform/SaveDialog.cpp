@@ -2,6 +2,7 @@
 
 #include "platform/MessageBox.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
@@ -135,9 +136,12 @@ void SaveDialog::ShowSave() {
         if (!file.exists() || !file.isFile())
             return;
         const QString question =
-            QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(file.fileName());
+            QCoreApplication::translate("mg::platform::SaveDialog",
+                                        "%1 already exists.\nDo you want to replace it?")
+                .arg(file.fileName());
         if (MessageBox::show(m_parent, question, MessageBox::kYesNo + MessageBox::kExclamation,
-                             QStringLiteral("Confirm Save As")) == MessageBox::kYes)
+                             QCoreApplication::translate("mg::platform::SaveDialog",
+                                                         "Confirm Save As")) == MessageBox::kYes)
             return;
     }
 }

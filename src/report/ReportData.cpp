@@ -4,6 +4,7 @@
 #include "results/PlanRows.h"
 #include "results/ScheduleRows.h"
 
+#include <QCoreApplication>
 #include <type_traits>
 
 namespace mg::report {
@@ -19,13 +20,18 @@ QString rateText(double rate) {
 QList<LabelValue> inputsOf(double principal, int months, double rate, double start,
                            std::optional<planner::Solved> solved) {
     const auto mark = [&](Unknown input, const QString& text) {
-        return solved && solved->input == input ? text + u" (solved)"_s : text;
+        return solved && solved->input == input
+                   ? QCoreApplication::translate("mg::report", "%1 (solved)").arg(text)
+                   : text;
     };
     return {
-        {u"Principal amount"_s, mark(Unknown::Principal, amountText(principal))},
-        {u"Months to pay"_s, mark(Unknown::Months, QString::number(months))},
-        {u"Annual interest rate"_s, mark(Unknown::Rate, rateText(rate))},
-        {u"Start date"_s, dateToText(start)},
+        {QCoreApplication::translate("mg::report", "Principal amount"),
+         mark(Unknown::Principal, amountText(principal))},
+        {QCoreApplication::translate("mg::report", "Months to pay"),
+         mark(Unknown::Months, QString::number(months))},
+        {QCoreApplication::translate("mg::report", "Annual interest rate"),
+         mark(Unknown::Rate, rateText(rate))},
+        {QCoreApplication::translate("mg::report", "Start date"), dateToText(start)},
     };
 }
 
@@ -60,15 +66,18 @@ ReportData reportOfSchedule(const engine::clsLoanCalculator& calculator,
     ReportData data;
     data.locale = RegionalSettings::current().locale();
     data.chart.locale = data.locale;
-    data.title = u"Loan Schedule"_s;
+    data.title = QCoreApplication::translate("mg::report", "Loan Schedule");
     data.inputs = inputsOf(loan.PrincipleAmount(), loan.Tenure(), loan.InterestRate(),
                            loan.StartDate(), solved);
     data.results = {
-        {u"EMI"_s, amountText(calculator.getEMIAmount())},
-        {u"End date"_s, calculator.getEndDate()},
-        {u"Total principal"_s, amountText(totals.PrincipleAmount())},
-        {u"Total interest"_s, amountText(totals.InterestAmount())},
-        {u"Total paid"_s, amountText(totals.ClosingBalance())},
+        {QCoreApplication::translate("mg::report", "EMI"), amountText(calculator.getEMIAmount())},
+        {QCoreApplication::translate("mg::report", "End date"), calculator.getEndDate()},
+        {QCoreApplication::translate("mg::report", "Total principal"),
+         amountText(totals.PrincipleAmount())},
+        {QCoreApplication::translate("mg::report", "Total interest"),
+         amountText(totals.InterestAmount())},
+        {QCoreApplication::translate("mg::report", "Total paid"),
+         amountText(totals.ClosingBalance())},
     };
     data.table.titles = titlesOf(results::kResultsColumns);
     data.table.numeric = numericColumns(data.table.titles.size());
@@ -101,37 +110,52 @@ ReportData reportOfPlan(const planner::LoanPlanner& planner, const planner::Plan
     ReportData data;
     data.locale = RegionalSettings::current().locale();
     data.chart.locale = data.locale;
-    data.title = u"Loan Plan"_s;
+    data.title = QCoreApplication::translate("mg::report", "Loan Plan");
     data.inputs = inputsOf(terms.principal, terms.months, terms.rate, terms.startDate, solved);
     QStringList written;
     for (const planner::ExtraPayment& extra : extras)
         written << (extra.text.isEmpty() ? extra.written() : extra.text);
-    data.inputs << LabelValue{u"Extra payments"_s,
-                              written.isEmpty() ? u"none"_s : written.join(u", "_s)}
-                << LabelValue{u"Keep"_s, plan.keep == planner::Keep::Term
-                                             ? u"the term (lower instalment)"_s
-                                             : u"the instalment (shorter term)"_s};
+    data.inputs << LabelValue{QCoreApplication::translate("mg::report", "Extra payments"),
+                              written.isEmpty() ? QCoreApplication::translate("mg::report", "none")
+                                                : written.join(u", "_s)}
+                << LabelValue{QCoreApplication::translate("mg::report", "Keep"),
+                              plan.keep == planner::Keep::Term
+                                  ? QCoreApplication::translate("mg::report",
+                                                                "the term (lower instalment)")
+                                  : QCoreApplication::translate("mg::report",
+                                                                "the instalment (shorter term)")};
     // The plan's figures side by side: its end date beside its totals (the
     // plain schedule's stand in the summary below).
     data.results = {
-        {u"EMI"_s, amountText(baseline.emi)},
-        {u"End date"_s, dateToText(plan.endDate)},
-        {u"Total principal"_s, amountText(plan.totals.principal)},
-        {u"Total interest"_s, amountText(plan.totals.interest)},
-        {u"Total extra payments"_s, amountText(plan.totals.extra)},
-        {u"Total paid"_s, amountText(plan.totals.paid)},
+        {QCoreApplication::translate("mg::report", "EMI"), amountText(baseline.emi)},
+        {QCoreApplication::translate("mg::report", "End date"), dateToText(plan.endDate)},
+        {QCoreApplication::translate("mg::report", "Total principal"),
+         amountText(plan.totals.principal)},
+        {QCoreApplication::translate("mg::report", "Total interest"),
+         amountText(plan.totals.interest)},
+        {QCoreApplication::translate("mg::report", "Total extra payments"),
+         amountText(plan.totals.extra)},
+        {QCoreApplication::translate("mg::report", "Total paid"), amountText(plan.totals.paid)},
     };
-    data.summaryTitles = {QString(), u"Schedule"_s, u"Plan"_s};
+    data.summaryTitles = {QString(), QCoreApplication::translate("mg::report", "Schedule"),
+                          QCoreApplication::translate("mg::report", "Plan")};
     data.summary = {
-        {u"Instalment"_s, amountText(baseline.emi), amountText(plan.lastEmi)},
-        {u"Instalments"_s, QString::number(baseline.instalments),
-         QString::number(plan.rows.size())},
-        {u"End date"_s, dateToText(baseline.endDate), dateToText(plan.endDate)},
-        {u"Total interest"_s, amountText(baseline.totalInterest), amountText(plan.totals.interest)},
-        {u"Total extra payments"_s, amountText(0.0), amountText(plan.totals.extra)},
-        {u"Total paid"_s, amountText(baseline.totalPaid), amountText(plan.totals.paid)},
-        {u"Interest saved"_s, QString(), amountText(plan.interestSaved)},
-        {u"Months saved"_s, QString(), QString::number(plan.monthsSaved)},
+        {QCoreApplication::translate("mg::report", "Instalment"), amountText(baseline.emi),
+         amountText(plan.lastEmi)},
+        {QCoreApplication::translate("mg::report", "Instalments"),
+         QString::number(baseline.instalments), QString::number(plan.rows.size())},
+        {QCoreApplication::translate("mg::report", "End date"), dateToText(baseline.endDate),
+         dateToText(plan.endDate)},
+        {QCoreApplication::translate("mg::report", "Total interest"),
+         amountText(baseline.totalInterest), amountText(plan.totals.interest)},
+        {QCoreApplication::translate("mg::report", "Total extra payments"), amountText(0.0),
+         amountText(plan.totals.extra)},
+        {QCoreApplication::translate("mg::report", "Total paid"), amountText(baseline.totalPaid),
+         amountText(plan.totals.paid)},
+        {QCoreApplication::translate("mg::report", "Interest saved"), QString(),
+         amountText(plan.interestSaved)},
+        {QCoreApplication::translate("mg::report", "Months saved"), QString(),
+         QString::number(plan.monthsSaved)},
     };
 
     data.chart = chart::chartOf(planner, &plan);
@@ -160,12 +184,14 @@ ReportData reportOfGrid(const results::ListViewData& grid, const GridInputs& inp
     ReportData data;
     data.locale = RegionalSettings::current().locale();
     data.chart.locale = data.locale;
-    data.title = u"Loan Schedule"_s;
-    data.inputs = {{u"Principal amount"_s, inputs.principal},
-                   {u"Months to pay"_s, inputs.months},
-                   {u"Annual interest rate"_s, inputs.rate},
-                   {u"Start date"_s, inputs.startDate}};
-    data.results = {{u"EMI"_s, inputs.emi}, {u"End date"_s, inputs.endDate}};
+    data.title = QCoreApplication::translate("mg::report", "Loan Schedule");
+    data.inputs = {
+        {QCoreApplication::translate("mg::report", "Principal amount"), inputs.principal},
+        {QCoreApplication::translate("mg::report", "Months to pay"), inputs.months},
+        {QCoreApplication::translate("mg::report", "Annual interest rate"), inputs.rate},
+        {QCoreApplication::translate("mg::report", "Start date"), inputs.startDate}};
+    data.results = {{QCoreApplication::translate("mg::report", "EMI"), inputs.emi},
+                    {QCoreApplication::translate("mg::report", "End date"), inputs.endDate}};
 
     int openingColumn = -1;
     int balanceColumn = -1;
@@ -186,9 +212,14 @@ ReportData reportOfGrid(const results::ListViewData& grid, const GridInputs& inp
     };
     // The chart shows the loan, every instalment from the principal at
     // instalment 0, whichever rows the table shows.
-    chart::ChartSeries balance{u"Balance"_s, chart::ChartSeries::Kind::Balance, false, {}};
-    chart::ChartSeries interest{
-        u"Cumulative interest"_s, chart::ChartSeries::Kind::CumulativeInterest, false, {}};
+    chart::ChartSeries balance{QCoreApplication::translate("mg::report", "Balance"),
+                               chart::ChartSeries::Kind::Balance,
+                               false,
+                               {}};
+    chart::ChartSeries interest{QCoreApplication::translate("mg::report", "Cumulative interest"),
+                                chart::ChartSeries::Kind::CumulativeInterest,
+                                false,
+                                {}};
     double paidInterest = 0.0;
     int instalments = 0;
     int shown = 0;

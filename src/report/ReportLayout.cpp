@@ -2,6 +2,7 @@
 
 #include "chart/ChartRenderer.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <algorithm>
 #include <cmath>
@@ -116,8 +117,9 @@ void ReportLayout::paintHeader(QPainter& painter) const {
                              Qt::AlignLeft | Qt::AlignVCenter, lines[i].value);
         }
     };
-    block(m_page.left(), u"Loan"_s, m_data.inputs);
-    block(m_page.left() + half, u"Results"_s, m_data.results);
+    block(m_page.left(), QCoreApplication::translate("mg::report", "Loan"), m_data.inputs);
+    block(m_page.left() + half, QCoreApplication::translate("mg::report", "Results"),
+          m_data.results);
 
     if (m_data.summary.isEmpty())
         return;
@@ -131,7 +133,8 @@ void ReportLayout::paintHeader(QPainter& painter) const {
             QRectF(c == 0 ? m_page.left() : labelWidth + valueWidth * static_cast<double>(c - 1), y,
                    c == 0 ? labelWidth : valueWidth - mm(4.0), m_line),
             (c == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter,
-            c == 0 ? u"Schedule and plan"_s : m_data.summaryTitles[c]);
+            c == 0 ? QCoreApplication::translate("mg::report", "Schedule and plan")
+                   : m_data.summaryTitles[c]);
     painter.setFont(m_font);
     for (const SummaryLine& line : m_data.summary) {
         y += m_line;
@@ -184,8 +187,9 @@ void ReportLayout::paintFooter(QPainter& painter, int page) const {
     painter.setFont(m_font);
     const QRectF footer(m_page.left(), m_page.bottom() - m_line, m_page.width(), m_line);
     painter.drawText(footer, Qt::AlignLeft | Qt::AlignVCenter, m_data.title);
-    painter.drawText(footer, Qt::AlignRight | Qt::AlignVCenter,
-                     u"Page %1 of %2"_s.arg(page + 1).arg(m_pages));
+    painter.drawText(
+        footer, Qt::AlignRight | Qt::AlignVCenter,
+        QCoreApplication::translate("mg::report", "Page %1 of %2").arg(page + 1).arg(m_pages));
 }
 
 void ReportLayout::paintPage(QPainter& painter, int page) const {

@@ -7,6 +7,7 @@
 #include "report/PdfReport.h"
 #include "report/ReportLayout.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPrinter>
 
@@ -16,7 +17,8 @@ namespace {
 using namespace Qt::StringLiterals;
 
 Failure printFailure() {
-    return {31002, failures::runtimeSource(), u"The report could not be printed."_s};
+    return {31002, failures::runtimeSource(),
+            QCoreApplication::translate("mg::report", "The report could not be printed.")};
 }
 
 } // namespace
@@ -43,8 +45,8 @@ void previewReport(QWidget* parent, const report::ReportData& data, const QStrin
 QString askForPdfPath(platform::SaveDialog& dialog, const QString& offeredName) {
     if (dialog.Filter().isEmpty())
         dialog.setFileName(offeredName); // later uses offer the last name chosen
-    dialog.setDialogTitle(u"Save As PDF"_s);
-    dialog.setFilter(u"PDF Files (*.pdf)|*.pdf|"_s);
+    dialog.setDialogTitle(QCoreApplication::translate("mg::report", "Save As PDF"));
+    dialog.setFilter(QCoreApplication::translate("mg::report", "PDF Files (*.pdf)") + u"|*.pdf|"_s);
     dialog.ShowSave();
     return dialog.FileName();
 }

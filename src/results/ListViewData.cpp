@@ -55,6 +55,22 @@ QString ListCell::text() const {
     return dateToText(std::get<Date>(m_content).value);
 }
 
+ListCell::Kind ListCell::kind() const {
+    if (std::holds_alternative<Number>(m_content))
+        return Kind::Number;
+    if (std::holds_alternative<Date>(m_content))
+        return Kind::Date;
+    return Kind::Text;
+}
+
+double ListCell::value() const {
+    if (const auto* number = std::get_if<Number>(&m_content))
+        return number->value;
+    if (const auto* date = std::get_if<Date>(&m_content))
+        return date->value;
+    return 0.0;
+}
+
 // ---------------------------------------------------------------- ListRows
 
 ListRows::ListRows(int columns) : m_columns(std::max(1, columns)) {}
@@ -147,6 +163,13 @@ QString ListViewData::subItemText(int item, int subItem) const {
     if (subItem < 1 || subItem >= columnHeaderCount())
         throw failures::indexOutOfBounds();
     return cellAt(r, subItem).text();
+}
+
+const ListCell& ListViewData::cell(int item, int column) const {
+    const std::size_t r = rowIndex(item);
+    if (column < 1 || column > std::max(1, columnHeaderCount()))
+        throw failures::indexOutOfBounds();
+    return cellAt(r, column - 1);
 }
 
 bool ListViewData::isChecked(int item) const {

@@ -30,6 +30,11 @@ public:
 
     QString text() const;
 
+    // What the cell holds: a text, or a number or date value (value()).
+    enum class Kind { Text, Number, Date };
+    Kind kind() const;
+    double value() const; // 0 for a text
+
 private:
     struct Number {
         double value;
@@ -80,6 +85,9 @@ public:
     void setSubItem(int item, int subItem, const QString& text);
     QString itemText(int item) const;
     QString subItemText(int item, int subItem) const;
+    // The cell itself (column 1 the item's, the others its sub-items'), with
+    // its value kept: the failure for no such item or column.
+    const ListCell& cell(int item, int column) const;
     bool isChecked(int item) const;
     void setChecked(int item, bool checked);
     void appendRows(ListRows rows); // one insertion for many rows

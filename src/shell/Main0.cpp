@@ -80,9 +80,12 @@ bool holdsControls(const QWidget& control) {
     return qobject_cast<const QGroupBox*>(&control) || isPlainFrame(control);
 }
 
+// The face colour comes with the desktop's text colour for faces, so the text
+// on it stays readable under a dark theme too.
 void setBackColor(QWidget& control, const QColor& colour) {
     QPalette palette = control.palette();
     palette.setColor(QPalette::Window, colour);
+    palette.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::ButtonText));
     control.setPalette(palette);
     control.setAutoFillBackground(true);
 }

@@ -70,8 +70,10 @@ Splash::Splash(QWidget* parent)
     // Closing it, or its staying hidden, never decides when the program ends.
     setAttribute(Qt::WA_QuitOnClose, false);
     setAutoFillBackground(true);
+    // Black on the fixed white, whatever the desktop's theme.
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
+    white.setColor(QPalette::WindowText, Qt::black);
     setPalette(white);
 
     // The controls in the order the window creates them.
@@ -85,6 +87,7 @@ Splash::Splash(QWidget* parent)
     // of their own, which the window's does not override.
     QPalette checkPalette = Check1->palette();
     checkPalette.setColor(QPalette::Window, Qt::white);
+    checkPalette.setColor(QPalette::WindowText, Qt::black);
     Check1->setPalette(checkPalette);
     Check1->setAutoFillBackground(true);
     Check1->setGeometry(Main0::pixels(kCheck1Left), 0, Main0::pixels(kCheck1Width),

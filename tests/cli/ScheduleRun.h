@@ -1,7 +1,8 @@
 // Running marrowgate-schedule as a user or a script runs it, in a locale
 // chosen through LC_ALL in the child's environment (Qt reads the variable
 // itself, so a locale need not be installed in the C library), and reading
-// what it prints.
+// what it prints. Its messages are in English (LANGUAGE=en) unless the
+// language is asked for: empty follows LC_ALL, as a user's desktop does.
 #pragma once
 
 #include <QProcess>
@@ -25,12 +26,15 @@ struct Run {
     QString err;
 };
 
-inline Run runSchedule(const QStringList& arguments, const QString& locale = u"en_US.UTF-8"_s) {
+inline Run runSchedule(const QStringList& arguments, const QString& locale = u"en_US.UTF-8"_s,
+                       const QString& language = u"en"_s) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const QString& name : environment.keys())
         if (name == u"LANG" || name == u"LANGUAGE" || name.startsWith(u"LC_"))
             environment.remove(name);
     environment.insert(u"LC_ALL"_s, locale);
+    if (!language.isEmpty())
+        environment.insert(u"LANGUAGE"_s, language);
 
     QProcess process;
     process.setProcessEnvironment(environment);
@@ -101,7 +105,7 @@ inline void verifyRefused(const QStringList& arguments, const QString& message, 
     const Run run = runSchedule(arguments);
     MG_VERIFY_RUN(run);
     QCOMPARE(run.exitCode, exitCode);
-    QCOMPARE(run.err, message + u'\n');
+    QCOMPARE(run.err, u"marrowgate-schedule: "_s + message + u'\n');
     QCOMPARE(run.out, QString());
 }
 

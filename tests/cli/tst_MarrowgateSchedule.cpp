@@ -5,6 +5,7 @@
 // The locale is chosen through LC_ALL in the child's environment. Qt reads the
 // variable itself, so a locale need not be installed in the C library for the
 // program to follow its conventions.
+#include "BuildConfig.h"
 #include "ScheduleRun.h"
 
 #include <QJsonArray>
@@ -32,8 +33,13 @@ private Q_SLOTS:
     void usageErrors_data();
     void usageErrors();
     void help();
+    void helpAllAndVersion();
+    void misplacedGroupSeparators_data();
+    void misplacedGroupSeparators();
     void negativeValues_data();
     void negativeValues();
+    void germanUser_data();
+    void germanUser();
 };
 
 void TestMarrowgateSchedule::textFormat_data() {
@@ -323,7 +329,7 @@ void TestMarrowgateSchedule::usageErrors() {
     const Run run = runSchedule(arguments);
     MG_VERIFY_RUN(run);
     QCOMPARE(run.exitCode, kBadInput);
-    QVERIFY2(run.err.startsWith(message), qPrintable(run.err));
+    QVERIFY2(run.err.startsWith(u"marrowgate-schedule: "_s + message), qPrintable(run.err));
     QVERIFY(run.err.contains(u"--help"_s));
     QCOMPARE(run.out, QString());
 }
@@ -338,6 +344,67 @@ void TestMarrowgateSchedule::help() {
           u"-1.5, -100000 and (500)"_s, u"--extra 500@12"_s, u"--keep term"_s,
           u"--emi 1125.75 100000 ? 13.25"_s, u"--format pdf"_s, u"Exit status"_s})
         QVERIFY2(run.out.contains(part), qPrintable(part));
+}
+
+// --help-all prints the help (the program takes none of Qt's options);
+// --version the version, the copyright and the licence.
+void TestMarrowgateSchedule::helpAllAndVersion() {
+    const Run help = runSchedule({u"--help"_s});
+    const Run helpAll = runSchedule({u"--help-all"_s});
+    MG_VERIFY_RUN(helpAll);
+    QCOMPARE(helpAll.exitCode, kSuccess);
+    QCOMPARE(helpAll.out, help.out);
+    const Run version = runSchedule({u"--version"_s});
+    MG_VERIFY_RUN(version);
+    QCOMPARE(version.exitCode, kSuccess);
+    const QStringList lines = linesOf(version.out);
+    QCOMPARE(lines.size(), 5);
+    QCOMPARE(lines[0], u"marrowgate-schedule "_s + QLatin1String(mg::build::kVersion));
+    QVERIFY2(lines[1].startsWith(u"Copyright (C) 20"_s), qPrintable(lines[1]));
+    QVERIFY2(lines[2].startsWith(u"License GPLv3+"_s), qPrintable(lines[2]));
+}
+
+// A number whose group separators are misplaced for the user's conventions
+// is refused, naming it and LC_NUMERIC=C; well-placed ones are read.
+void TestMarrowgateSchedule::misplacedGroupSeparators_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("refused"); // empty: read
+    const QString de = u"de_DE.UTF-8"_s;
+    const QString us = u"en_US.UTF-8"_s;
+    const auto loan = [](const QString& principal, const QString& rate = u"12"_s) {
+        return QStringList{principal, u"12"_s, rate, u"2024-01-31"_s};
+    };
+    QTest::newRow("dot decimals under de_DE") << de << loan(u"100000.50"_s) << u"100000.50"_s;
+    QTest::newRow("one digit after the dot") << de << loan(u"100000"_s, u"7.5"_s) << u"7.5"_s;
+    QTest::newRow("comma decimals under en_US") << us << loan(u"100000"_s, u"7,5"_s) << u"7,5"_s;
+    QTest::newRow("a separator in the fraction")
+        << us << loan(u"100000.000,5"_s) << u"100000.000,5"_s;
+    QTest::newRow("an extra's amount")
+        << de << QStringList{u"--extra"_s, u"1.5@2"_s} + loan(u"100000"_s) << u"1.5"_s;
+    QTest::newRow("the instalment to solve from")
+        << de << QStringList{u"--emi"_s, u"8884.8"_s} + loan(u"?"_s) << u"8884.8"_s;
+    QTest::newRow("groups under de_DE") << de << loan(u"1.000.000,50"_s) << QString();
+    QTest::newRow("groups under en_US") << us << loan(u"-1,000,000.50"_s) << QString();
+    QTest::newRow("no groups") << de << loan(u"100000,5"_s) << QString();
+}
+
+void TestMarrowgateSchedule::misplacedGroupSeparators() {
+    QFETCH(QString, locale);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, refused);
+    const Run run = runSchedule(arguments, locale);
+    MG_VERIFY_RUN(run);
+    if (refused.isEmpty()) {
+        QCOMPARE(run.err, QString());
+        QCOMPARE(run.exitCode, kSuccess);
+        return;
+    }
+    QCOMPARE(run.exitCode, kBadInput);
+    QVERIFY2(run.err.startsWith(u"marrowgate-schedule: '"_s + refused + u"' "_s),
+             qPrintable(run.err));
+    QVERIFY2(run.err.contains(u"LC_NUMERIC=C"_s), qPrintable(run.err));
+    QCOMPARE(run.out, QString());
 }
 
 // What reads as a number under the user's conventions is a value, with or
@@ -381,6 +448,47 @@ void TestMarrowgateSchedule::negativeValues() {
         QCOMPARE(run.exitCode, kSuccess);
         QCOMPARE(linesOf(run.out).value(0), firstLine);
     }
+}
+
+// A German user (LC_ALL de_DE, no LANGUAGE): the help and the messages are
+// German, the input tests' and the planner's included; the schedule's text
+// keeps its English words, as a saved results file does, in German numbers.
+void TestMarrowgateSchedule::germanUser_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("printed"); // in standard output, else in standard error
+    const QStringList loan{u"100000"_s, u"12"_s, u"12"_s, u"2024-01-31"_s};
+    QTest::newRow("help") << QStringList{u"--help"_s} << kSuccess
+                          << u"\nGibt die Monatsrate (EMI), das Enddatum und den monatlichen "
+                             u"Tilgungsplan eines\n"_s;
+    QTest::newRow("an input test")
+        << QStringList{u" "_s, u"12"_s, u"12"_s, u"2024-01-31"_s} << kBadInput
+        << u"Sie haben vergessen, den Darlehensbetrag einzugeben.\n"_s;
+    QTest::newRow("a misplaced group separator")
+        << QStringList{u"100000.50"_s, u"12"_s, u"12"_s, u"2024-01-31"_s} << kBadInput
+        << u"„100000.50“ ist hier keine Zahl"_s;
+    QTest::newRow("an extra payment after the last instalment")
+        << QStringList{u"--extra"_s, u"500@13"_s} + loan << kBadInput
+        << u"Sondertilgung „500@13“: das Darlehen hat nur 12 Raten.\n"_s;
+    QTest::newRow("usage") << QStringList{u"100000"_s} << kBadInput
+                           << u"4 Argumente erwartet (PRINCIPAL MONTHS RATE "
+                              u"START), erhalten: 1.\n„marrowgate-schedule --help“ gibt weitere "
+                              u"Auskunft.\n"_s;
+    QTest::newRow("the schedule's words stay")
+        << loan << kSuccess << u"EMI Amount: 8884,88\nLoan End Date: 31.01.2025\n"_s;
+}
+
+void TestMarrowgateSchedule::germanUser() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, printed);
+    const Run run = runSchedule(arguments, u"de_DE.UTF-8"_s, QString());
+    MG_VERIFY_RUN(run);
+    QCOMPARE(run.exitCode, exitCode);
+    const QString& shown = exitCode == kSuccess ? run.out : run.err;
+    QVERIFY2(shown.contains(printed), qPrintable(shown));
+    if (exitCode != kSuccess)
+        QVERIFY2(shown.startsWith(u"marrowgate-schedule: "_s), qPrintable(shown));
 }
 
 QTEST_GUILESS_MAIN(TestMarrowgateSchedule)

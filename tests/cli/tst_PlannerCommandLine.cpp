@@ -1,9 +1,11 @@
 // The planner on the command line: plans in every format (the "Extra Pmt."
 // column, the summary lines, the JSON plan object), each solve with its
 // completed inputs, the solves that have no answer, bad extras named in their
-// message, and the PDF report read back with pdftotext and pdfinfo.
+// message, the PDF report read back with pdftotext and pdfinfo, and the
+// spreadsheet file read back with Python's zip and XML readers.
 #include "ScheduleRun.h"
 #include "support/PdfText.h"
+#include "support/XlsxReading.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -20,7 +22,8 @@ QJsonObject jsonOf(const Run& run) {
 
 QByteArray pdfOf(const QStringList& arguments, const QString& locale, Run* run) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(u"LC_ALL"_s, locale);
+    environment.insert(u"LC_ALL"_s, locale); // the language too: the report is translated
+    environment.remove(u"LANGUAGE"_s);
     environment.remove(u"QT_QPA_PLATFORM"_s); // the program needs no display of its own
     environment.remove(u"DISPLAY"_s);
     QProcess process;
@@ -51,7 +54,11 @@ private Q_SLOTS:
     void badExtras();
     void pdfReport_data();
     void pdfReport();
-    void pdfNeverToATerminal();
+    void paper_data();
+    void paper();
+    void binaryNeverToATerminal_data();
+    void binaryNeverToATerminal();
+    void spreadsheetFile();
 };
 
 void TestPlannerCommandLine::planText() {
@@ -254,21 +261,28 @@ void TestPlannerCommandLine::pdfReport_data() {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("paper");
     QTest::addColumn<QStringList>("figures");
+    QTest::addColumn<QString>("pageOf");
 
     QTest::newRow("en_US") << u"en_US.UTF-8"_s << u"letter"_s
                            << QStringList{u"EMI:\\s+1,854.02"_s, u"End date:\\s+1/31/2039"_s,
                                           u"Interest saved\\s+1,842.23"_s, u"Months saved\\s+1"_s,
-                                          u"Total interest\\s+133,724.53\\s+131,882.30"_s};
+                                          u"Total interest\\s+133,724.53\\s+131,882.30"_s}
+                           << u"Page %1 of %2"_s;
+    // In German, the report's own words too; the schedule's column titles stay.
     QTest::newRow("de_DE") << u"de_DE.UTF-8"_s << u"A4"_s
-                           << QStringList{u"EMI:\\s+1.854,02"_s, u"End date:\\s+31.01.2039"_s,
-                                          u"Interest saved\\s+1.842,23"_s, u"Months saved\\s+1"_s,
-                                          u"Total interest\\s+133.724,53\\s+131.882,30"_s};
+                           << QStringList{u"Monatsrate:\\s+1.854,02"_s,
+                                          u"Enddatum:\\s+31.01.2039"_s,
+                                          u"Ersparte Zinsen\\s+1.842,23"_s,
+                                          u"Ersparte Monate\\s+1"_s,
+                                          u"Zinsen gesamt\\s+133.724,53\\s+131.882,30"_s}
+                           << u"Seite %1 von %2"_s;
 }
 
 void TestPlannerCommandLine::pdfReport() {
     QFETCH(QString, locale);
     QFETCH(QString, paper);
     QFETCH(QStringList, figures);
+    QFETCH(QString, pageOf);
 
     Run run;
     const QByteArray pdf =
@@ -288,16 +302,89 @@ void TestPlannerCommandLine::pdfReport() {
         QVERIFY2(text.contains(QRegularExpression(figure)), qPrintable(figure + u"\n"_s + text));
     for (int page = 1; page <= pages; ++page) {
         const QString one = mgtest::pdfText(pdf, page);
-        QVERIFY(one.contains(u"Page %1 of %2"_s.arg(page).arg(pages)));
+        QVERIFY(one.contains(pageOf.arg(page).arg(pages)));
         QVERIFY(one.contains(u"Extra Pmt."_s) && one.contains(u"Principle Amt."_s));
     }
 }
 
-void TestPlannerCommandLine::pdfNeverToATerminal() {
-    const Run run = runOnTerminal(QStringList{u"--format"_s, u"pdf"_s} + kLoan);
+// The PDF's paper: LC_PAPER (or LC_ALL) when set, then /etc/papersize (here
+// the file PAPERCONF names), then LANG's.
+void TestPlannerCommandLine::paper_data() {
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QString>("paper");
+    QTest::newRow("LC_PAPER over LANG")
+        << QStringList{u"LANG=de_DE.UTF-8"_s, u"LC_PAPER=en_US.UTF-8"_s} << u"letter"_s;
+    QTest::newRow("LC_PAPER over the papersize file")
+        << QStringList{u"LANG=en_US.UTF-8"_s, u"LC_PAPER=de_DE.UTF-8"_s,
+                       u"PAPERCONF=/nonexistent"_s}
+        << u"A4"_s;
+    QTest::newRow("the papersize file over LANG")
+        << QStringList{u"LANG=en_US.UTF-8"_s, u"PAPERCONF=papersize-a4"_s} << u"A4"_s;
+    QTest::newRow("LANG without a papersize file")
+        << QStringList{u"LANG=en_US.UTF-8"_s, u"PAPERCONF=/nonexistent"_s} << u"letter"_s;
+}
+
+void TestPlannerCommandLine::paper() {
+    QFETCH(QStringList, environment);
+    QFETCH(QString, paper);
+    QTemporaryDir folder;
+    QFile papersize(folder.filePath(u"papersize-a4"_s));
+    QVERIFY(papersize.open(QIODevice::WriteOnly));
+    papersize.write("# the system's paper\na4\n");
+    papersize.close();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const QString& name : env.keys())
+        if (name == u"LANG" || name == u"LANGUAGE" || name.startsWith(u"LC_") ||
+            name == u"PAPERCONF")
+            env.remove(name);
+    for (const QString& setting : environment) {
+        QString value = setting.section(u'=', 1);
+        if (value == u"papersize-a4")
+            value = papersize.fileName();
+        env.insert(setting.section(u'=', 0, 0), value);
+    }
+    env.remove(u"QT_QPA_PLATFORM"_s);
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(QString::fromUtf8(MG_SCHEDULE_EXECUTABLE),
+                  QStringList{u"--format"_s, u"pdf"_s} + kLoan);
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitCode(), 0);
+    const QString size = mgtest::pdfInfo(process.readAllStandardOutput()).value(u"Page size"_s);
+    QVERIFY2(size.contains(u'(' + paper + u')'), qPrintable(size));
+}
+
+void TestPlannerCommandLine::binaryNeverToATerminal_data() {
+    QTest::addColumn<QString>("format");
+    QTest::newRow("pdf") << u"pdf"_s;
+    QTest::newRow("xlsx") << u"xlsx"_s;
+}
+
+void TestPlannerCommandLine::binaryNeverToATerminal() {
+    QFETCH(QString, format);
+    const Run run = runOnTerminal(QStringList{u"--format"_s, format} + kLoan);
     MG_VERIFY_RUN(run);
     QCOMPARE(run.exitCode, kBadInput);
     QVERIFY2(run.err.contains(u"terminal"_s), qPrintable(run.err));
+}
+
+// --format xlsx writes the plan's spreadsheet file to standard output.
+void TestPlannerCommandLine::spreadsheetFile() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"plan.xlsx"_s);
+    QProcess process;
+    process.setStandardOutputFile(path);
+    process.start(QString::fromUtf8(MG_SCHEDULE_EXECUTABLE),
+                  QStringList{u"--format"_s, u"xlsx"_s, u"--extra"_s, u"20000@3"_s} + kLoan);
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitCode(), 0);
+    const QJsonObject book = mgtest::readXlsx(path);
+    const QJsonObject table = mgtest::sheetNamed(book, u"Plan"_s);
+    QCOMPARE(mgtest::cellAt(table, "F4").value(u"value"_s).toDouble(), 20000.0);
+    QCOMPARE(mgtest::cellAt(table, "B2").value(u"format"_s).toString(), uR"(m\/d\/yyyy)"_s);
+    const QJsonObject summary = mgtest::sheetNamed(book, u"Summary"_s);
+    QCOMPARE(mgtest::cellAt(summary, "B1").value(u"value"_s).toString(), u"Schedule"_s);
+    QCOMPARE(book.value(u"charts"_s).toArray().size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestPlannerCommandLine)

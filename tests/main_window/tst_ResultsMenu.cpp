@@ -13,6 +13,7 @@
 #include "support/PdfText.h"
 #include "support/PreviewRecorder.h"
 #include "support/TestFiles.h"
+#include "support/XlsxReading.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -29,7 +30,9 @@ const QStringList kEntries{"Copy Results To Clipboard",
                            "Clear Results",
                            QStringLiteral("Print\u2026"),
                            QStringLiteral("Save As PDF\u2026"),
-                           QStringLiteral("Plan Extra Payments\u2026")};
+                           QStringLiteral("Save As Spreadsheet File\u2026"),
+                           QStringLiteral("Plan Extra Payments\u2026"),
+                           "About Marrowgate"};
 
 QList<QAction*> entries(mg::main_window::Form1& form) {
     QList<QAction*> actions = child<QMenu>(form, "ResultsContextMenu")->actions();
@@ -67,8 +70,8 @@ private Q_SLOTS:
             texts << a->text();
         QCOMPARE(texts, kEntries);
         QCOMPARE(entry(*form, kEntries[4])->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
-        QCOMPARE(entry(*form, kEntries[6])->shortcut(), QKeySequence(QStringLiteral("Ctrl+L")));
-        for (const int i : {4, 6}) {
+        QCOMPARE(entry(*form, kEntries[7])->shortcut(), QKeySequence(QStringLiteral("Ctrl+L")));
+        for (const int i : {4, 7}) {
             QCOMPARE(entry(*form, kEntries[i])->shortcutContext(), Qt::WindowShortcut);
             QVERIFY(form->actions().contains(entry(*form, kEntries[i])));
         }
@@ -81,9 +84,9 @@ private Q_SLOTS:
         QTest::addColumn<bool>("calculate");
         QTest::addColumn<bool>("clear");
         QTest::addColumn<QList<bool>>("enabled");
-        const QList<bool> empty{false, true, false, false, false, false, true};
+        const QList<bool> empty{false, true, false, false, false, false, false, true, true};
         QTest::newRow("never calculated") << false << false << empty;
-        QTest::newRow("calculated") << true << false << QList<bool>(7, true);
+        QTest::newRow("calculated") << true << false << QList<bool>(9, true);
         QTest::newRow("cleared") << true << true << empty;
     }
     void enabledStates() {
@@ -224,6 +227,36 @@ private Q_SLOTS:
         QVERIFY(m_rec.messages.isEmpty());
     }
 
+    // The grid's checked rows as a spreadsheet file, with the window's
+    // figures on its summary sheet.
+    void saveAsSpreadsheet() {
+        auto form = calculated();
+        form->results().setChecked(1, false);
+        const QString path = m_files.filePath(QStringLiteral("schedule.xlsx"));
+        m_rec.savePaths = {path};
+        entry(*form, kEntries[6])->trigger();
+        QVERIFY2(m_rec.messages.isEmpty(), qPrintable(m_rec.prompts().join(u'|')));
+        QCOMPARE(m_rec.dialogs.size(), 1);
+        QCOMPARE(m_rec.dialogs.first().title, QStringLiteral("Save As Spreadsheet File"));
+        QCOMPARE(m_rec.dialogs.first().nameFilters, QStringList{"Excel Workbook (*.xlsx)"});
+        QCOMPARE(m_rec.dialogs.first().offeredName, QStringLiteral("Loan Schedule.xlsx"));
+        const QJsonObject book = readXlsx(path);
+        const QJsonObject table = sheetNamed(book, QStringLiteral("Schedule"));
+        QCOMPARE(cellAt(table, "A2").value("value").toDouble(), 2.0); // the first row unchecked
+        QCOMPARE(cellAt(table, "F13").value("value").toDouble(), 106618.54);
+        const QJsonObject summary = sheetNamed(book, QStringLiteral("Summary"));
+        QCOMPARE(cellAt(summary, "B5").value("value").toDouble(), 8884.88);
+        QCOMPARE(form->MousePointer(), 0);
+
+        // A file that cannot be written is the command's error report.
+        m_rec.savePaths = {m_files.filePath(QStringLiteral("missing/schedule.xlsx"))};
+        entry(*form, kEntries[6])->trigger();
+        QCOMPARE(m_rec.messages.size(), 1);
+        QVERIFY(m_rec.messages.first().prompt.contains(
+            QStringLiteral(".Form1.mnuSaveAsSpreadsheet_Click at line 106\r\r")));
+        QCOMPARE(form->MousePointer(), 0);
+    }
+
     // A PDF that cannot be written is the command error report of its step,
     // and the pointer comes back after it.
     void pdfWriteFailureIsReported() {
@@ -238,6 +271,21 @@ private Q_SLOTS:
         QVERIFY(report.prompt.contains(
             QStringLiteral("\r\nin Quillstone11/7/2013.Form1.mnuSaveAsPdf_Click at line 106\r\r")));
         QCOMPARE(form->MousePointer(), 0);
+    }
+
+    // About names the version, the licence, the home page and the Qt in use.
+    void aboutBox() {
+        auto form = startWindow();
+        entry(*form, kEntries[8])->trigger();
+        QCOMPARE(m_rec.abouts.size(), 1);
+        const mg::platform::AboutRequest& about = m_rec.abouts.first();
+        QCOMPARE(about.title, QStringLiteral("About Marrowgate"));
+        for (const QString& part :
+             {QStringLiteral("Marrowgate ") + QLatin1String(mg::build::kVersion),
+              QStringLiteral("GPL-3.0-or-later"), QStringLiteral("Copyright (C) "),
+              QStringLiteral("href=\"") + QLatin1String(mg::build::kHomePage),
+              QStringLiteral("running on Qt ") + QLatin1String(qVersion())})
+            QVERIFY2(about.text.contains(part), qPrintable(part));
     }
 
     // Ctrl+L from anywhere in the window opens the planner.

@@ -4,6 +4,7 @@
 // the cent; bad entries marked at their fields; the solves; and one
 // recalculation after the keystrokes that come together.
 #include "PlannerDriver.h"
+#include "support/XlsxReading.h"
 
 #include <QComboBox>
 #include <QRadioButton>
@@ -46,6 +47,33 @@ private Q_SLOTS:
                  QStringLiteral("Extra Pmt."));
         QCOMPARE(schedule->model()->index(0, 1).data().toString(), QStringLiteral("2/29/2024"));
         QCOMPARE(schedule->model()->index(12, 6).data().toString(), QStringLiteral("106618.54"));
+    }
+
+    // The planner's About button shows the same box as the grid's menu.
+    void aboutButton() {
+        auto form = startWindow();
+        mg::planner_window::PlannerWindow* planner = openPlanner(*form);
+        QTest::keyClick(planner, Qt::Key_B, Qt::AltModifier);
+        QTRY_COMPARE(m_rec.abouts.size(), 1); // an animated click
+        QCOMPARE(m_rec.abouts.first().title, QStringLiteral("About Marrowgate"));
+        QVERIFY(m_rec.abouts.first().text.contains(QLatin1String(mg::build::kVersion)));
+    }
+
+    // The plan as a spreadsheet file, with its chart.
+    void saveAsSpreadsheet() {
+        auto form = startWindow();
+        enterLoan(*form, "100000", "12", "12", QDate(2024, 1, 31));
+        mg::planner_window::PlannerWindow* planner = openPlanner(*form);
+        enterExtra(*planner, "20000", "3");
+        const QString path = m_files.filePath(QStringLiteral("plan.xlsx"));
+        m_rec.savePaths = {path};
+        QTest::mouseClick(child<QPushButton>(*planner, "SaveSpreadsheet"), Qt::LeftButton);
+        QVERIFY2(m_rec.messages.isEmpty(), qPrintable(m_rec.prompts().join(u'|')));
+        QCOMPARE(m_rec.dialogs.first().offeredName, QStringLiteral("Loan Plan.xlsx"));
+        const QJsonObject book = readXlsx(path);
+        const QJsonObject table = sheetNamed(book, QStringLiteral("Plan"));
+        QCOMPARE(cellAt(table, "F4").value("value").toDouble(), 20000.0);
+        QCOMPARE(book.value("charts").toArray().size(), 1);
     }
 
     // Inputs the Calculate command rejects: its message, and an empty planner

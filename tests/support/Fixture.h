@@ -1,12 +1,14 @@
 // What every window test needs: United States conventions, a settings store in
 // a temporary folder, a fixed "today", and recorders in place of the message
-// box and the save dialog, so that no test ever waits on a person.
+// box, the save dialog and the About box, so that no test ever waits on a
+// person.
 #pragma once
 
 #include "BuildConfig.h"
 #include "base/Clock.h"
 #include "base/Conversions.h"
 #include "main_window/Form1.h"
+#include "platform/AboutBox.h"
 #include "platform/MessageBox.h"
 #include "platform/SaveDialog.h"
 #include "results/ListViewData.h"
@@ -31,8 +33,11 @@ struct Recorder {
     std::deque<int> answers;       // for question boxes; OK otherwise
     std::deque<QString> savePaths; // the dialog's answers; empty = cancel
     QList<mg::platform::SaveDialog::Request> dialogs;
+    QList<mg::platform::AboutRequest> abouts;
 
     void install() {
+        mg::platform::AboutBox::setHandler(
+            [this](const mg::platform::AboutRequest& r) { abouts.append(r); });
         mg::platform::MessageBox::setHandler([this](const mg::platform::MessageRequest& r) {
             messages.append(r);
             if (answers.empty())

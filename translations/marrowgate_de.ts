@@ -1,0 +1,1223 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>mg::app</name>
+    <message>
+        <source>Opens the Marrowgate window. Type a loan&apos;s principal amount, the number of
+months to pay and the annual interest rate in percent, pick its start date and
+press &quot;Calculate EMI&quot;: the window shows the monthly instalment (EMI), the date
+of the last instalment and the month-by-month repayment schedule, which can be
+copied, saved as text, opened in a spreadsheet or planned with extra payments.
+Numbers and dates follow the user&apos;s regional settings (LC_ALL, LC_NUMERIC,
+LC_TIME, LANG); the inputs are remembered between runs.
+
+The options every Qt program takes are accepted too (-platform, -display,
+-style, ...).
+
+Exit status: 0 the window was closed; 2 an option was not understood.</source>
+        <translation>Öffnet das Fenster von Marrowgate. Geben Sie den Darlehensbetrag, die Laufzeit
+in Monaten und den Jahreszinssatz in Prozent ein, wählen Sie den Beginn und
+drücken Sie „Calculate EMI“: das Fenster zeigt die Monatsrate (EMI), das Datum
+der letzten Rate und den monatlichen Tilgungsplan, der sich kopieren, als Text
+speichern, in einer Tabellenkalkulation öffnen oder mit Sondertilgungen planen
+lässt. Zahlen und Daten folgen den Regionaleinstellungen (LC_ALL, LC_NUMERIC,
+LC_TIME, LANG); die Eingaben bleiben von einem Start zum nächsten erhalten.
+
+Die Optionen, die jedes Qt-Programm versteht, gelten auch (-platform,
+-display, -style, ...).
+
+Rückgabewert: 0 das Fenster wurde geschlossen; 2 eine Option wurde nicht
+verstanden.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument: %1</source>
+        <translation>Unerwartetes Argument: %1</translation>
+    </message>
+    <message>
+        <source>Try &apos;marrowgate --help&apos; for more information.</source>
+        <translation>„marrowgate --help“ gibt weitere Auskunft.</translation>
+    </message>
+</context>
+<context>
+    <name>mg::chart</name>
+    <message>
+        <source>Balance</source>
+        <translation>Restschuld</translation>
+    </message>
+    <message>
+        <source>Cumulative interest</source>
+        <translation>Kumulierte Zinsen</translation>
+    </message>
+    <message>
+        <source>, plan</source>
+        <translation>, Plan</translation>
+    </message>
+    <message>
+        <source>, schedule</source>
+        <translation>, Tilgungsplan</translation>
+    </message>
+    <message>
+        <source>Instalment</source>
+        <translation>Rate</translation>
+    </message>
+</context>
+<context>
+    <name>mg::cli</name>
+    <message>
+        <source>Output format: text (default), csv, json, pdf or xlsx.</source>
+        <translation>Ausgabeformat: text (Vorgabe), csv, json, pdf oder xlsx.</translation>
+    </message>
+    <message>
+        <source>With extra payments, what stays: emi (default; the instalment stays and the term shortens) or term (the term stays and the instalment is recomputed after each extra).</source>
+        <translation>Was bei Sondertilgungen gleich bleibt: emi (Vorgabe; die Rate bleibt und die Laufzeit verkürzt sich) oder term (die Laufzeit bleibt und die Rate wird nach jeder Sondertilgung neu berechnet).</translation>
+    </message>
+    <message>
+        <source>An extra payment of amount A at instalment K, or at every instalment from K to L. May be given more than once; amounts at the same instalment add up.</source>
+        <translation>Eine Sondertilgung des Betrags A mit der Rate K oder mit jeder Rate von K bis L. Darf mehrfach angegeben werden; Beträge zur selben Rate werden addiert.</translation>
+    </message>
+    <message>
+        <source>Solve for the one of PRINCIPAL, MONTHS or RATE that is given as &quot;?&quot;, so that the instalment is this amount.</source>
+        <translation>Berechnet diejenige der Angaben PRINCIPAL, MONTHS oder RATE, die als „?“ angegeben ist, so dass die Rate diesen Betrag hat.</translation>
+    </message>
+    <message>
+        <source>Principal amount, e.g. 100000; &quot;?&quot; to solve for it.</source>
+        <translation>Darlehensbetrag, z. B. 100000; „?“, um ihn zu berechnen.</translation>
+    </message>
+    <message>
+        <source>Number of months to pay, e.g. 12; &quot;?&quot; to solve for it.</source>
+        <translation>Laufzeit in Monaten, z. B. 12; „?“, um sie zu berechnen.</translation>
+    </message>
+    <message>
+        <source>Annual interest rate in percent, e.g. 12; &quot;?&quot; to solve for it.</source>
+        <translation>Jahreszinssatz in Prozent, z. B. 12; „?“, um ihn zu berechnen.</translation>
+    </message>
+    <message>
+        <source>Loan start date, YYYY-MM-DD.</source>
+        <translation>Beginn des Darlehens, JJJJ-MM-TT (YYYY-MM-DD).</translation>
+    </message>
+    <message>
+        <source>Prints the monthly instalment (EMI), the loan end date and the month-by-month
+repayment schedule of a loan, calculated as the Marrowgate window does; plans
+extra payments beside that schedule, and solves for the one unknown input.
+
+PRINCIPAL, MONTHS and RATE (annual, in percent) are read like the window&apos;s
+input boxes, under the user&apos;s regional settings (LC_ALL, LC_NUMERIC, LC_TIME,
+LANG; the C locale reads as United States English), with the window&apos;s checks
+and messages. START is the loan start date, written YYYY-MM-DD. An argument
+that reads as a number is a value, never an option: -1.5, -100000 and (500)
+are values. After &quot;--&quot; every argument is a value.
+
+Extra payments (--extra A@K or A@K-L) make a plan: each instalment pays the
+EMI&apos;s interest and principal as the schedule does, then the extra; an extra
+that covers the rest pays the loan off. With --keep emi the instalment stays
+and the loan ends sooner; with --keep term the instalment is recomputed after
+each extra so that the loan still ends on time. A plan shows the column
+&quot;Extra Pmt.&quot; and, against the plain schedule, the interest and months saved
+and the plan&apos;s end date. Amounts must be above 0, 1 &lt;= K &lt;= L &lt;= MONTHS, and
+the principal above 0.
+
+Solving (--emi AMOUNT with &quot;?&quot; for one input):
+  months     the fewest months whose EMI, rounded to cents, is at most AMOUNT
+  principal  the largest whole-cent principal whose rounded EMI is at most
+             AMOUNT
+  rate       the annual rate, above 0 and up to 1000 %, whose EMI is AMOUNT
+The output is the usual one for the completed inputs, with the solved value.
+
+Formats:
+  text  the EMI, the end date and the schedule aligned as in a saved results
+        file (cells padded, tab-separated), in the user&apos;s conventions; a plan
+        adds &quot;Interest Saved:&quot;, &quot;Months Saved:&quot; and &quot;Plan End Date:&quot;, a solve
+        &quot;Solved Principal:&quot;, &quot;Solved Months:&quot; or &quot;Solved Rate:&quot;
+  csv   a header line and one line per row, the totals row last with empty
+        &quot;#&quot; and &quot;Date&quot;; dot decimals and ISO dates whatever the locale
+  json  an object with the inputs, &quot;emi&quot;, &quot;endDate&quot; and &quot;rows&quot;; amounts as
+        JSON numbers, dates ISO, the totals row&apos;s number and date null; a plan
+        adds &quot;extraPayment&quot; to every row and a &quot;plan&quot; object, a solve a
+        &quot;solved&quot; object
+  pdf   a printable report: the inputs, the EMI, the end date, the totals, a
+        plan&apos;s summary beside the plain schedule, a chart of the balance and
+        the cumulative interest, and the schedule over as many pages as it
+        needs, on the paper of LC_PAPER, else /etc/papersize, else the
+        language&apos;s. Written to standard output, which must not be a terminal
+  xlsx  a spreadsheet file: the schedule with its amounts as numbers and its
+        dates as dates, bold titles over a frozen header row and the totals
+        row; a second sheet with the inputs, the EMI and a plan&apos;s summary,
+        and for a plan a chart of its balance. Written to standard output,
+        which must not be a terminal
+
+Examples:
+  marrowgate-schedule 200000 180 7.5 2024-01-31
+  marrowgate-schedule --extra 500@12 --extra 100@1-60 200000 180 7.5 2024-01-31
+  marrowgate-schedule --keep term --extra 10000@24 200000 180 7.5 2024-01-31
+  marrowgate-schedule --emi 1125.75 100000 ? 13.25 2024-01-31
+  marrowgate-schedule --emi 1854.02 ? 180 7.5 2024-01-31
+  marrowgate-schedule --emi 1854.02 200000 180 ? 2024-01-31
+  marrowgate-schedule --format pdf --extra 500@12 200000 180 7.5 2024-01-31 &gt; plan.pdf
+  marrowgate-schedule --format xlsx 200000 180 7.5 2024-01-31 &gt; schedule.xlsx
+
+Exit status: 0 done; 1 the calculation failed, or a solve has no answer; 2
+bad input or usage. The reason goes to standard error.</source>
+        <translation>Gibt die Monatsrate (EMI), das Enddatum und den monatlichen Tilgungsplan eines
+Darlehens aus, berechnet wie im Fenster von Marrowgate; plant Sondertilgungen
+neben diesem Tilgungsplan und berechnet die eine unbekannte Eingabe.
+
+PRINCIPAL, MONTHS und RATE (jährlich, in Prozent) werden wie die Eingabefelder
+des Fensters gelesen, unter den Regionaleinstellungen (LC_ALL, LC_NUMERIC,
+LC_TIME, LANG; das C-Locale liest sich wie US-Englisch), mit den Prüfungen und
+Meldungen des Fensters. START ist der Beginn des Darlehens, geschrieben
+JJJJ-MM-TT (YYYY-MM-DD). Ein Argument, das sich als Zahl liest, ist ein Wert,
+nie eine Option: -1.5, -100000 und (500) sind Werte. Nach „--“ ist jedes
+Argument ein Wert.
+
+Sondertilgungen (--extra A@K oder A@K-L) ergeben einen Plan: jede Rate zahlt
+Zinsen und Tilgung der EMI wie der Tilgungsplan, dann die Sondertilgung; eine
+Sondertilgung, die den Rest deckt, zahlt das Darlehen ab. Mit --keep emi
+bleibt die Rate, und das Darlehen endet früher; mit --keep term wird die Rate
+nach jeder Sondertilgung neu berechnet, so dass das Darlehen pünktlich endet.
+Ein Plan zeigt die Spalte &quot;Extra Pmt.&quot; und, gegenüber dem einfachen
+Tilgungsplan, die ersparten Zinsen und Monate und das Enddatum des Plans.
+Beträge müssen über 0 liegen, 1 &lt;= K &lt;= L &lt;= MONTHS, und der Darlehensbetrag
+über 0.
+
+Berechnen (--emi BETRAG mit „?“ für eine Eingabe):
+  months     die wenigsten Monate, deren auf Cent gerundete EMI höchstens
+             BETRAG ist
+  principal  der größte Darlehensbetrag in ganzen Cent, dessen gerundete EMI
+             höchstens BETRAG ist
+  rate       der Jahreszinssatz, über 0 und bis 1000 %, dessen EMI BETRAG ist
+Die Ausgabe ist die übliche für die vervollständigten Eingaben, mit dem
+berechneten Wert.
+
+Formate:
+  text  die EMI, das Enddatum und der Tilgungsplan, ausgerichtet wie in einer
+        gespeicherten Ergebnisdatei (Zellen aufgefüllt, durch Tabulatoren
+        getrennt), in den Konventionen des Benutzers; ein Plan fügt
+        &quot;Interest Saved:&quot;, &quot;Months Saved:&quot; und &quot;Plan End Date:&quot; an, eine
+        Berechnung &quot;Solved Principal:&quot;, &quot;Solved Months:&quot; oder &quot;Solved Rate:&quot;
+  csv   eine Kopfzeile und eine Zeile je Rate, die Summenzeile zuletzt mit
+        leerem &quot;#&quot; und &quot;Date&quot;; Dezimalpunkt und ISO-Daten, gleich welches
+        Locale
+  json  ein Objekt mit den Eingaben, &quot;emi&quot;, &quot;endDate&quot; und &quot;rows&quot;; Beträge als
+        JSON-Zahlen, Daten nach ISO, Nummer und Datum der Summenzeile null;
+        ein Plan fügt jeder Zeile &quot;extraPayment&quot; und ein Objekt &quot;plan&quot; hinzu,
+        eine Berechnung ein Objekt &quot;solved&quot;
+  pdf   ein druckbarer Bericht: die Eingaben, die EMI, das Enddatum, die
+        Summen, die Übersicht eines Plans neben dem einfachen Tilgungsplan,
+        ein Diagramm der Restschuld und der kumulierten Zinsen, und der
+        Tilgungsplan auf so vielen Seiten wie nötig, auf dem Papier von
+        LC_PAPER, sonst /etc/papersize, sonst dem der Sprache. Geht auf die
+        Standardausgabe, die kein Terminal sein darf
+  xlsx  eine Tabellendatei: der Tilgungsplan mit Beträgen als Zahlen und
+        Daten als Datum, fette Spaltentitel über einer fixierten Kopfzeile und
+        die Summenzeile; ein zweites Blatt mit den Eingaben, der EMI und der
+        Übersicht eines Plans, und für einen Plan ein Diagramm seiner
+        Restschuld. Geht auf die Standardausgabe, die kein Terminal sein darf
+
+Beispiele:
+  marrowgate-schedule 200000 180 7.5 2024-01-31
+  marrowgate-schedule --extra 500@12 --extra 100@1-60 200000 180 7.5 2024-01-31
+  marrowgate-schedule --keep term --extra 10000@24 200000 180 7.5 2024-01-31
+  marrowgate-schedule --emi 1125.75 100000 ? 13.25 2024-01-31
+  marrowgate-schedule --emi 1854.02 ? 180 7.5 2024-01-31
+  marrowgate-schedule --emi 1854.02 200000 180 ? 2024-01-31
+  marrowgate-schedule --format pdf --extra 500@12 200000 180 7.5 2024-01-31 &gt; plan.pdf
+  marrowgate-schedule --format xlsx 200000 180 7.5 2024-01-31 &gt; schedule.xlsx
+
+Rückgabewert: 0 erledigt; 1 die Berechnung schlug fehl, oder eine Berechnung
+hat keine Lösung; 2 falsche Eingabe oder falscher Aufruf. Der Grund steht in
+der Standardfehlerausgabe.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number here: its group separator &apos;%2&apos; is misplaced for the regional settings %3, which write numbers as %4. Write it that way, or run with LC_NUMERIC=C to write 1234.56.</source>
+        <translation>„%1“ ist hier keine Zahl: sein Tausendertrennzeichen „%2“ steht falsch für die Regionaleinstellungen %3, die Zahlen als %4 schreiben. Schreiben Sie sie so, oder starten Sie mit LC_NUMERIC=C, um 1234.56 zu schreiben.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>„%1 --help“ gibt weitere Auskunft.</translation>
+    </message>
+    <message>
+        <source>License GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.</source>
+        <translation>Lizenz GPLv3+: GNU GPL Version 3 oder neuer &lt;https://gnu.org/licenses/gpl.html&gt;.</translation>
+    </message>
+    <message>
+        <source>This is free software: you are free to change and redistribute it.</source>
+        <translation>Dies ist freie Software: Sie dürfen sie ändern und weitergeben.</translation>
+    </message>
+    <message>
+        <source>There is NO WARRANTY, to the extent permitted by law.</source>
+        <translation>Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.</translation>
+    </message>
+    <message>
+        <source>Unknown format &apos;%1&apos;: use text, csv, json, pdf or xlsx.</source>
+        <translation>Unbekanntes Format „%1“: text, csv, json, pdf oder xlsx verwenden.</translation>
+    </message>
+    <message>
+        <source>Expected 4 arguments (PRINCIPAL MONTHS RATE START), got %1.</source>
+        <translation>4 Argumente erwartet (PRINCIPAL MONTHS RATE START), erhalten: %1.</translation>
+    </message>
+    <message>
+        <source>A PDF is not for the terminal: send standard output to a file or a program.</source>
+        <translation>Ein PDF gehört nicht ins Terminal: leiten Sie die Standardausgabe in eine Datei oder ein Programm.</translation>
+    </message>
+    <message>
+        <source>A spreadsheet file is not for the terminal: send standard output to a file or a program.</source>
+        <translation>Eine Tabellendatei gehört nicht ins Terminal: leiten Sie die Standardausgabe in eine Datei oder ein Programm.</translation>
+    </message>
+    <message>
+        <source>Cannot write to standard output.</source>
+        <translation>Die Standardausgabe kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Only one of PRINCIPAL, MONTHS and RATE can be &quot;?&quot;.</source>
+        <translation>Nur eine der Angaben PRINCIPAL, MONTHS und RATE darf „?“ sein.</translation>
+    </message>
+    <message>
+        <source>Solving for the input given as &quot;?&quot; needs --emi AMOUNT.</source>
+        <translation>Um die als „?“ angegebene Größe zu berechnen, wird --emi BETRAG gebraucht.</translation>
+    </message>
+    <message>
+        <source>--emi needs &quot;?&quot; in place of one of PRINCIPAL, MONTHS or RATE.</source>
+        <translation>--emi braucht „?“ anstelle einer der Angaben PRINCIPAL, MONTHS oder RATE.</translation>
+    </message>
+    <message>
+        <source>You forgot to input the instalment amount.</source>
+        <translation>Sie haben vergessen, den Betrag der Rate einzugeben.</translation>
+    </message>
+    <message>
+        <source>Instalment amount must be numeric entry.</source>
+        <translation>Der Betrag der Rate muss eine Zahl sein.</translation>
+    </message>
+    <message>
+        <source>Loan start date must be a date written as YYYY-MM-DD.</source>
+        <translation>Der Beginn des Darlehens muss ein Datum der Form JJJJ-MM-TT (YYYY-MM-DD) sein.</translation>
+    </message>
+    <message>
+        <source>Unknown keep rule &apos;%1&apos;: use emi or term.</source>
+        <translation>Unbekannte Regel „%1“ für --keep: emi oder term verwenden.</translation>
+    </message>
+    <message>
+        <source>A plan needs a principal amount above 0.</source>
+        <translation>Ein Plan braucht einen Darlehensbetrag über 0.</translation>
+    </message>
+</context>
+<context>
+    <name>mg::input_rules</name>
+    <message>
+        <source>You forgot to input principal amount.</source>
+        <translation>Sie haben vergessen, den Darlehensbetrag einzugeben.</translation>
+    </message>
+    <message>
+        <source>You forgot to input tenure months.</source>
+        <translation>Sie haben vergessen, die Laufzeit in Monaten einzugeben.</translation>
+    </message>
+    <message>
+        <source>You forgot to input interest rate.</source>
+        <translation>Sie haben vergessen, den Zinssatz einzugeben.</translation>
+    </message>
+    <message>
+        <source>Principal amount must be numeric entry.</source>
+        <translation>Der Darlehensbetrag muss eine Zahl sein.</translation>
+    </message>
+    <message>
+        <source>Tenure months must be numeric entry.</source>
+        <translation>Die Laufzeit in Monaten muss eine Zahl sein.</translation>
+    </message>
+    <message>
+        <source>Interest rate must be numeric entry.</source>
+        <translation>Der Zinssatz muss eine Zahl sein.</translation>
+    </message>
+</context>
+<context>
+    <name>mg::main_window::ResultsMenu</name>
+    <message>
+        <source>Print…</source>
+        <translation>Drucken…</translation>
+    </message>
+    <message>
+        <source>Save As PDF…</source>
+        <translation>Als PDF speichern…</translation>
+    </message>
+    <message>
+        <source>Save As Spreadsheet File…</source>
+        <translation>Als Tabellendatei speichern…</translation>
+    </message>
+    <message>
+        <source>Plan Extra Payments…</source>
+        <translation>Sondertilgungen planen…</translation>
+    </message>
+    <message>
+        <source>About Marrowgate</source>
+        <translation>Über Marrowgate</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Print Preview - Marrowgate</source>
+        <translation>Druckvorschau - Marrowgate</translation>
+    </message>
+    <message>
+        <source>Loan Schedule.pdf</source>
+        <translation>Tilgungsplan.pdf</translation>
+    </message>
+    <message>
+        <source>Loan Schedule.xlsx</source>
+        <translation>Tilgungsplan.xlsx</translation>
+    </message>
+</context>
+<context>
+    <name>mg::planner</name>
+    <message>
+        <source>Extra payment &quot;%1&quot;</source>
+        <translation>Sondertilgung „%1“</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 must be written AMOUNT@K or AMOUNT@K-L.</source>
+        <translation>%1 muss als BETRAG@K oder BETRAG@K-L geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>the amount must be numeric entry.</source>
+        <translation>der Betrag muss eine Zahl sein.</translation>
+    </message>
+    <message>
+        <source>the amount is too large.</source>
+        <translation>der Betrag ist zu groß.</translation>
+    </message>
+    <message>
+        <source>the amount must be more than 0.</source>
+        <translation>der Betrag muss größer als 0 sein.</translation>
+    </message>
+    <message>
+        <source>instalments are counted from 1.</source>
+        <translation>die Raten werden ab 1 gezählt.</translation>
+    </message>
+    <message>
+        <source>its first instalment comes after its last.</source>
+        <translation>ihre erste Rate liegt nach ihrer letzten.</translation>
+    </message>
+    <message>
+        <source>the amount must be more than 0, in whole cents.</source>
+        <translation>der Betrag muss größer als 0 sein, in ganzen Cent.</translation>
+    </message>
+    <message>
+        <source>the loan has no instalments.</source>
+        <translation>das Darlehen hat keine Raten.</translation>
+    </message>
+    <message>
+        <source>the loan has only %1 instalments.</source>
+        <translation>das Darlehen hat nur %1 Raten.</translation>
+    </message>
+    <message>
+        <source>extra payments need a principal amount above 0.</source>
+        <translation>Sondertilgungen brauchen einen Darlehensbetrag über 0.</translation>
+    </message>
+    <message>
+        <source>beyond reckoning</source>
+        <translation>nicht mehr berechenbar</translation>
+    </message>
+    <message>
+        <source>An instalment of %1 never repays the loan within %2 months: the first month&apos;s interest alone is %3.</source>
+        <translation>Eine Rate von %1 tilgt das Darlehen nie innerhalb von %2 Monaten: allein die Zinsen des ersten Monats betragen %3.</translation>
+    </message>
+    <message>
+        <source>No principal amount gives an instalment of %1 over %2 months at %3 %.</source>
+        <translation>Kein Darlehensbetrag ergibt eine Rate von %1 über %2 Monate bei %3 %.</translation>
+    </message>
+    <message>
+        <source>An instalment of %1 over %2 months repays no more than the principal of %3: no interest rate gives it.</source>
+        <translation>Eine Rate von %1 über %2 Monate zahlt nicht mehr als den Darlehensbetrag von %3 zurück: kein Zinssatz ergibt sie.</translation>
+    </message>
+    <message>
+        <source>No interest rate up to %1 % gives an instalment of %2 over %3 months.</source>
+        <translation>Kein Zinssatz bis %1 % ergibt eine Rate von %2 über %3 Monate.</translation>
+    </message>
+</context>
+<context>
+    <name>mg::planner_window</name>
+    <message>
+        <source>You forgot to input the instalment.</source>
+        <translation>Sie haben vergessen, die Rate einzugeben.</translation>
+    </message>
+    <message>
+        <source>Instalment must be numeric entry.</source>
+        <translation>Die Rate muss eine Zahl sein.</translation>
+    </message>
+    <message>
+        <source>%1 must be more than 0.</source>
+        <translation>%1 muss größer als 0 sein.</translation>
+    </message>
+    <message>
+        <source>%1 is too large.</source>
+        <translation>%1 ist zu groß.</translation>
+    </message>
+    <message>
+        <source>Tenure months must be from 1 to %1.</source>
+        <translation>Die Laufzeit in Monaten muss zwischen 1 und %1 liegen.</translation>
+    </message>
+    <message>
+        <source>Principal amount</source>
+        <translation>Der Darlehensbetrag</translation>
+    </message>
+    <message>
+        <source>Interest rate</source>
+        <translation>Der Zinssatz</translation>
+    </message>
+    <message>
+        <source>Instalment</source>
+        <translation>Die Rate</translation>
+    </message>
+    <message>
+        <source>An instalment of %1 repays no principal over %2 months.</source>
+        <translation>Eine Rate von %1 tilgt über %2 Monate nichts vom Darlehensbetrag.</translation>
+    </message>
+</context>
+<context>
+    <name>mg::planner_window::ChartView</name>
+    <message>
+        <source>Instalment %1, %2: %3</source>
+        <translation>Rate %1, %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>mg::planner_window::ExtrasModel</name>
+    <message>
+        <source>Amount</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>First Month</source>
+        <translation>Erster Monat</translation>
+    </message>
+    <message>
+        <source>Last Month</source>
+        <translation>Letzter Monat</translation>
+    </message>
+    <message>
+        <source>Empty: the extra is paid at the first month only</source>
+        <translation>Leer: die Sondertilgung wird nur im ersten Monat gezahlt</translation>
+    </message>
+</context>
+<context>
+    <name>mg::planner_window::PlannerWindow</name>
+    <message>
+        <source>%1, extra payment %2</source>
+        <translation>%1, Sondertilgung %2</translation>
+    </message>
+    <message>
+        <source>Type the entry; the plan follows as you type</source>
+        <translation>Geben Sie den Wert ein; der Plan folgt beim Tippen</translation>
+    </message>
+    <message>
+        <source>Extra payments</source>
+        <translation>Sondertilgungen</translation>
+    </message>
+    <message>
+        <source>E&amp;xtra payments on top of the instalments:</source>
+        <translation>&amp;Sondertilgungen zusätzlich zu den Raten:</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <source>E&amp;dit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Remo&amp;ve</source>
+        <translation>Ent&amp;fernen</translation>
+    </message>
+    <message>
+        <source>Shorter term (the instalment sta&amp;ys)</source>
+        <translation>Kürzere L&amp;aufzeit (die Rate bleibt)</translation>
+    </message>
+    <message>
+        <source>&amp;Lower instalment (the term stays)</source>
+        <translation>Niedrigere Rate (die &amp;Laufzeit bleibt)</translation>
+    </message>
+    <message>
+        <source>The planner&apos;s choices will not be remembered.</source>
+        <translation>Die Einstellungen des Planers werden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Print Preview - %1</source>
+        <translation>Druckvorschau - %1</translation>
+    </message>
+    <message>
+        <source>The plan could not be printed.</source>
+        <translation>Der Plan konnte nicht gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>Loan Plan.pdf</source>
+        <translation>Darlehensplan.pdf</translation>
+    </message>
+    <message>
+        <source>The plan could not be saved as a PDF.</source>
+        <translation>Der Plan konnte nicht als PDF gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Loan Plan.xlsx</source>
+        <translation>Darlehensplan.xlsx</translation>
+    </message>
+    <message>
+        <source>The plan could not be saved as a spreadsheet file.</source>
+        <translation>Der Plan konnte nicht als Tabellendatei gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The plan could not be copied.</source>
+        <translation>Der Plan konnte nicht kopiert werden.</translation>
+    </message>
+    <message>
+        <source>The results are those of the last entries that could be used.</source>
+        <translation>Die Ergebnisse sind die der letzten verwendbaren Eingaben.</translation>
+    </message>
+    <message>
+        <source>Not recalculated: an entry marked in red cannot be used.</source>
+        <translation>Nicht neu berechnet: eine rot markierte Eingabe ist nicht verwendbar.</translation>
+    </message>
+    <message>
+        <source>Not recalculated: the loan cannot be calculated with these entries (%1).</source>
+        <translation>Nicht neu berechnet: mit diesen Eingaben lässt sich das Darlehen nicht berechnen (%1).</translation>
+    </message>
+    <message>
+        <source>The plan cannot be calculated with these entries (%1).</source>
+        <translation>Mit diesen Eingaben lässt sich der Plan nicht berechnen (%1).</translation>
+    </message>
+    <message>
+        <source>Solved: %1 months to pay.</source>
+        <translation>Berechnet: %1 Monate Laufzeit.</translation>
+    </message>
+    <message>
+        <source>Solved: a principal amount of %1.</source>
+        <translation>Berechnet: ein Darlehensbetrag von %1.</translation>
+    </message>
+    <message>
+        <source>Solved: an interest rate of %1 %.</source>
+        <translation>Berechnet: ein Zinssatz von %1 %.</translation>
+    </message>
+    <message>
+        <source>Loan Planner - Marrowgate</source>
+        <translation>Darlehensplaner - Marrowgate</translation>
+    </message>
+    <message>
+        <source>Loan</source>
+        <translation>Darlehen</translation>
+    </message>
+    <message>
+        <source>Nothing</source>
+        <translation>Nichts</translation>
+    </message>
+    <message>
+        <source>Months</source>
+        <translation>Laufzeit</translation>
+    </message>
+    <message>
+        <source>Principal amount</source>
+        <translation>Darlehensbetrag</translation>
+    </message>
+    <message>
+        <source>Interest rate</source>
+        <translation>Zinssatz</translation>
+    </message>
+    <message>
+        <source>&amp;Principal amount:</source>
+        <translation>&amp;Darlehensbetrag:</translation>
+    </message>
+    <message>
+        <source>&amp;Months to pay:</source>
+        <translation>Laufzeit in &amp;Monaten:</translation>
+    </message>
+    <message>
+        <source>Interest &amp;rate:</source>
+        <translation>&amp;Zinssatz:</translation>
+    </message>
+    <message>
+        <source>Start dat&amp;e:</source>
+        <translation>Sta&amp;rtdatum:</translation>
+    </message>
+    <message>
+        <source>S&amp;olve for:</source>
+        <translation>Berechnen &amp;nach:</translation>
+    </message>
+    <message>
+        <source>&amp;Instalment to solve from:</source>
+        <translation>Gewünschte Rat&amp;e:</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message>
+        <source>EMI</source>
+        <translation>Monatsrate</translation>
+    </message>
+    <message>
+        <source>End date</source>
+        <translation>Enddatum</translation>
+    </message>
+    <message>
+        <source>Total interest</source>
+        <translation>Zinsen gesamt</translation>
+    </message>
+    <message>
+        <source>Total paid</source>
+        <translation>Gezahlt gesamt</translation>
+    </message>
+    <message>
+        <source>Interest saved</source>
+        <translation>Ersparte Zinsen</translation>
+    </message>
+    <message>
+        <source>Months saved</source>
+        <translation>Ersparte Monate</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Tilgungsplan</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>%1, schedule</source>
+        <translation>%1, Tilgungsplan</translation>
+    </message>
+    <message>
+        <source>%1, plan</source>
+        <translation>%1, Plan</translation>
+    </message>
+    <message>
+        <source>The figure of the schedule without extra payments</source>
+        <translation>Der Wert des Tilgungsplans ohne Sondertilgungen</translation>
+    </message>
+    <message>
+        <source>The figure of the plan with the extra payments</source>
+        <translation>Der Wert des Plans mit den Sondertilgungen</translation>
+    </message>
+    <message>
+        <source>Balance and interest c&amp;hart:</source>
+        <translation>Dia&amp;gramm von Restschuld und Zinsen:</translation>
+    </message>
+    <message>
+        <source>Point at the chart, or use the arrow keys in it, to read a value.</source>
+        <translation>Zeigen Sie auf das Diagramm oder benutzen Sie darin die Pfeiltasten, um einen Wert abzulesen.</translation>
+    </message>
+    <message>
+        <source>The plan&apos;s sched&amp;ule:</source>
+        <translation>&amp;Tilgungsplan des Plans:</translation>
+    </message>
+    <message>
+        <source>Pri&amp;nt…</source>
+        <translation>Dr&amp;ucken…</translation>
+    </message>
+    <message>
+        <source>Save As PD&amp;F…</source>
+        <translation>Als &amp;PDF speichern…</translation>
+    </message>
+    <message>
+        <source>Save As Spreadshee&amp;t File…</source>
+        <translation>Als Tabellendatei spei&amp;chern…</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Clo&amp;se</source>
+        <translation>Schl&amp;ießen</translation>
+    </message>
+    <message>
+        <source>A&amp;bout</source>
+        <translation>&amp;Über</translation>
+    </message>
+    <message>
+        <source>The amount borrowed</source>
+        <translation>Der geliehene Betrag</translation>
+    </message>
+    <message>
+        <source>Months to pay</source>
+        <translation>Laufzeit in Monaten</translation>
+    </message>
+    <message>
+        <source>The number of monthly instalments</source>
+        <translation>Die Zahl der Monatsraten</translation>
+    </message>
+    <message>
+        <source>The annual interest rate in percent</source>
+        <translation>Der Jahreszinssatz in Prozent</translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <translation>Startdatum</translation>
+    </message>
+    <message>
+        <source>The first instalment falls one month later</source>
+        <translation>Die erste Rate ist einen Monat später fällig</translation>
+    </message>
+    <message>
+        <source>Solve for</source>
+        <translation>Berechnen nach</translation>
+    </message>
+    <message>
+        <source>The input calculated from the instalment instead of typed</source>
+        <translation>Die Eingabe, die aus der Rate berechnet statt eingegeben wird</translation>
+    </message>
+    <message>
+        <source>Instalment to solve from</source>
+        <translation>Gewünschte Rate</translation>
+    </message>
+    <message>
+        <source>The monthly instalment the solved input should give</source>
+        <translation>Die Monatsrate, die die berechnete Eingabe ergeben soll</translation>
+    </message>
+    <message>
+        <source>One row per extra payment: the amount, the first month and the last month it is paid in</source>
+        <translation>Eine Zeile je Sondertilgung: der Betrag, der erste und der letzte Monat, in dem sie gezahlt wird</translation>
+    </message>
+    <message>
+        <source>Add extra payment</source>
+        <translation>Sondertilgung hinzufügen</translation>
+    </message>
+    <message>
+        <source>Adds a row to the extra payments</source>
+        <translation>Fügt den Sondertilgungen eine Zeile hinzu</translation>
+    </message>
+    <message>
+        <source>Edit extra payment</source>
+        <translation>Sondertilgung bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edits the chosen cell of the extra payments</source>
+        <translation>Bearbeitet die gewählte Zelle der Sondertilgungen</translation>
+    </message>
+    <message>
+        <source>Remove extra payment</source>
+        <translation>Sondertilgung entfernen</translation>
+    </message>
+    <message>
+        <source>Removes the chosen extra payment</source>
+        <translation>Entfernt die gewählte Sondertilgung</translation>
+    </message>
+    <message>
+        <source>Shorter term</source>
+        <translation>Kürzere Laufzeit</translation>
+    </message>
+    <message>
+        <source>The instalment stays and the loan ends sooner after an extra payment</source>
+        <translation>Die Rate bleibt, und das Darlehen endet nach einer Sondertilgung früher</translation>
+    </message>
+    <message>
+        <source>Lower instalment</source>
+        <translation>Niedrigere Rate</translation>
+    </message>
+    <message>
+        <source>The term stays and the instalment is recalculated after an extra payment</source>
+        <translation>Die Laufzeit bleibt, und die Rate wird nach einer Sondertilgung neu berechnet</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>What the results were calculated from</source>
+        <translation>Woraus die Ergebnisse berechnet wurden</translation>
+    </message>
+    <message>
+        <source>Balance and interest chart</source>
+        <translation>Diagramm von Restschuld und Zinsen</translation>
+    </message>
+    <message>
+        <source>The balance and the interest paid so far, of the schedule and of the plan; the arrow keys read the values</source>
+        <translation>Die Restschuld und die bisher gezahlten Zinsen, des Tilgungsplans und des Plans; die Pfeiltasten lesen die Werte ab</translation>
+    </message>
+    <message>
+        <source>Chart reading</source>
+        <translation>Diagrammwert</translation>
+    </message>
+    <message>
+        <source>The value marked in the chart</source>
+        <translation>Der im Diagramm markierte Wert</translation>
+    </message>
+    <message>
+        <source>Plan schedule</source>
+        <translation>Tilgungsplan des Plans</translation>
+    </message>
+    <message>
+        <source>One row per instalment of the plan and a totals row</source>
+        <translation>Eine Zeile je Rate des Plans und eine Summenzeile</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Shows the plan&apos;s report in a print preview (Ctrl+P)</source>
+        <translation>Zeigt den Bericht des Plans in einer Druckvorschau (Strg+P)</translation>
+    </message>
+    <message>
+        <source>Save As PDF</source>
+        <translation>Als PDF speichern</translation>
+    </message>
+    <message>
+        <source>Saves the plan&apos;s report as a PDF file</source>
+        <translation>Speichert den Bericht des Plans als PDF-Datei</translation>
+    </message>
+    <message>
+        <source>Save As Spreadsheet File</source>
+        <translation>Als Tabellendatei speichern</translation>
+    </message>
+    <message>
+        <source>Saves the plan, its summary and a chart of its balance as an .xlsx file</source>
+        <translation>Speichert den Plan, seine Übersicht und ein Diagramm seiner Restschuld als .xlsx-Datei</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Copies the plan as aligned text</source>
+        <translation>Kopiert den Plan als ausgerichteten Text</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Closes the planner (Escape)</source>
+        <translation>Schließt den Planer (Esc)</translation>
+    </message>
+    <message>
+        <source>About Marrowgate</source>
+        <translation>Über Marrowgate</translation>
+    </message>
+    <message>
+        <source>Shows the version, the licence and the home page</source>
+        <translation>Zeigt die Version, die Lizenz und die Homepage</translation>
+    </message>
+    <message>
+        <source>Instalment</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>%1 problem</source>
+        <translation>Problem: %1</translation>
+    </message>
+    <message>
+        <source>Why the entry cannot be used</source>
+        <translation>Warum die Eingabe nicht verwendbar ist</translation>
+    </message>
+    <message>
+        <source>Extra payments problem</source>
+        <translation>Problem: Sondertilgungen</translation>
+    </message>
+    <message>
+        <source>Why an extra payment cannot be used</source>
+        <translation>Warum eine Sondertilgung nicht verwendbar ist</translation>
+    </message>
+</context>
+<context>
+    <name>mg::platform::AboutBox</name>
+    <message>
+        <source>A loan repayment calculator: the monthly instalment, the end date and the schedule of a loan, and what extra payments save.</source>
+        <translation>Ein Tilgungsrechner: die Monatsrate, das Enddatum und der Tilgungsplan eines Darlehens, und was Sondertilgungen sparen.</translation>
+    </message>
+    <message>
+        <source>Marrowgate is free software under the GNU General Public License, version 3 or later (%1). It comes with ABSOLUTELY NO WARRANTY.</source>
+        <translation>Marrowgate ist freie Software unter der GNU General Public License, Version 3 oder neuer (%1). Es kommt OHNE JEDE GARANTIE.</translation>
+    </message>
+    <message>
+        <source>Built with Qt %1, running on Qt %2.</source>
+        <translation>Erstellt mit Qt %1, läuft mit Qt %2.</translation>
+    </message>
+    <message>
+        <source>About Marrowgate</source>
+        <translation>Über Marrowgate</translation>
+    </message>
+</context>
+<context>
+    <name>mg::platform::SaveDialog</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 existiert bereits.
+Möchten Sie die Datei ersetzen?</translation>
+    </message>
+    <message>
+        <source>Confirm Save As</source>
+        <translation>Speichern unter bestätigen</translation>
+    </message>
+</context>
+<context>
+    <name>mg::report</name>
+    <message>
+        <source>The PDF could not be made.</source>
+        <translation>Das PDF konnte nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>%1 (solved)</source>
+        <translation>%1 (berechnet)</translation>
+    </message>
+    <message>
+        <source>Principal amount</source>
+        <translation>Darlehensbetrag</translation>
+    </message>
+    <message>
+        <source>Months to pay</source>
+        <translation>Laufzeit in Monaten</translation>
+    </message>
+    <message>
+        <source>Annual interest rate</source>
+        <translation>Jahreszinssatz</translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <translation>Startdatum</translation>
+    </message>
+    <message>
+        <source>Loan Schedule</source>
+        <translation>Tilgungsplan</translation>
+    </message>
+    <message>
+        <source>EMI</source>
+        <translation>Monatsrate</translation>
+    </message>
+    <message>
+        <source>End date</source>
+        <translation>Enddatum</translation>
+    </message>
+    <message>
+        <source>Total principal</source>
+        <translation>Tilgung gesamt</translation>
+    </message>
+    <message>
+        <source>Total interest</source>
+        <translation>Zinsen gesamt</translation>
+    </message>
+    <message>
+        <source>Total paid</source>
+        <translation>Gezahlt gesamt</translation>
+    </message>
+    <message>
+        <source>Loan Plan</source>
+        <translation>Darlehensplan</translation>
+    </message>
+    <message>
+        <source>Extra payments</source>
+        <translation>Sondertilgungen</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Beibehalten</translation>
+    </message>
+    <message>
+        <source>the term (lower instalment)</source>
+        <translation>die Laufzeit (niedrigere Rate)</translation>
+    </message>
+    <message>
+        <source>the instalment (shorter term)</source>
+        <translation>die Rate (kürzere Laufzeit)</translation>
+    </message>
+    <message>
+        <source>Total extra payments</source>
+        <translation>Sondertilgungen gesamt</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Tilgungsplan</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>Instalment</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>Instalments</source>
+        <translation>Raten</translation>
+    </message>
+    <message>
+        <source>Interest saved</source>
+        <translation>Ersparte Zinsen</translation>
+    </message>
+    <message>
+        <source>Months saved</source>
+        <translation>Ersparte Monate</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Restschuld</translation>
+    </message>
+    <message>
+        <source>Cumulative interest</source>
+        <translation>Kumulierte Zinsen</translation>
+    </message>
+    <message>
+        <source>Loan</source>
+        <translation>Darlehen</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Schedule and plan</source>
+        <translation>Tilgungsplan und Plan</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>The report could not be printed.</source>
+        <translation>Der Bericht konnte nicht gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>Save As PDF</source>
+        <translation>Als PDF speichern</translation>
+    </message>
+    <message>
+        <source>PDF Files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>mg::workbook</name>
+    <message>
+        <source>The spreadsheet file could not be made (%1).</source>
+        <translation>Die Tabellendatei konnte nicht erstellt werden (%1).</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>kein Speicher mehr frei</translation>
+    </message>
+    <message>
+        <source>no sheet %1</source>
+        <translation>kein Tabellenblatt %1</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Übersicht</translation>
+    </message>
+    <message>
+        <source>no summary sheet</source>
+        <translation>kein Übersichtsblatt</translation>
+    </message>
+    <message>
+        <source>no chart</source>
+        <translation>kein Diagramm</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Restschuld</translation>
+    </message>
+    <message>
+        <source>Instalment</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>%1 (solved)</source>
+        <translation>%1 (berechnet)</translation>
+    </message>
+    <message>
+        <source>Principal amount</source>
+        <translation>Darlehensbetrag</translation>
+    </message>
+    <message>
+        <source>Months to pay</source>
+        <translation>Laufzeit in Monaten</translation>
+    </message>
+    <message>
+        <source>Annual interest rate (%)</source>
+        <translation>Jahreszinssatz (%)</translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <translation>Startdatum</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Tilgungsplan</translation>
+    </message>
+    <message>
+        <source>EMI</source>
+        <translation>Monatsrate</translation>
+    </message>
+    <message>
+        <source>End date</source>
+        <translation>Enddatum</translation>
+    </message>
+    <message>
+        <source>Total interest</source>
+        <translation>Zinsen gesamt</translation>
+    </message>
+    <message>
+        <source>Total paid</source>
+        <translation>Gezahlt gesamt</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>Extra payments</source>
+        <translation>Sondertilgungen</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Beibehalten</translation>
+    </message>
+    <message>
+        <source>the term (lower instalment)</source>
+        <translation>die Laufzeit (niedrigere Rate)</translation>
+    </message>
+    <message>
+        <source>the instalment (shorter term)</source>
+        <translation>die Rate (kürzere Laufzeit)</translation>
+    </message>
+    <message>
+        <source>Instalments</source>
+        <translation>Raten</translation>
+    </message>
+    <message>
+        <source>Total extra payments</source>
+        <translation>Sondertilgungen gesamt</translation>
+    </message>
+    <message>
+        <source>Interest saved</source>
+        <translation>Ersparte Zinsen</translation>
+    </message>
+    <message>
+        <source>Months saved</source>
+        <translation>Ersparte Monate</translation>
+    </message>
+    <message>
+        <source>Save As Spreadsheet File</source>
+        <translation>Als Tabellendatei speichern</translation>
+    </message>
+    <message>
+        <source>Excel Workbook (*.xlsx)</source>
+        <translation>Excel-Arbeitsmappe (*.xlsx)</translation>
+    </message>
+</context>
+</TS>
