@@ -77,16 +77,8 @@ verstanden.</translation>
         <translation>Eine Sondertilgung des Betrags A mit der Rate K oder mit jeder Rate von K bis L. Darf mehrfach angegeben werden; Beträge zur selben Rate werden addiert.</translation>
     </message>
     <message>
-        <source>Solve for the one of PRINCIPAL, MONTHS or RATE that is given as &quot;?&quot;, so that the instalment is this amount.</source>
-        <translation>Berechnet diejenige der Angaben PRINCIPAL, MONTHS oder RATE, die als „?“ angegeben ist, so dass die Rate diesen Betrag hat.</translation>
-    </message>
-    <message>
         <source>Principal amount, e.g. 100000; &quot;?&quot; to solve for it.</source>
         <translation>Darlehensbetrag, z. B. 100000; „?“, um ihn zu berechnen.</translation>
-    </message>
-    <message>
-        <source>Number of months to pay, e.g. 12; &quot;?&quot; to solve for it.</source>
-        <translation>Laufzeit in Monaten, z. B. 12; „?“, um sie zu berechnen.</translation>
     </message>
     <message>
         <source>Annual interest rate in percent, e.g. 12; &quot;?&quot; to solve for it.</source>
@@ -95,138 +87,6 @@ verstanden.</translation>
     <message>
         <source>Loan start date, YYYY-MM-DD.</source>
         <translation>Beginn des Darlehens, JJJJ-MM-TT (YYYY-MM-DD).</translation>
-    </message>
-    <message>
-        <source>Prints the monthly instalment (EMI), the loan end date and the month-by-month
-repayment schedule of a loan, calculated as the Marrowgate window does; plans
-extra payments beside that schedule, and solves for the one unknown input.
-
-PRINCIPAL, MONTHS and RATE (annual, in percent) are read like the window&apos;s
-input boxes, under the user&apos;s regional settings (LC_ALL, LC_NUMERIC, LC_TIME,
-LANG; the C locale reads as United States English), with the window&apos;s checks
-and messages. START is the loan start date, written YYYY-MM-DD. An argument
-that reads as a number is a value, never an option: -1.5, -100000 and (500)
-are values. After &quot;--&quot; every argument is a value.
-
-Extra payments (--extra A@K or A@K-L) make a plan: each instalment pays the
-EMI&apos;s interest and principal as the schedule does, then the extra; an extra
-that covers the rest pays the loan off. With --keep emi the instalment stays
-and the loan ends sooner; with --keep term the instalment is recomputed after
-each extra so that the loan still ends on time. A plan shows the column
-&quot;Extra Pmt.&quot; and, against the plain schedule, the interest and months saved
-and the plan&apos;s end date. Amounts must be above 0, 1 &lt;= K &lt;= L &lt;= MONTHS, and
-the principal above 0.
-
-Solving (--emi AMOUNT with &quot;?&quot; for one input):
-  months     the fewest months whose EMI, rounded to cents, is at most AMOUNT
-  principal  the largest whole-cent principal whose rounded EMI is at most
-             AMOUNT
-  rate       the annual rate, above 0 and up to 1000 %, whose EMI is AMOUNT
-The output is the usual one for the completed inputs, with the solved value.
-
-Formats:
-  text  the EMI, the end date and the schedule aligned as in a saved results
-        file (cells padded, tab-separated), in the user&apos;s conventions; a plan
-        adds &quot;Interest Saved:&quot;, &quot;Months Saved:&quot; and &quot;Plan End Date:&quot;, a solve
-        &quot;Solved Principal:&quot;, &quot;Solved Months:&quot; or &quot;Solved Rate:&quot;
-  csv   a header line and one line per row, the totals row last with empty
-        &quot;#&quot; and &quot;Date&quot;; dot decimals and ISO dates whatever the locale
-  json  an object with the inputs, &quot;emi&quot;, &quot;endDate&quot; and &quot;rows&quot;; amounts as
-        JSON numbers, dates ISO, the totals row&apos;s number and date null; a plan
-        adds &quot;extraPayment&quot; to every row and a &quot;plan&quot; object, a solve a
-        &quot;solved&quot; object
-  pdf   a printable report: the inputs, the EMI, the end date, the totals, a
-        plan&apos;s summary beside the plain schedule, a chart of the balance and
-        the cumulative interest, and the schedule over as many pages as it
-        needs, on the paper of LC_PAPER, else /etc/papersize, else the
-        language&apos;s. Written to standard output, which must not be a terminal
-  xlsx  a spreadsheet file: the schedule with its amounts as numbers and its
-        dates as dates, bold titles over a frozen header row and the totals
-        row; a second sheet with the inputs, the EMI and a plan&apos;s summary,
-        and for a plan a chart of its balance. Written to standard output,
-        which must not be a terminal
-
-Examples:
-  marrowgate-schedule 200000 180 7.5 2024-01-31
-  marrowgate-schedule --extra 500@12 --extra 100@1-60 200000 180 7.5 2024-01-31
-  marrowgate-schedule --keep term --extra 10000@24 200000 180 7.5 2024-01-31
-  marrowgate-schedule --emi 1125.75 100000 ? 13.25 2024-01-31
-  marrowgate-schedule --emi 1854.02 ? 180 7.5 2024-01-31
-  marrowgate-schedule --emi 1854.02 200000 180 ? 2024-01-31
-  marrowgate-schedule --format pdf --extra 500@12 200000 180 7.5 2024-01-31 &gt; plan.pdf
-  marrowgate-schedule --format xlsx 200000 180 7.5 2024-01-31 &gt; schedule.xlsx
-
-Exit status: 0 done; 1 the calculation failed, or a solve has no answer; 2
-bad input or usage. The reason goes to standard error.</source>
-        <translation>Gibt die Monatsrate (EMI), das Enddatum und den monatlichen Tilgungsplan eines
-Darlehens aus, berechnet wie im Fenster von Marrowgate; plant Sondertilgungen
-neben diesem Tilgungsplan und berechnet die eine unbekannte Eingabe.
-
-PRINCIPAL, MONTHS und RATE (jährlich, in Prozent) werden wie die Eingabefelder
-des Fensters gelesen, unter den Regionaleinstellungen (LC_ALL, LC_NUMERIC,
-LC_TIME, LANG; das C-Locale liest sich wie US-Englisch), mit den Prüfungen und
-Meldungen des Fensters. START ist der Beginn des Darlehens, geschrieben
-JJJJ-MM-TT (YYYY-MM-DD). Ein Argument, das sich als Zahl liest, ist ein Wert,
-nie eine Option: -1.5, -100000 und (500) sind Werte. Nach „--“ ist jedes
-Argument ein Wert.
-
-Sondertilgungen (--extra A@K oder A@K-L) ergeben einen Plan: jede Rate zahlt
-Zinsen und Tilgung der EMI wie der Tilgungsplan, dann die Sondertilgung; eine
-Sondertilgung, die den Rest deckt, zahlt das Darlehen ab. Mit --keep emi
-bleibt die Rate, und das Darlehen endet früher; mit --keep term wird die Rate
-nach jeder Sondertilgung neu berechnet, so dass das Darlehen pünktlich endet.
-Ein Plan zeigt die Spalte &quot;Extra Pmt.&quot; und, gegenüber dem einfachen
-Tilgungsplan, die ersparten Zinsen und Monate und das Enddatum des Plans.
-Beträge müssen über 0 liegen, 1 &lt;= K &lt;= L &lt;= MONTHS, und der Darlehensbetrag
-über 0.
-
-Berechnen (--emi BETRAG mit „?“ für eine Eingabe):
-  months     die wenigsten Monate, deren auf Cent gerundete EMI höchstens
-             BETRAG ist
-  principal  der größte Darlehensbetrag in ganzen Cent, dessen gerundete EMI
-             höchstens BETRAG ist
-  rate       der Jahreszinssatz, über 0 und bis 1000 %, dessen EMI BETRAG ist
-Die Ausgabe ist die übliche für die vervollständigten Eingaben, mit dem
-berechneten Wert.
-
-Formate:
-  text  die EMI, das Enddatum und der Tilgungsplan, ausgerichtet wie in einer
-        gespeicherten Ergebnisdatei (Zellen aufgefüllt, durch Tabulatoren
-        getrennt), in den Konventionen des Benutzers; ein Plan fügt
-        &quot;Interest Saved:&quot;, &quot;Months Saved:&quot; und &quot;Plan End Date:&quot; an, eine
-        Berechnung &quot;Solved Principal:&quot;, &quot;Solved Months:&quot; oder &quot;Solved Rate:&quot;
-  csv   eine Kopfzeile und eine Zeile je Rate, die Summenzeile zuletzt mit
-        leerem &quot;#&quot; und &quot;Date&quot;; Dezimalpunkt und ISO-Daten, gleich welches
-        Locale
-  json  ein Objekt mit den Eingaben, &quot;emi&quot;, &quot;endDate&quot; und &quot;rows&quot;; Beträge als
-        JSON-Zahlen, Daten nach ISO, Nummer und Datum der Summenzeile null;
-        ein Plan fügt jeder Zeile &quot;extraPayment&quot; und ein Objekt &quot;plan&quot; hinzu,
-        eine Berechnung ein Objekt &quot;solved&quot;
-  pdf   ein druckbarer Bericht: die Eingaben, die EMI, das Enddatum, die
-        Summen, die Übersicht eines Plans neben dem einfachen Tilgungsplan,
-        ein Diagramm der Restschuld und der kumulierten Zinsen, und der
-        Tilgungsplan auf so vielen Seiten wie nötig, auf dem Papier von
-        LC_PAPER, sonst /etc/papersize, sonst dem der Sprache. Geht auf die
-        Standardausgabe, die kein Terminal sein darf
-  xlsx  eine Tabellendatei: der Tilgungsplan mit Beträgen als Zahlen und
-        Daten als Datum, fette Spaltentitel über einer fixierten Kopfzeile und
-        die Summenzeile; ein zweites Blatt mit den Eingaben, der EMI und der
-        Übersicht eines Plans, und für einen Plan ein Diagramm seiner
-        Restschuld. Geht auf die Standardausgabe, die kein Terminal sein darf
-
-Beispiele:
-  marrowgate-schedule 200000 180 7.5 2024-01-31
-  marrowgate-schedule --extra 500@12 --extra 100@1-60 200000 180 7.5 2024-01-31
-  marrowgate-schedule --keep term --extra 10000@24 200000 180 7.5 2024-01-31
-  marrowgate-schedule --emi 1125.75 100000 ? 13.25 2024-01-31
-  marrowgate-schedule --emi 1854.02 ? 180 7.5 2024-01-31
-  marrowgate-schedule --emi 1854.02 200000 180 ? 2024-01-31
-  marrowgate-schedule --format pdf --extra 500@12 200000 180 7.5 2024-01-31 &gt; plan.pdf
-  marrowgate-schedule --format xlsx 200000 180 7.5 2024-01-31 &gt; schedule.xlsx
-
-Rückgabewert: 0 erledigt; 1 die Berechnung schlug fehl, oder eine Berechnung
-hat keine Lösung; 2 falsche Eingabe oder falscher Aufruf. Der Grund steht in
-der Standardfehlerausgabe.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a number here: its group separator &apos;%2&apos; is misplaced for the regional settings %3, which write numbers as %4. Write it that way, or run with LC_NUMERIC=C to write 1234.56.</source>
@@ -253,10 +113,6 @@ der Standardfehlerausgabe.</translation>
         <translation>Unbekanntes Format „%1“: text, csv, json, pdf oder xlsx verwenden.</translation>
     </message>
     <message>
-        <source>Expected 4 arguments (PRINCIPAL MONTHS RATE START), got %1.</source>
-        <translation>4 Argumente erwartet (PRINCIPAL MONTHS RATE START), erhalten: %1.</translation>
-    </message>
-    <message>
         <source>A PDF is not for the terminal: send standard output to a file or a program.</source>
         <translation>Ein PDF gehört nicht ins Terminal: leiten Sie die Standardausgabe in eine Datei oder ein Programm.</translation>
     </message>
@@ -269,16 +125,8 @@ der Standardfehlerausgabe.</translation>
         <translation>Die Standardausgabe kann nicht geschrieben werden.</translation>
     </message>
     <message>
-        <source>Only one of PRINCIPAL, MONTHS and RATE can be &quot;?&quot;.</source>
-        <translation>Nur eine der Angaben PRINCIPAL, MONTHS und RATE darf „?“ sein.</translation>
-    </message>
-    <message>
         <source>Solving for the input given as &quot;?&quot; needs --emi AMOUNT.</source>
         <translation>Um die als „?“ angegebene Größe zu berechnen, wird --emi BETRAG gebraucht.</translation>
-    </message>
-    <message>
-        <source>--emi needs &quot;?&quot; in place of one of PRINCIPAL, MONTHS or RATE.</source>
-        <translation>--emi braucht „?“ anstelle einer der Angaben PRINCIPAL, MONTHS oder RATE.</translation>
     </message>
     <message>
         <source>You forgot to input the instalment amount.</source>
@@ -299,6 +147,362 @@ der Standardfehlerausgabe.</translation>
     <message>
         <source>A plan needs a principal amount above 0.</source>
         <translation>Ein Plan braucht einen Darlehensbetrag über 0.</translation>
+    </message>
+    <message>
+        <source>Solve for the one of PRINCIPAL, TERM or RATE that is given as &quot;?&quot;, so that the instalment is this amount.</source>
+        <translation>Berechnet diejenige der Angaben PRINCIPAL, TERM oder RATE, die als „?“ angegeben ist, so dass die Rate diesen Betrag hat.</translation>
+    </message>
+    <message>
+        <source>Instalments weekly, biweekly, fourweekly, semimonthly, monthly (default), bimonthly, quarterly, semiannual or annual; TERM counts them.</source>
+        <translation>Ratenabstand: weekly, biweekly, fourweekly, semimonthly, monthly (Vorgabe), bimonthly, quarterly, semiannual oder annual; TERM zählt die Raten.</translation>
+    </message>
+    <message>
+        <source>Weekly or biweekly only: the monthly instalment of the loan over TERM months, divided by 4 or 2, paid until the loan is repaid.</source>
+        <translation>Nur bei weekly oder biweekly: die Monatsrate des Darlehens über TERM Monate, geteilt durch 4 oder 2, gezahlt, bis das Darlehen getilgt ist.</translation>
+    </message>
+    <message>
+        <source>How the rate compounds: payment (default; the annual rate over the payments a year), annual, semiannual, quarterly, monthly or daily.</source>
+        <translation>Wie oft die Zinsen verrechnet werden: payment (Vorgabe; der Jahreszinssatz geteilt durch die Zahl der Raten im Jahr), annual, semiannual, quarterly, monthly oder daily.</translation>
+    </message>
+    <message>
+        <source>The first instalment&apos;s date, YYYY-MM-DD, when it is not one period after START; the odd days before its period are charged at the nominal rate.</source>
+        <translation>Das Datum der ersten Rate, JJJJ-MM-TT (YYYY-MM-DD), wenn sie nicht eine Periode nach START fällig ist; die überzähligen Tage vor ihrer Periode werden zum Nominalzins berechnet.</translation>
+    </message>
+    <message>
+        <source>How odd days and daily interest count: 30/360 (default), actual/365 or actual/360.</source>
+        <translation>Wie überzählige Tage und Tageszinsen gezählt werden: 30/360 (Vorgabe), actual/365 oder actual/360.</translation>
+    </message>
+    <message>
+        <source>Each instalment&apos;s interest is the balance x the rate x the days since the previous one, by the day count.</source>
+        <translation>Die Zinsen jeder Rate sind Restschuld x Zinssatz x Tage seit der vorigen Rate, nach der Tageszählung.</translation>
+    </message>
+    <message>
+        <source>From instalment K on, the annual rate is RATE. May be given more than once. With --keep term the instalment is recomputed; with --keep emi (default) the term moves.</source>
+        <translation>Ab Rate K ist der Jahreszinssatz RATE. Darf mehrfach angegeben werden. Mit --keep term wird die Rate neu berechnet; mit --keep emi (Vorgabe) verschiebt sich die Laufzeit.</translation>
+    </message>
+    <message>
+        <source>The first N instalments pay interest only.</source>
+        <translation>Die ersten N Raten zahlen nur Zinsen.</translation>
+    </message>
+    <message>
+        <source>The instalment repays the loan over N instalments (N &gt; TERM); the last pays the rest.</source>
+        <translation>Die Rate tilgt das Darlehen über N Raten (N &gt; TERM); die letzte zahlt den Rest.</translation>
+    </message>
+    <message>
+        <source>The instalment leaves AMOUNT owed, paid with the last instalment.</source>
+        <translation>Die Rate lässt AMOUNT als Restschuld stehen, die mit der letzten Rate gezahlt wird.</translation>
+    </message>
+    <message>
+        <source>annuity (default), linear (PRINCIPAL / TERM of principal each instalment, plus the interest) or linear:AMOUNT (TERM may then be &quot;?&quot;).</source>
+        <translation>annuity (Vorgabe), linear (je Rate PRINCIPAL / TERM Tilgung, dazu die Zinsen) oder linear:AMOUNT (TERM darf dann „?“ sein).</translation>
+    </message>
+    <message>
+        <source>Each year&apos;s instalment is P percent above the year before&apos;s (below, for a negative P).</source>
+        <translation>Die Rate jedes Jahres liegt P Prozent über der des Vorjahres (darunter, bei negativem P).</translation>
+    </message>
+    <message>
+        <source>A fixed instalment, paid until the loan is repaid (TERM may be &quot;?&quot;); with a TERM, the last instalment pays what is left.</source>
+        <translation>Eine feste Rate, gezahlt, bis das Darlehen getilgt ist (TERM darf „?“ sein); mit einem TERM zahlt die letzte Rate, was übrig ist.</translation>
+    </message>
+    <message>
+        <source>The instalment is rounded up to a multiple of UNIT.</source>
+        <translation>Die Rate wird auf ein Vielfaches von UNIT aufgerundet.</translation>
+    </message>
+    <message>
+        <source>The last instalment pays exactly what is owed and its interest.</source>
+        <translation>Die letzte Rate zahlt genau die Restschuld und deren Zinsen.</translation>
+    </message>
+    <message>
+        <source>A charge that is not lent, paid at START or with instalment K. May be given more than once.</source>
+        <translation>Eine Gebühr, die nicht mitfinanziert wird, gezahlt bei START oder mit Rate K. Darf mehrfach angegeben werden.</translation>
+    </message>
+    <message>
+        <source>A charge added to what is owed.</source>
+        <translation>Eine Gebühr, die zur Schuld hinzukommt (mitfinanziert).</translation>
+    </message>
+    <message>
+        <source>A charge with instalments K to L (every S-th), such as insurance. May be given more than once.</source>
+        <translation>Ein Entgelt mit den Raten K bis L (mit jeder S-ten), etwa für eine Versicherung. Darf mehrfach angegeben werden.</translation>
+    </message>
+    <message>
+        <source>Show the cost (APR, APRC, effective rate, totals) of a loan without other terms too.</source>
+        <translation>Zeigt die Kosten (APR, APRC, Effektivzins, Summen) auch für ein Darlehen ohne weitere Konditionen.</translation>
+    </message>
+    <message>
+        <source>Check a quote: read the loan as DATE,AMOUNT lines (&quot;-&quot; for standard input) and print its APR and APRC. No positional arguments.</source>
+        <translation>Prüft ein Angebot: liest das Darlehen als Zeilen DATE,AMOUNT („-“ für die Standardeingabe) und gibt seinen APR und APRC aus. Ohne Positionsargumente.</translation>
+    </message>
+    <message>
+        <source>Number of instalments, months by default, e.g. 12; &quot;?&quot; to solve for it, or for a loan that runs until it is repaid.</source>
+        <translation>Zahl der Raten, ohne --frequency Monate, z. B. 12; „?“, um sie zu berechnen, oder für ein Darlehen, das läuft, bis es getilgt ist.</translation>
+    </message>
+    <message>
+        <source>Prints the instalment (EMI), the loan end date and the repayment schedule of
+a loan, calculated as the Marrowgate window does; plans extra payments beside
+that schedule, and solves for the one unknown input. With a lender&apos;s terms
+(below) it makes the loan as the lender writes it and gives its true cost.
+
+PRINCIPAL, TERM and RATE (annual, in percent) are read like the window&apos;s
+input boxes, under the user&apos;s regional settings (LC_ALL, LC_NUMERIC, LC_TIME,
+LANG; the C locale reads as United States English), with the window&apos;s checks
+and messages. TERM is the number of instalments: months, unless --frequency
+says otherwise. START is the loan start date, written YYYY-MM-DD. An argument
+that reads as a number is a value, never an option: -1.5, -100000 and (500)
+are values. After &quot;--&quot; every argument is a value.
+
+Extra payments (--extra A@K or A@K-L) make a plan: each instalment pays the
+EMI&apos;s interest and principal as the schedule does, then the extra; an extra
+that covers the rest pays the loan off. With --keep emi the instalment stays
+and the loan ends sooner; with --keep term the instalment is recomputed after
+each extra so that the loan still ends on time. A plan shows the column
+&quot;Extra Pmt.&quot; and, against the plain schedule, the interest and months saved
+and the plan&apos;s end date. Amounts must be above 0, 1 &lt;= K &lt;= L &lt;= TERM, and
+the principal above 0.
+
+Solving (--emi AMOUNT, above 0, with &quot;?&quot; for one input, quoted as &apos;?&apos; so that
+the shell does not read it as a file name pattern):
+  months     the fewest months whose EMI, rounded to cents, is at most AMOUNT
+  principal  the largest whole-cent principal whose rounded EMI is at most
+             AMOUNT
+  rate       the annual rate, above 0 and up to 1000 %, whose EMI is AMOUNT
+At a RATE of 0 the instalment is PRINCIPAL / TERM, and the months and the
+principal solve too. The output is the usual one for the completed inputs,
+with the solved value. Solving is for a loan without the terms below.
+
+A lender&apos;s terms (the loan model): --frequency, --accelerated, --compounding,
+--first-payment, --day-count, --daily-interest, --rate-change, --interest-only,
+--amortize-over, --balloon, --repayment, --step, --payment, --round-up,
+--adjust-last, --fee, --financed-fee and --charge. Instalment k falls k
+periods after START (7, 14 or 28 days, or 1, 2, 3, 6 or 12 months with the
+day clamped to the month&apos;s end); semimonthly ones twice a month, 15 days
+apart. The rate per payment is (1 + j/C)^(C/P) - 1 for a rate j compounding C
+times a year and P payments a year. Odd days before the first regular period
+are charged at the nominal rate by the day count, and the level instalment
+is worked out on the balance after them. Each row rounds to cents as the
+engine does; the last row closes at 0, paying what is owed where the terms
+leave more or less than the level instalment (a balloon, a fixed payment,
+daily interest, a moved term). A rate of 0 repays PRINCIPAL / TERM. An
+instalment that no longer covers the interest is an error that names the
+option at fault; no loan runs past 32767 instalments.
+
+The cost, from the loan&apos;s own cash flows with every fee and charge: the US
+APR (Regulation Z Appendix J, the actuarial method, the unit period the
+payment interval), the EU APRC (Directive 2008/48/EC Annex I: years of 12
+equal months or 52 weeks, the days left over divided by 365 or 366), the
+effective annual rate of the nominal rate, the total cost of credit, the
+total payable and the amount financed (the principal less the fees paid at
+START). It is shown with any term, fee or charge, or with --cost.
+
+Checking a quote (--flows FILE, &quot;-&quot; for standard input): one DATE,AMOUNT
+line each, dot decimals; what the borrower receives is negative, what the
+borrower pays positive. --frequency names the unit period; without it the
+commonest interval between payments is, and a single payment makes the term
+the unit period. Prints the APR and the APRC.
+
+Formats:
+  text  the EMI, the end date and the schedule aligned as in a saved results
+        file (cells padded, tab-separated), in the user&apos;s conventions; a plan
+        adds &quot;Interest Saved:&quot;, &quot;Months Saved:&quot; and &quot;Plan End Date:&quot;, a solve
+        &quot;Solved Principal:&quot;, &quot;Solved Months:&quot; or &quot;Solved Rate:&quot;, the cost
+        &quot;APR:&quot;, &quot;APRC:&quot;, &quot;Effective Rate:&quot;, &quot;Total Cost of Credit:&quot;, &quot;Total
+        Payable:&quot; and &quot;Amount Financed:&quot;; a lender&apos;s terms add the columns
+        &quot;Payment&quot; and, when there are any, &quot;Charges&quot;
+  csv   a header line and one line per row, the totals row last with empty
+        &quot;#&quot; and &quot;Date&quot;; dot decimals and ISO dates whatever the locale; the
+        cost lines follow after a blank line, as &quot;APR:,6.18946799508679&quot;
+  json  an object with the inputs, &quot;emi&quot;, &quot;endDate&quot; and &quot;rows&quot;; amounts as
+        JSON numbers, dates ISO, the totals row&apos;s number and date null; every
+        row has &quot;payment&quot; (principal and interest) and &quot;charges&quot;; a plan adds
+        &quot;extraPayment&quot; to every row and a &quot;plan&quot; object, a solve a &quot;solved&quot;
+        object, the cost a &quot;cost&quot; object (rates in percent, unrounded); the
+        inputs list every term given. With --flows: {&quot;cost&quot;: {&quot;apr&quot;: ...,
+        &quot;aprc&quot;: ...}}
+  pdf   a printable report: the inputs and terms, the EMI, the end date, the
+        totals and the cost, a plan&apos;s summary beside the plain schedule, a
+        chart of the balance and the cumulative interest, and the schedule
+        over as many pages as it
+        needs, on the paper of LC_PAPER, else /etc/papersize, else the
+        language&apos;s. Written to standard output, which must not be a terminal
+  xlsx  a spreadsheet file: the schedule with its amounts as numbers and its
+        dates as dates, bold titles over a frozen header row and the totals
+        row; a second sheet with the inputs, the EMI and a plan&apos;s summary,
+        and for a plan a chart of its balance. Written to standard output,
+        which must not be a terminal
+
+Examples:
+  marrowgate-schedule 200000 180 7.5 2024-01-31
+  marrowgate-schedule --extra 500@12 --extra 100@1-60 200000 180 7.5 2024-01-31
+  marrowgate-schedule --keep term --extra 10000@24 200000 180 7.5 2024-01-31
+  marrowgate-schedule --emi 1125.75 100000 &apos;?&apos; 13.25 2024-01-31
+  marrowgate-schedule --emi 1854.02 &apos;?&apos; 180 7.5 2024-01-31
+  marrowgate-schedule --emi 1854.02 200000 180 &apos;?&apos; 2024-01-31
+  marrowgate-schedule --format pdf --extra 500@12 200000 180 7.5 2024-01-31 &gt; plan.pdf
+  marrowgate-schedule --format xlsx 200000 180 7.5 2024-01-31 &gt; schedule.xlsx
+  marrowgate-schedule --compounding semiannual 500000 300 5.29 2024-06-01
+  marrowgate-schedule --frequency biweekly --accelerated --compounding semiannual 500000 300 5.29 2024-06-01
+  marrowgate-schedule --rate-change 7.25@61 --keep term 400000 360 6.125 2024-03-01
+  marrowgate-schedule --daily-interest --day-count actual/365 --first-payment 2024-04-20 28500 60 6.9 2024-03-05
+  marrowgate-schedule --interest-only 120 --fee 2500 350000 360 6.5 2024-01-15
+  marrowgate-schedule --flows quote.csv
+  marrowgate-schedule --format json --frequency monthly --flows - &lt; quote.csv
+
+Exit status: 0 done; 1 the calculation failed, or a solve has no answer; 2
+bad input or usage. The reason goes to standard error.</source>
+        <translation>Gibt die Rate (EMI), das Enddatum und den Tilgungsplan eines Darlehens aus,
+berechnet wie im Fenster von Marrowgate; plant Sondertilgungen neben diesem
+Tilgungsplan und berechnet die eine unbekannte Eingabe. Mit den Konditionen
+eines Kreditgebers (unten) bildet es das Darlehen so nach, wie der Kreditgeber
+es schreibt, und nennt seine wahren Kosten.
+
+PRINCIPAL, TERM und RATE (jährlich, in Prozent) werden wie die Eingabefelder
+des Fensters gelesen, unter den Regionaleinstellungen (LC_ALL, LC_NUMERIC,
+LC_TIME, LANG; das C-Locale liest sich wie US-Englisch), mit den Prüfungen und
+Meldungen des Fensters. TERM ist die Zahl der Raten: Monate, sofern
+--frequency nichts anderes sagt. START ist der Beginn des Darlehens,
+geschrieben JJJJ-MM-TT (YYYY-MM-DD). Ein Argument, das sich als Zahl liest,
+ist ein Wert, nie eine Option: -1.5, -100000 und (500) sind Werte. Nach „--“
+ist jedes Argument ein Wert.
+
+Sondertilgungen (--extra A@K oder A@K-L) ergeben einen Plan: jede Rate zahlt
+Zinsen und Tilgung der EMI wie der Tilgungsplan, dann die Sondertilgung; eine
+Sondertilgung, die den Rest deckt, zahlt das Darlehen ab. Mit --keep emi
+bleibt die Rate, und das Darlehen endet früher; mit --keep term wird die Rate
+nach jeder Sondertilgung neu berechnet, so dass das Darlehen pünktlich endet.
+Ein Plan zeigt die Spalte &quot;Extra Pmt.&quot; und, gegenüber dem einfachen
+Tilgungsplan, die ersparten Zinsen und Monate und das Enddatum des Plans.
+Beträge müssen über 0 liegen, 1 &lt;= K &lt;= L &lt;= TERM, und der Darlehensbetrag
+über 0.
+
+Berechnen (--emi BETRAG, über 0, mit „?“ für eine Eingabe, in Anführungszeichen
+als &apos;?&apos; geschrieben, damit die Shell es nicht als Dateinamenmuster liest):
+  months     die wenigsten Monate, deren auf Cent gerundete EMI höchstens
+             BETRAG ist
+  principal  der größte Darlehensbetrag in ganzen Cent, dessen gerundete EMI
+             höchstens BETRAG ist
+  rate       der Jahreszinssatz, über 0 und bis 1000 %, dessen EMI BETRAG ist
+Ist RATE 0, so ist die Rate PRINCIPAL / TERM, und auch die Monate und der
+Darlehensbetrag lassen sich berechnen. Die Ausgabe ist die übliche für die
+vervollständigten Eingaben, mit dem berechneten Wert. Berechnet wird nur ein
+Darlehen ohne die Konditionen unten.
+
+Konditionen eines Kreditgebers (das Darlehensmodell): --frequency,
+--accelerated, --compounding, --first-payment, --day-count, --daily-interest,
+--rate-change, --interest-only, --amortize-over, --balloon, --repayment,
+--step, --payment, --round-up, --adjust-last, --fee, --financed-fee und
+--charge. Rate k ist k Perioden nach START fällig (7, 14 oder 28 Tage, oder
+1, 2, 3, 6 oder 12 Monate, wobei der Tag auf das Monatsende begrenzt wird);
+semimonthly-Raten zweimal im Monat, 15 Tage auseinander. Der Zinssatz je
+Rate ist (1 + j/C)^(C/P) - 1 für einen Zinssatz j, der C-mal im Jahr
+verrechnet wird, bei P Raten im Jahr. Überzählige Tage vor der ersten
+regulären Periode werden zum Nominalzins nach der Tageszählung berechnet,
+und die gleichbleibende Rate wird aus der Restschuld danach ermittelt. Jede
+Zeile rundet auf Cent wie das Rechenwerk; die letzte Zeile schließt mit 0
+und zahlt die Restschuld, wo die Konditionen mehr oder weniger übrig lassen
+als die gleichbleibende Rate (eine Schlussrate, eine feste Rate,
+Tageszinsen, eine verschobene Laufzeit). Ein Zinssatz von 0 tilgt
+PRINCIPAL / TERM. Eine Rate, die die Zinsen nicht mehr deckt, ist ein
+Fehler, der die schuldige Option nennt; kein Darlehen läuft über 32767
+Raten hinaus.
+
+Die Kosten, berechnet aus den eigenen Zahlungsströmen des Darlehens mit allen
+Gebühren und Entgelten: der US-APR (Regulation Z Appendix J, die
+versicherungsmathematische Methode, als Einheitsperiode der Ratenabstand),
+der EU-APRC (Richtlinie 2008/48/EG Anhang I: Jahre zu 12 gleichen Monaten
+oder 52 Wochen, die übrigen Tage geteilt durch 365 oder 366), der
+Effektivzins des Nominalzinses, die Gesamtkosten des Kredits, der zu
+zahlende Gesamtbetrag und der finanzierte Betrag (der Darlehensbetrag
+abzüglich der bei START gezahlten Gebühren). Sie erscheinen, sobald eine
+Kondition, eine Gebühr oder ein Entgelt angegeben ist, oder mit --cost.
+
+Ein Angebot prüfen (--flows FILE, „-“ für die Standardeingabe): je Zahlung
+eine Zeile DATE,AMOUNT, mit Dezimalpunkt; was der Kreditnehmer erhält, ist
+negativ, was er zahlt, positiv. --frequency nennt die Einheitsperiode; ohne
+sie ist es der häufigste Abstand zwischen den Zahlungen, und bei einer
+einzigen Zahlung ist die Laufzeit die Einheitsperiode. Gibt APR und APRC
+aus.
+
+Formate:
+  text  die EMI, das Enddatum und der Tilgungsplan, ausgerichtet wie in einer
+        gespeicherten Ergebnisdatei (Zellen aufgefüllt, durch Tabulatoren
+        getrennt), in den Konventionen des Benutzers; ein Plan fügt
+        &quot;Interest Saved:&quot;, &quot;Months Saved:&quot; und &quot;Plan End Date:&quot; an, eine
+        Berechnung &quot;Solved Principal:&quot;, &quot;Solved Months:&quot; oder &quot;Solved Rate:&quot;,
+        die Kosten &quot;APR:&quot;, &quot;APRC:&quot;, &quot;Effective Rate:&quot;,
+        &quot;Total Cost of Credit:&quot;, &quot;Total Payable:&quot; und &quot;Amount Financed:&quot;;
+        Konditionen eines Kreditgebers fügen die Spalten &quot;Payment&quot; und, wenn
+        es welche gibt, &quot;Charges&quot; an
+  csv   eine Kopfzeile und eine Zeile je Rate, die Summenzeile zuletzt mit
+        leerem &quot;#&quot; und &quot;Date&quot;; Dezimalpunkt und ISO-Daten, gleich welches
+        Locale; die Zeilen der Kosten folgen nach einer Leerzeile, in der
+        Form &quot;APR:,6.18946799508679&quot;
+  json  ein Objekt mit den Eingaben, &quot;emi&quot;, &quot;endDate&quot; und &quot;rows&quot;; Beträge als
+        JSON-Zahlen, Daten nach ISO, Nummer und Datum der Summenzeile null;
+        jede Zeile hat &quot;payment&quot; (Tilgung und Zinsen) und &quot;charges&quot;; ein Plan
+        fügt jeder Zeile &quot;extraPayment&quot; und ein Objekt &quot;plan&quot; hinzu, eine
+        Berechnung ein Objekt &quot;solved&quot;, die Kosten ein Objekt &quot;cost&quot;
+        (Zinssätze in Prozent, ungerundet); die Eingaben nennen jede
+        angegebene Kondition. Mit --flows: {&quot;cost&quot;: {&quot;apr&quot;: ...,
+        &quot;aprc&quot;: ...}}
+  pdf   ein druckbarer Bericht: die Eingaben und Konditionen, die EMI, das
+        Enddatum, die Summen und die Kosten, die Übersicht eines Plans neben
+        dem einfachen Tilgungsplan, ein Diagramm der Restschuld und der
+        kumulierten Zinsen, und der Tilgungsplan auf so vielen Seiten wie
+        nötig, auf dem Papier von LC_PAPER, sonst /etc/papersize, sonst dem
+        der Sprache. Geht auf die Standardausgabe, die kein Terminal sein darf
+  xlsx  eine Tabellendatei: der Tilgungsplan mit Beträgen als Zahlen und
+        Daten als Datum, fette Spaltentitel über einer fixierten Kopfzeile und
+        die Summenzeile; ein zweites Blatt mit den Eingaben, der EMI und der
+        Übersicht eines Plans, und für einen Plan ein Diagramm seiner
+        Restschuld. Geht auf die Standardausgabe, die kein Terminal sein darf
+
+Beispiele:
+  marrowgate-schedule 200000 180 7.5 2024-01-31
+  marrowgate-schedule --extra 500@12 --extra 100@1-60 200000 180 7.5 2024-01-31
+  marrowgate-schedule --keep term --extra 10000@24 200000 180 7.5 2024-01-31
+  marrowgate-schedule --emi 1125.75 100000 &apos;?&apos; 13.25 2024-01-31
+  marrowgate-schedule --emi 1854.02 &apos;?&apos; 180 7.5 2024-01-31
+  marrowgate-schedule --emi 1854.02 200000 180 &apos;?&apos; 2024-01-31
+  marrowgate-schedule --format pdf --extra 500@12 200000 180 7.5 2024-01-31 &gt; plan.pdf
+  marrowgate-schedule --format xlsx 200000 180 7.5 2024-01-31 &gt; schedule.xlsx
+  marrowgate-schedule --compounding semiannual 500000 300 5.29 2024-06-01
+  marrowgate-schedule --frequency biweekly --accelerated --compounding semiannual 500000 300 5.29 2024-06-01
+  marrowgate-schedule --rate-change 7.25@61 --keep term 400000 360 6.125 2024-03-01
+  marrowgate-schedule --daily-interest --day-count actual/365 --first-payment 2024-04-20 28500 60 6.9 2024-03-05
+  marrowgate-schedule --interest-only 120 --fee 2500 350000 360 6.5 2024-01-15
+  marrowgate-schedule --flows quote.csv
+  marrowgate-schedule --format json --frequency monthly --flows - &lt; quote.csv
+
+Rückgabewert: 0 erledigt; 1 die Berechnung schlug fehl, oder eine Berechnung
+hat keine Lösung; 2 falsche Eingabe oder falscher Aufruf. Der Grund steht in
+der Standardfehlerausgabe.</translation>
+    </message>
+    <message>
+        <source>--flows takes no PRINCIPAL, TERM, RATE or START.</source>
+        <translation>--flows nimmt weder PRINCIPAL noch TERM, RATE oder START.</translation>
+    </message>
+    <message>
+        <source>--flows takes no other term than --frequency.</source>
+        <translation>--flows nimmt keine andere Kondition als --frequency.</translation>
+    </message>
+    <message>
+        <source>--flows %1: cannot read it (%2).</source>
+        <translation>--flows %1: nicht lesbar (%2).</translation>
+    </message>
+    <message>
+        <source>Expected 4 arguments (PRINCIPAL TERM RATE START), got %1.</source>
+        <translation>4 Argumente erwartet (PRINCIPAL TERM RATE START), erhalten: %1.</translation>
+    </message>
+    <message>
+        <source>Only one of PRINCIPAL, TERM and RATE can be &quot;?&quot;.</source>
+        <translation>Nur eine der Angaben PRINCIPAL, TERM und RATE darf „?“ sein.</translation>
+    </message>
+    <message>
+        <source>--emi needs &quot;?&quot; in place of one of PRINCIPAL, TERM or RATE.</source>
+        <translation>--emi braucht „?“ anstelle einer der Angaben PRINCIPAL, TERM oder RATE.</translation>
+    </message>
+    <message>
+        <source>--emi solves a monthly loan without other terms: with these terms give the instalment as --payment AMOUNT and TERM as &quot;?&quot;.</source>
+        <translation>--emi berechnet ein Darlehen mit Monatsraten ohne weitere Konditionen: bei diesen Konditionen geben Sie die Rate als --payment BETRAG und TERM als „?“ an.</translation>
     </message>
 </context>
 <context>
@@ -690,14 +894,6 @@ der Standardfehlerausgabe.</translation>
         <translation>%1:</translation>
     </message>
     <message>
-        <source>%1, schedule</source>
-        <translation>%1, Tilgungsplan</translation>
-    </message>
-    <message>
-        <source>%1, plan</source>
-        <translation>%1, Plan</translation>
-    </message>
-    <message>
         <source>The figure of the schedule without extra payments</source>
         <translation>Der Wert des Tilgungsplans ohne Sondertilgungen</translation>
     </message>
@@ -804,10 +1000,6 @@ der Standardfehlerausgabe.</translation>
     <message>
         <source>Remove extra payment</source>
         <translation>Sondertilgung entfernen</translation>
-    </message>
-    <message>
-        <source>Removes the chosen extra payment</source>
-        <translation>Entfernt die gewählte Sondertilgung</translation>
     </message>
     <message>
         <source>Shorter term</source>
@@ -924,6 +1116,38 @@ der Standardfehlerausgabe.</translation>
     <message>
         <source>Why an extra payment cannot be used</source>
         <translation>Warum eine Sondertilgung nicht verwendbar ist</translation>
+    </message>
+    <message>
+        <source>1 extra payment is set aside (marked in red): the plan leaves it out.</source>
+        <translation>1 Sondertilgung ist zurückgestellt (rot markiert): der Plan lässt sie weg.</translation>
+    </message>
+    <message>
+        <source>%1 extra payments are set aside (marked in red): the plan leaves them out.</source>
+        <translation>%1 Sondertilgungen sind zurückgestellt (rot markiert): der Plan lässt sie weg.</translation>
+    </message>
+    <message>
+        <source>Use in Main &amp;Window</source>
+        <translation>Im Hauptfenster &amp;verwenden</translation>
+    </message>
+    <message>
+        <source>Removes the chosen extra payment; Ctrl+Z puts it back</source>
+        <translation>Entfernt die gewählte Sondertilgung; Strg+Z holt sie zurück</translation>
+    </message>
+    <message>
+        <source>Removed extra payment</source>
+        <translation>Entfernte Sondertilgung</translation>
+    </message>
+    <message>
+        <source>The extra payment removed last</source>
+        <translation>Die zuletzt entfernte Sondertilgung</translation>
+    </message>
+    <message>
+        <source>Use in Main Window</source>
+        <translation>Im Hauptfenster verwenden</translation>
+    </message>
+    <message>
+        <source>Puts this loan into the main window&apos;s inputs, as if typed there</source>
+        <translation>Übernimmt dieses Darlehen in die Eingaben des Hauptfensters, als wäre es dort eingegeben</translation>
     </message>
 </context>
 <context>

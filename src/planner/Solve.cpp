@@ -39,8 +39,6 @@ QString unknownName(Unknown unknown) {
 }
 
 Solution solveMonths(double principal, double rate, double emi, const RegionalSettings& rs) {
-    if (rate == 0.0)
-        return solveMonthsInterestFree(principal, emi, rs); // the engine has no EMI at 0 %
     // The rounded EMI falls as the months grow, but not strictly and not in
     // every floating-point corner: the smallest qualifying month is found by
     // trying each in turn, which the bench keeps well inside its budget.
@@ -158,8 +156,10 @@ Solution solveRate(double principal, qint16 months, double emi, const RegionalSe
 Solution solveMonthsInterestFree(double principal, double emi, const RegionalSettings& rs) {
     const auto fits = [&](int n) { return engine::roundToCents(principal / n) <= emi; };
     if (emi > 0.0 && std::isfinite(principal / emi)) {
-        // principal / emi is the answer but for the rounding of one month's share.
-        const double guess = std::floor(principal / emi) - 1.0;
+        // A month's share rounds to at most emi once it is below emi + half a
+        // cent, so the answer lies just above principal / (emi + 0.005); the
+        // search starts safely below it, where the rounding cannot yet pass.
+        const double guess = std::floor(principal / (emi + 0.01)) - 1.0;
         for (int n = guess < 1.0           ? 1
                      : guess > kMostMonths ? kMostMonths + 1
                                            : static_cast<int>(guess);

@@ -2,10 +2,7 @@
 // have, with the engine's own EMI:
 //   months    - the smallest n in 1..32767 whose EMI, rounded to cents, is at
 //               most the instalment (months whose calculation fails are
-//               skipped); at 0 %, where the engine has no EMI, the smallest n
-//               whose instalment principal / n, rounded to cents, is at most
-//               the instalment: the principal over the instalment rounded up,
-//               give or take the rounding;
+//               skipped);
 //   principal - the largest whole-cent principal whose rounded EMI is at
 //               most the instalment;
 //   rate      - the annual rate in percent, in (0, 1000], at which the

@@ -342,7 +342,7 @@ void TestMarrowgateSchedule::help() {
          {u"PRINCIPAL TERM RATE START"_s, u"--format"_s, u"csv"_s, u"json"_s, u"pdf"_s,
           u"--extra <A@K[-L]>"_s, u"--keep <rule>"_s, u"--emi <amount>"_s, u"YYYY-MM-DD"_s,
           u"-1.5, -100000 and (500)"_s, u"--extra 500@12"_s, u"--keep term"_s,
-          u"--emi 1125.75 100000 ? 13.25"_s, u"--format pdf"_s, u"Exit status"_s})
+          u"--emi 1125.75 100000 '?' 13.25"_s, u"--format pdf"_s, u"Exit status"_s})
         QVERIFY2(run.out.contains(part), qPrintable(part));
 }
 
@@ -459,8 +459,8 @@ void TestMarrowgateSchedule::germanUser_data() {
     QTest::addColumn<QString>("printed"); // in standard output, else in standard error
     const QStringList loan{u"100000"_s, u"12"_s, u"12"_s, u"2024-01-31"_s};
     QTest::newRow("help") << QStringList{u"--help"_s} << kSuccess
-                          << u"\nGibt die Monatsrate (EMI), das Enddatum und den monatlichen "
-                             u"Tilgungsplan eines\n"_s;
+                          << u"\nGibt die Rate (EMI), das Enddatum und den Tilgungsplan eines "
+                             u"Darlehens aus,\n"_s;
     QTest::newRow("an input test")
         << QStringList{u" "_s, u"12"_s, u"12"_s, u"2024-01-31"_s} << kBadInput
         << u"Sie haben vergessen, den Darlehensbetrag einzugeben.\n"_s;
@@ -471,7 +471,7 @@ void TestMarrowgateSchedule::germanUser_data() {
         << QStringList{u"--extra"_s, u"500@13"_s} + loan << kBadInput
         << u"Sondertilgung „500@13“: das Darlehen hat nur 12 Raten.\n"_s;
     QTest::newRow("usage") << QStringList{u"100000"_s} << kBadInput
-                           << u"4 Argumente erwartet (PRINCIPAL MONTHS RATE "
+                           << u"4 Argumente erwartet (PRINCIPAL TERM RATE "
                               u"START), erhalten: 1.\n„marrowgate-schedule --help“ gibt weitere "
                               u"Auskunft.\n"_s;
     QTest::newRow("the schedule's words stay")

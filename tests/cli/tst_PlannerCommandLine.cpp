@@ -200,9 +200,6 @@ void TestPlannerCommandLine::noAnswer_data() {
         << QStringList{u"--emi"_s, u"1000"_s, u"12000"_s, u"12"_s, u"?"_s, u"2024-01-31"_s}
         << u"An instalment of 1000 over 12 months repays no more than the principal of 12000: no "
            u"interest rate gives it."_s;
-    QTest::newRow("no principal at no rate for no instalment")
-        << QStringList{u"--emi"_s, u"0"_s, u"?"_s, u"12"_s, u"0"_s, u"2024-01-31"_s}
-        << u"No principal amount gives an instalment of 0 over 12 months at 0 %."_s;
 }
 
 void TestPlannerCommandLine::noAnswer() {
@@ -248,6 +245,10 @@ void TestPlannerCommandLine::badExtras_data() {
     QTest::newRow("instalment not numeric")
         << QStringList{u"--emi"_s, u"lots"_s, u"100000"_s, u"?"_s, u"12"_s, u"2024-01-31"_s}
         << u"Instalment amount must be numeric entry."_s;
+    // No instalment of 0 repays anything, at 0 % either: nothing to solve from.
+    QTest::newRow("no principal at no rate for no instalment")
+        << QStringList{u"--emi"_s, u"0"_s, u"?"_s, u"12"_s, u"0"_s, u"2024-01-31"_s}
+        << u"Instalment amount must be more than 0."_s;
 }
 
 void TestPlannerCommandLine::badExtras() {
@@ -264,14 +265,14 @@ void TestPlannerCommandLine::pdfReport_data() {
     QTest::addColumn<QString>("pageOf");
 
     QTest::newRow("en_US") << u"en_US.UTF-8"_s << u"letter"_s
-                           << QStringList{u"EMI:\\s+1,854.02"_s, u"End date:\\s+1/31/2039"_s,
+                           << QStringList{u"EMI:\\s+1,854.02"_s, u"End date:\\s+12/31/2038"_s,
                                           u"Interest saved\\s+1,842.23"_s, u"Months saved\\s+1"_s,
                                           u"Total interest\\s+133,724.53\\s+131,882.30"_s}
                            << u"Page %1 of %2"_s;
     // In German, the report's own words too; the schedule's column titles stay.
     QTest::newRow("de_DE") << u"de_DE.UTF-8"_s << u"A4"_s
                            << QStringList{u"Monatsrate:\\s+1.854,02"_s,
-                                          u"Enddatum:\\s+31.01.2039"_s,
+                                          u"Enddatum:\\s+31.12.2038"_s,
                                           u"Ersparte Zinsen\\s+1.842,23"_s,
                                           u"Ersparte Monate\\s+1"_s,
                                           u"Zinsen gesamt\\s+133.724,53\\s+131.882,30"_s}

@@ -115,7 +115,7 @@ void TestQuoteCommandLine::badQuotes() {
     const Run run = runWithInput(arguments, input);
     MG_VERIFY_RUN(run);
     QCOMPARE(run.exitCode, kBadInput);
-    QVERIFY2(run.err.startsWith(message), qPrintable(run.err));
+    QVERIFY2(run.err.startsWith(u"marrowgate-schedule: "_s + message), qPrintable(run.err));
     QCOMPARE(run.out, QString());
 }
 

@@ -34,42 +34,42 @@ private Q_SLOTS:
         QVERIFY(run.finished);
         QCOMPARE(run.exitCode, kBadInput);
         QCOMPARE(run.out, QString());
-        QCOMPARE(run.err.trimmed(), u"Instalment amount must be more than 0."_s);
+        QCOMPARE(run.err, u"marrowgate-schedule: Instalment amount must be more than 0.\n"_s);
     }
 
     // The months solve at 0 %: the fewest months n whose instalment, the
-    // principal over n rounded to cents, is at most the amount. That is the
-    // principal over the amount rounded up, but where the rounding lets one
-    // month fewer pass.
+    // principal over n rounded to cents, is at most the amount. That is near
+    // the principal over the amount rounded up, but the rounding lets fewer
+    // months pass, many fewer for an amount of a few cents.
     void monthsAtNoInterest() {
+        const auto fits = [](double principal, double emi, int n) {
+            return mg::engine::roundToCents(principal / n) <= emi;
+        };
         int roundedDown = 0;
         for (const double principal : {1200.0, 1000.0, 100000.0, 99999.99, 7.0, 250000.0}) {
             for (const double emi : {100.0, 333.33, 333.32, 8333.33, 8333.34, 0.07, 0.01, 1e6}) {
-                const mg::planner::Solution solved = mg::planner::solveMonths(principal, 0.0, emi);
-                const double estimate = std::ceil(principal / emi);
-                if (estimate > mg::planner::kMostMonths) {
-                    QVERIFY(!solved.value);
-                    continue;
-                }
-                QVERIFY2(solved.value, qPrintable(solved.failure));
-                const double n = *solved.value;
-                QVERIFY(n == estimate || n == estimate - 1.0);
-                roundedDown += n < estimate ? 1 : 0;
-                QVERIFY(mg::engine::roundToCents(principal / n) <= emi);
-                if (n > 1.0)
-                    QVERIFY(mg::engine::roundToCents(principal / (n - 1.0)) > emi);
+                const mg::planner::Solution solved =
+                    mg::planner::solveMonthsInterestFree(principal, emi);
+                // The answer by trying every month in turn.
+                std::optional<double> fewest;
+                for (int n = 1; n <= mg::planner::kMostMonths && !fewest; ++n)
+                    if (fits(principal, emi, n))
+                        fewest = n;
+                QCOMPARE(solved.value, fewest);
+                if (fewest && *fewest < std::ceil(principal / emi))
+                    ++roundedDown;
             }
         }
-        QVERIFY(roundedDown > 0); // 100000 over 8333.33: 12, not 13
-        QCOMPARE(mg::planner::solveMonths(1200.0, 0.0, 100.0).value, std::optional<double>(12.0));
+        QVERIFY(roundedDown > 0); // 100000 over 8333.33: 12, not 13; 7 over 0.01: 467, not 700
+        QCOMPARE(mg::planner::solveMonthsInterestFree(1200.0, 100.0).value,
+                 std::optional<double>(12.0));
     }
 
     // The command line's solve at 0 % answers: the run goes on as the loan
     // of the answer's months does.
     void monthsAtNoInterestOnTheCommandLine() {
         const QString date = u"2024-01-31"_s;
-        const Run solved =
-            runSchedule({u"--emi"_s, u"100"_s, u"1200"_s, u"?"_s, u"0"_s, date});
+        const Run solved = runSchedule({u"--emi"_s, u"100"_s, u"1200"_s, u"?"_s, u"0"_s, date});
         const Run given = runSchedule({u"1200"_s, u"12"_s, u"0"_s, date});
         QVERIFY(solved.finished && given.finished);
         QVERIFY2(!solved.err.contains(u"never repays"_s), qPrintable(solved.err));
@@ -81,21 +81,20 @@ private Q_SLOTS:
     }
 
     // An overflow is a failed calculation wherever it arises: in reading the
-    // months, the principal or the instalment, or in the calculation.
+    // months or in the calculation. (A number past the doubles is no number
+    // at all: the input tests refuse it, as the window's do.)
     void overflowIsOneKind_data() {
         QTest::addColumn<QStringList>("arguments");
         const QString date = u"2024-01-31"_s;
         QTest::newRow("40000 months") << QStringList{u"100000"_s, u"40000"_s, u"12"_s, date};
         QTest::newRow("32767 months") << QStringList{u"100000"_s, u"32767"_s, u"12"_s, date};
         QTest::newRow("-40000 months") << QStringList{u"100000"_s, u"-40000"_s, u"12"_s, date};
-        QTest::newRow("an instalment past the doubles")
-            << QStringList{u"--emi"_s, u"1E+400"_s, u"100000"_s, u"?"_s, u"12"_s, date};
     }
     void overflowIsOneKind() {
         QFETCH(QStringList, arguments);
         const Run run = runSchedule(arguments);
         QVERIFY(run.finished);
-        QCOMPARE(run.err.trimmed(), u"Overflow"_s);
+        QCOMPARE(run.err, u"marrowgate-schedule: Overflow\n"_s);
         QCOMPARE(run.exitCode, kCalculationFailed);
         QCOMPARE(run.out, QString());
     }
