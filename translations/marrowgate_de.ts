@@ -1443,5 +1443,33 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Excel Workbook (*.xlsx)</source>
         <translation>Excel-Arbeitsmappe (*.xlsx)</translation>
     </message>
+    <message>
+        <source>until repaid</source>
+        <translation>bis zur Rückzahlung</translation>
+    </message>
+    <message>
+        <source>APR (%)</source>
+        <translation>US-APR (%)</translation>
+    </message>
+    <message>
+        <source>APRC (%)</source>
+        <translation>EU-APRC (%)</translation>
+    </message>
+    <message>
+        <source>Effective rate (%)</source>
+        <translation>Effektivzins (%)</translation>
+    </message>
+    <message>
+        <source>Total cost of credit</source>
+        <translation>Gesamtkosten des Kredits</translation>
+    </message>
+    <message>
+        <source>Total payable</source>
+        <translation>Zu zahlender Gesamtbetrag</translation>
+    </message>
+    <message>
+        <source>Amount financed</source>
+        <translation>Finanzierter Betrag</translation>
+    </message>
 </context>
 </TS>

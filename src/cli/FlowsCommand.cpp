@@ -29,9 +29,10 @@ FlowsCommand::FlowsCommand(QString source, std::optional<QString> frequency)
 
 std::variant<QByteArray, Stop> FlowsCommand::run(QIODevice& input,
                                                  ScheduleReport::Format format) const {
-    if (format == ScheduleReport::Format::Pdf)
+    if (format == ScheduleReport::Format::Pdf || format == ScheduleReport::Format::Xlsx)
         return Stop{ScheduleCommand::kBadInput,
-                    u"--flows prints the APR and the APRC as text, csv or json, not as a PDF."_s};
+                    u"--flows prints the APR and the APRC as text, csv or json, not as a PDF or a "
+                    u"spreadsheet file."_s};
     std::optional<planner::Frequency> frequency;
     if (m_frequency) {
         frequency = planner::frequencyNamed(*m_frequency);

@@ -124,6 +124,17 @@ std::variant<ScheduleCommand::Request, Stop> ScheduleCommand::read(const Inputs&
     QStringList numbers{in.principal, in.months, in.rate, in.emi.value_or(QString())};
     for (const QString& extra : in.extras)
         numbers << extra.section(u'@', 0, 0);
+    // The lender's terms' amounts and counts are read the same way.
+    const planner::TermTexts& t = in.terms;
+    for (const QStringList* given : {&t.rateChanges, &t.fees, &t.charges})
+        for (const QString& term : *given)
+            numbers << term.section(u'@', 0, 0);
+    for (const std::optional<QString>* given : {&t.interestOnly, &t.amortizeOver, &t.balloon,
+                                                &t.step, &t.payment, &t.roundUp, &t.financedFee})
+        if (*given)
+            numbers << **given;
+    if (t.repayment && t.repayment->contains(u':'))
+        numbers << t.repayment->section(u':', 1);
     for (const QString& number : std::as_const(numbers))
         if (const std::optional<QString> message = misplacedGroupSeparator(number))
             return Stop{kBadInput, *message};

@@ -6,6 +6,7 @@
 #include "report/TermsReportData.h"
 #include "results/ResultsText.h"
 #include "results/TermsRows.h"
+#include "workbook/Workbook.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -85,6 +86,12 @@ QByteArray TermsReport::render(ScheduleReport::Format format) const {
         const planner::Cost none;
         return report::pdfReport(
             report::reportOfTerms(m_planner, m_plan, m_cost ? *m_cost : none, m_given, m_solved));
+    }
+    case ScheduleReport::Format::Xlsx: {
+        results::ListViewData grid;
+        results::fillTermsGrid(m_plan, grid);
+        return workbook::xlsxFile(workbook::workbookOfTerms(m_planner, m_plan, m_cost, m_solved),
+                                  grid);
     }
     }
     return {};

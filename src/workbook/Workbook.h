@@ -10,8 +10,10 @@
 #pragma once
 
 #include "engine/clsLoanCalculator.h"
+#include "planner/LoanCost.h"
 #include "planner/LoanPlanner.h"
 #include "planner/Solve.h"
+#include "planner/TermsPlanner.h"
 #include "report/ReportData.h"
 #include "results/ListViewData.h"
 
@@ -45,6 +47,11 @@ WorkbookData workbookOfSchedule(const engine::clsLoanCalculator& calculator,
 WorkbookData workbookOfPlan(const planner::LoanPlanner& planner, const planner::Plan& plan,
                             const planner::ExtraPayments& extras,
                             std::optional<planner::Solved> solved = std::nullopt);
+// The workbook of a loan made with a lender's terms, with its cost when it is
+// shown.
+WorkbookData workbookOfTerms(const planner::TermsPlanner& planner, const planner::TermsPlan& plan,
+                             const planner::Cost* cost,
+                             std::optional<planner::Solved> solved = std::nullopt);
 // The workbook of the main window's grid: its inputs and results as the
 // window shows them, numbers and dates read back under the user's settings.
 WorkbookData workbookOfGrid(const report::GridInputs& inputs);

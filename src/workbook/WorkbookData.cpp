@@ -82,6 +82,62 @@ WorkbookData workbookOfSchedule(const engine::clsLoanCalculator& calculator,
     return data;
 }
 
+WorkbookData workbookOfTerms(const planner::TermsPlanner& planner, const planner::TermsPlan& plan,
+                             const planner::Cost* cost, std::optional<planner::Solved> solved) {
+    const planner::LoanInputs& in = planner.inputs();
+    WorkbookData data;
+    data.tableSheet = QCoreApplication::translate("mg::workbook", "Schedule");
+    const auto solvedLabel = [&](Unknown input, const QString& text) {
+        return solved && solved->input == input
+                   ? QCoreApplication::translate("mg::workbook", "%1 (solved)").arg(text)
+                   : text;
+    };
+    data.summary = {
+        {solvedLabel(Unknown::Principal,
+                     QCoreApplication::translate("mg::workbook", "Principal amount")),
+         number(in.principal),
+         {}},
+        {solvedLabel(Unknown::Months, QCoreApplication::translate("mg::workbook", "Instalments")),
+         in.term ? number(*in.term)
+                 : ListCell(QCoreApplication::translate("mg::workbook", "until repaid")),
+         {}},
+        {QCoreApplication::translate("mg::workbook", "Annual interest rate (%)"),
+         number(in.rate),
+         {}},
+        {QCoreApplication::translate("mg::workbook", "Start date"),
+         ListCell::date(in.startDate),
+         {}},
+        {QCoreApplication::translate("mg::workbook", "Instalment"), number(plan.instalment), {}},
+        {QCoreApplication::translate("mg::workbook", "End date"), ListCell::date(plan.endDate), {}},
+        {QCoreApplication::translate("mg::workbook", "Total interest"),
+         number(plan.totals.interest),
+         {}},
+        {QCoreApplication::translate("mg::workbook", "Total paid"), number(plan.totals.paid), {}},
+    };
+    if (cost) {
+        const auto rate = [&](const char* label, const std::optional<double>& percent) {
+            if (percent)
+                data.summary << SummaryLine{
+                    QCoreApplication::translate("mg::workbook", label), number(*percent), {}};
+        };
+        rate(QT_TRANSLATE_NOOP("mg::workbook", "APR (%)"), cost->apr.percent);
+        rate(QT_TRANSLATE_NOOP("mg::workbook", "APRC (%)"), cost->aprc.percent);
+        rate(QT_TRANSLATE_NOOP("mg::workbook", "Effective rate (%)"), cost->effectiveRate);
+        data.summary << SummaryLine{QCoreApplication::translate("mg::workbook",
+                                                                "Total cost of credit"),
+                                    number(cost->totalCostOfCredit),
+                                    {}}
+                     << SummaryLine{QCoreApplication::translate("mg::workbook", "Total payable"),
+                                    number(cost->totalPayable),
+                                    {}}
+                     << SummaryLine{QCoreApplication::translate("mg::workbook", "Amount financed"),
+                                    number(cost->amountFinanced),
+                                    {}};
+    }
+    data.balanceChart = true;
+    return data;
+}
+
 WorkbookData workbookOfPlan(const planner::LoanPlanner& planner, const planner::Plan& plan,
                             const planner::ExtraPayments& extras,
                             std::optional<planner::Solved> solved) {

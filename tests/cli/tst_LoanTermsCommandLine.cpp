@@ -7,6 +7,7 @@
 // (Quotes checked with --flows are in tst_QuoteCommandLine.cpp.)
 #include "ScheduleRun.h"
 #include "support/PdfText.h"
+#include "support/XlsxReading.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -36,6 +37,7 @@ private Q_SLOTS:
     void plainLoanKeepsItsOutput();
     void inputsListEveryTerm();
     void pdfShowsTermsAndCost();
+    void spreadsheetFileOfTerms();
     void interestFreeAndOpenTerms();
     void badTerms_data();
     void badTerms();
@@ -252,6 +254,40 @@ void TestLoanTermsCommandLine::pdfShowsTermsAndCost() {
           u"Charges:"_s, u"APR:"_s, u"APRC:"_s, u"Total cost of credit:"_s, u"Amount financed:"_s,
           u"47,500.00"_s, u"Payment"_s})
         QVERIFY2(text.contains(part), qPrintable(part + u"\n"_s + text));
+}
+
+// --format xlsx with a lender's terms writes the model's schedule, its
+// Payment and Charges columns, and a summary with the cost.
+void TestLoanTermsCommandLine::spreadsheetFileOfTerms() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"terms.xlsx"_s);
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"LC_ALL"_s, u"en_US.UTF-8"_s);
+    process.setProcessEnvironment(environment);
+    process.setStandardOutputFile(path);
+    process.start(QString::fromUtf8(MG_SCHEDULE_EXECUTABLE),
+                  {u"--format"_s, u"xlsx"_s, u"--interest-only"_s, u"12"_s, u"--fee"_s, u"2500"_s,
+                   u"--charge"_s, u"25@1-36/12"_s, u"50000"_s, u"36"_s, u"6.5"_s, u"2024-01-15"_s});
+    QVERIFY(process.waitForFinished(120000));
+    QCOMPARE(process.exitCode(), kSuccess);
+    QVERIFY(QFileInfo(path).size() > 0);
+    const QJsonObject book = mgtest::readXlsx(path);
+    const QJsonObject table = mgtest::sheetNamed(book, u"Schedule"_s);
+    QStringList titles;
+    for (const char* cell : {"A1", "B1", "C1", "D1", "E1", "F1", "G1", "H1"})
+        titles << mgtest::cellAt(table, cell).value(u"value"_s).toString();
+    QVERIFY2(titles.contains(u"Payment"_s) && titles.contains(u"Charges"_s),
+             qPrintable(titles.join(u'|')));
+    // The first instalment pays interest only: 50000 x 6.5 % / 12.
+    QCOMPARE(mgtest::cellAt(table, "E2").value(u"value"_s).toDouble(), 270.83);
+    const QJsonObject summary = mgtest::sheetNamed(book, u"Summary"_s);
+    QStringList labels;
+    for (const QJsonValue& cell : summary.value(u"cells"_s).toObject())
+        labels << cell.toObject().value(u"value"_s).toString();
+    for (const QString& label : {u"APR (%)"_s, u"APRC (%)"_s, u"Amount financed"_s})
+        QVERIFY2(labels.contains(label), qPrintable(labels.join(u'|')));
+    QCOMPARE(book.value(u"charts"_s).toArray().size(), 1);
 }
 
 void TestLoanTermsCommandLine::interestFreeAndOpenTerms() {

@@ -384,6 +384,20 @@ void TestMarrowgateSchedule::misplacedGroupSeparators_data() {
         << de << QStringList{u"--extra"_s, u"1.5@2"_s} + loan(u"100000"_s) << u"1.5"_s;
     QTest::newRow("the instalment to solve from")
         << de << QStringList{u"--emi"_s, u"8884.8"_s} + loan(u"?"_s) << u"8884.8"_s;
+    // A lender's terms are read as the inputs are: 7.5@2 would be a rate of 75.
+    QTest::newRow("a rate change")
+        << de << QStringList{u"--rate-change"_s, u"7.5@2"_s} + loan(u"100000"_s) << u"7.5"_s;
+    QTest::newRow("a fee") << de << QStringList{u"--fee"_s, u"2.5"_s} + loan(u"100000"_s)
+                           << u"2.5"_s;
+    QTest::newRow("a charge") << de
+                              << QStringList{u"--charge"_s, u"12.5@1-12"_s} + loan(u"100000"_s)
+                              << u"12.5"_s;
+    QTest::newRow("a balloon") << de << QStringList{u"--balloon"_s, u"500.5"_s} + loan(u"100000"_s)
+                               << u"500.5"_s;
+    QTest::newRow("a linear amount")
+        << de << QStringList{u"--repayment"_s, u"linear:800.5"_s} + loan(u"100000"_s) << u"800.5"_s;
+    QTest::newRow("a fee in groups under de_DE")
+        << de << QStringList{u"--fee"_s, u"2.500"_s} + loan(u"100000"_s) << QString();
     QTest::newRow("groups under de_DE") << de << loan(u"1.000.000,50"_s) << QString();
     QTest::newRow("groups under en_US") << us << loan(u"-1,000,000.50"_s) << QString();
     QTest::newRow("no groups") << de << loan(u"100000,5"_s) << QString();

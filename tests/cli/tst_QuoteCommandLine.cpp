@@ -97,6 +97,10 @@ void TestQuoteCommandLine::badQuotes_data() {
                              << QByteArray() << u"--flows /nonexistent/quote.csv: cannot read it"_s;
     QTest::newRow("a PDF") << QStringList{u"--format"_s, u"pdf"_s, u"--flows"_s, u"-"_s}
                            << appendixJFirstExample() << u"--flows prints the APR"_s;
+    QTest::newRow("a spreadsheet file")
+        << QStringList{u"--format"_s, u"xlsx"_s, u"--flows"_s, u"-"_s} << appendixJFirstExample()
+        << u"--flows prints the APR and the APRC as text, csv or json, not as a PDF or a "
+           u"spreadsheet file."_s;
     QTest::newRow("positional arguments")
         << QStringList{u"--flows"_s, u"-"_s, u"1000"_s} << appendixJFirstExample()
         << u"--flows takes no PRINCIPAL, TERM, RATE or START."_s;

@@ -8,6 +8,8 @@
 #include "engine/clsSchedule.h"
 #include "planner/TermsPlanner.h"
 
+#include "support/TermsPlanChecks.h"
+
 #include <QTest>
 #include <cmath>
 
@@ -18,19 +20,9 @@ using mg::planner::LoanInputs;
 using mg::planner::LoanOptions;
 using mg::planner::TermsPlan;
 using mg::planner::TermsPlanner;
+using mgtest::day;
+using mgtest::planOf;
 using mg::planner::TermsRow;
-
-namespace {
-
-double day(int y, int m, int d) {
-    return mg::date::fromCivil(y, m, d);
-}
-
-TermsPlan planOf(const LoanInputs& in, const LoanOptions& options = {}) {
-    return TermsPlanner(in, options).plan();
-}
-
-} // namespace
 
 Q_DECLARE_METATYPE(LoanInputs)
 Q_DECLARE_METATYPE(LoanOptions)

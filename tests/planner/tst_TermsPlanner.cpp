@@ -26,20 +26,14 @@ using mg::planner::LoanOptions;
 using mg::planner::TermsError;
 using mg::planner::TermsPlan;
 using mg::planner::TermsPlanner;
+using mgtest::day;
+using mgtest::planOf;
 using mg::planner::TermsRow;
 
 using mgtest::differenceFromEngine;
 using mgtest::same;
 
 namespace {
-
-double day(int y, int m, int d) {
-    return mg::date::fromCivil(y, m, d);
-}
-
-TermsPlan planOf(const LoanInputs& in, const LoanOptions& options = {}) {
-    return TermsPlanner(in, options).plan();
-}
 
 // The option a TermsError names, or empty when the call raises none.
 template <typename Call> QString faultOf(Call&& call) {

@@ -20,19 +20,9 @@ using mg::planner::LoanInputs;
 using mg::planner::LoanOptions;
 using mg::planner::TermsPlan;
 using mg::planner::TermsPlanner;
+using mgtest::day;
+using mgtest::planOf;
 using mgtest::differenceFromEngine;
-
-namespace {
-
-double day(int y, int m, int d) {
-    return mg::date::fromCivil(y, m, d);
-}
-
-TermsPlan planOf(const LoanInputs& in, const LoanOptions& options = {}) {
-    return TermsPlanner(in, options).plan();
-}
-
-} // namespace
 
 class TestTermsRules : public QObject {
     Q_OBJECT

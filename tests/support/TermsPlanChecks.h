@@ -1,7 +1,8 @@
 // The loan model's rows beside the engine's schedule of the same loan, bit
-// for bit, for the planner's tests.
+// for bit, and the small helpers the planner's tests of the model share.
 #pragma once
 
+#include "base/DateValue.h"
 #include "engine/clsLoanCalculator.h"
 #include "planner/TermsPlanner.h"
 
@@ -12,8 +13,19 @@ namespace mgtest {
 
 using namespace Qt::StringLiterals;
 using mg::planner::LoanInputs;
+using mg::planner::LoanOptions;
+using mg::planner::TermsPlanner;
 using mg::planner::TermsPlan;
 using mg::planner::TermsRow;
+
+// A date as the loan model counts it.
+inline double day(int y, int m, int d) {
+    return mg::date::fromCivil(y, m, d);
+}
+
+inline TermsPlan planOf(const LoanInputs& in, const LoanOptions& options = {}) {
+    return TermsPlanner(in, options).plan();
+}
 
 inline bool same(double a, double b) {
     return std::bit_cast<quint64>(a) == std::bit_cast<quint64>(b);
