@@ -504,6 +504,22 @@ der Standardfehlerausgabe.</translation>
         <source>--emi solves a monthly loan without other terms: with these terms give the instalment as --payment AMOUNT and TERM as &quot;?&quot;.</source>
         <translation>--emi berechnet ein Darlehen mit Monatsraten ohne weitere Konditionen: bei diesen Konditionen geben Sie die Rate als --payment BETRAG und TERM als „?“ an.</translation>
     </message>
+    <message>
+        <source>--flows prints the APR and the APRC as text, csv or json, not as a PDF or a spreadsheet file.</source>
+        <translation>--flows gibt den US-APR und den EU-APRC als text, csv oder json aus, nicht als PDF oder Tabellendatei.</translation>
+    </message>
+    <message>
+        <source>--frequency %1: use %2.</source>
+        <translation>--frequency %1: %2 verwenden.</translation>
+    </message>
+    <message>
+        <source>The APR cannot be worked out: %1.</source>
+        <translation>Der US-APR lässt sich nicht berechnen: %1.</translation>
+    </message>
+    <message>
+        <source>The APRC cannot be worked out: %1.</source>
+        <translation>Der EU-APRC lässt sich nicht berechnen: %1.</translation>
+    </message>
 </context>
 <context>
     <name>mg::input_rules</name>
@@ -640,6 +656,202 @@ der Standardfehlerausgabe.</translation>
     <message>
         <source>No interest rate up to %1 % gives an instalment of %2 over %3 months.</source>
         <translation>Kein Zinssatz bis %1 % ergibt eine Rate von %2 über %3 Monate.</translation>
+    </message>
+    <message>
+        <source> line %1</source>
+        <translation> Zeile %1</translation>
+    </message>
+    <message>
+        <source>more than %1 lines.</source>
+        <translation>mehr als %1 Zeilen.</translation>
+    </message>
+    <message>
+        <source>write each flow DATE,AMOUNT (&quot;%1&quot;).</source>
+        <translation>jede Zahlung als DATE,AMOUNT schreiben („%1“).</translation>
+    </message>
+    <message>
+        <source>the date &quot;%1&quot; must be written YYYY-MM-DD.</source>
+        <translation>das Datum „%1“ muss als JJJJ-MM-TT (YYYY-MM-DD) geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>the amount &quot;%1&quot; must be a number with a dot for decimals.</source>
+        <translation>der Betrag „%1“ muss eine Zahl mit Dezimalpunkt sein.</translation>
+    </message>
+    <message>
+        <source>no flow is negative: a loan needs what the borrower receives, as a negative amount.</source>
+        <translation>keine Zahlung ist negativ: ein Darlehen braucht, was der Kreditnehmer erhält, als negativen Betrag.</translation>
+    </message>
+    <message>
+        <source>a payment falls before the first drawdown.</source>
+        <translation>eine Zahlung liegt vor der ersten Auszahlung.</translation>
+    </message>
+    <message>
+        <source>no payment falls after the first drawdown.</source>
+        <translation>keine Zahlung liegt nach der ersten Auszahlung.</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 oder %2</translation>
+    </message>
+    <message>
+        <source>The principal amount must be above 0.</source>
+        <translation>Der Darlehensbetrag muss über 0 liegen.</translation>
+    </message>
+    <message>
+        <source>The interest rate must be a number.</source>
+        <translation>Der Zinssatz muss eine Zahl sein.</translation>
+    </message>
+    <message>
+        <source>The start date must be a day between the years 100 and 9999.</source>
+        <translation>Der Beginn des Darlehens muss ein Tag zwischen den Jahren 100 und 9999 sein.</translation>
+    </message>
+    <message>
+        <source>The term must be from 1 to %1 instalments.</source>
+        <translation>Die Laufzeit muss 1 bis %1 Raten betragen.</translation>
+    </message>
+    <message>
+        <source>A term of &quot;?&quot; needs --payment AMOUNT or --repayment linear:AMOUNT: the loan then runs until it is repaid.</source>
+        <translation>Eine Laufzeit „?“ braucht --payment BETRAG oder --repayment linear:BETRAG: das Darlehen läuft dann, bis es getilgt ist.</translation>
+    </message>
+    <message>
+        <source>only weekly or biweekly payments are accelerated, not %1 ones.</source>
+        <translation>beschleunigt werden nur Raten weekly oder biweekly, nicht %1.</translation>
+    </message>
+    <message>
+        <source>the term is the months of the monthly instalment that is divided: it cannot be &quot;?&quot;.</source>
+        <translation>die Laufzeit nennt die Monate der Monatsrate, die geteilt wird: sie kann nicht „?“ sein.</translation>
+    </message>
+    <message>
+        <source>the first instalment must fall after START (%1), not on %2.</source>
+        <translation>die erste Rate muss nach START (%1) fällig sein, nicht am %2.</translation>
+    </message>
+    <message>
+        <source>cannot be used together with %1.</source>
+        <translation>kann nicht zusammen mit %1 verwendet werden.</translation>
+    </message>
+    <message>
+        <source>the amount must not be negative (%1).</source>
+        <translation>der Betrag darf nicht negativ sein (%1).</translation>
+    </message>
+    <message>
+        <source>the amount must be above 0 (%1).</source>
+        <translation>der Betrag muss über 0 liegen (%1).</translation>
+    </message>
+    <message>
+        <source>the balloon (%1) must be less than what is owed (%2).</source>
+        <translation>die Schlussrate (%1) muss kleiner sein als die Schuld (%2).</translation>
+    </message>
+    <message>
+        <source>a step of %1 % never repays the loan: the instalments must stay above 0, so the step must be above -100 %.</source>
+        <translation>eine jährliche Änderung der Rate um %1 % tilgt das Darlehen nie: die Raten müssen über 0 bleiben, also muss die Änderung über -100 % liegen.</translation>
+    </message>
+    <message>
+        <source>the rate must be a number.</source>
+        <translation>der Zinssatz muss eine Zahl sein.</translation>
+    </message>
+    <message>
+        <source>no loan has more than %1 instalments.</source>
+        <translation>kein Darlehen hat mehr als %1 Raten.</translation>
+    </message>
+    <message>
+        <source>instalments are counted from 1 (%1).</source>
+        <translation>die Raten werden ab 1 gezählt (%1).</translation>
+    </message>
+    <message>
+        <source>instalment %1 is beyond the term: %2</source>
+        <translation>Rate %1 liegt nach dem Ende der Laufzeit: %2</translation>
+    </message>
+    <message>
+        <source>two rates change at instalment %1.</source>
+        <translation>zwei Zinsänderungen fallen auf Rate %1.</translation>
+    </message>
+    <message>
+        <source>the changes must be in instalment order.</source>
+        <translation>die Änderungen müssen nach Raten geordnet sein.</translation>
+    </message>
+    <message>
+        <source>its first instalment (%1) comes after its last (%2).</source>
+        <translation>seine erste Rate (%1) liegt nach seiner letzten (%2).</translation>
+    </message>
+    <message>
+        <source>every S-th instalment needs S of 1 or more.</source>
+        <translation>jede S-te Rate braucht ein S von 1 oder mehr.</translation>
+    </message>
+    <message>
+        <source>an extra must be above 0, in whole cents, from K to L with K &lt;= L.</source>
+        <translation>eine Sondertilgung muss über 0 liegen, in ganzen Cent, von K bis L mit K &lt;= L.</translation>
+    </message>
+    <message>
+        <source>the interest-only instalments cannot be fewer than 0.</source>
+        <translation>die tilgungsfreien Raten können nicht weniger als 0 sein.</translation>
+    </message>
+    <message>
+        <source>needs a term, not &quot;?&quot;.</source>
+        <translation>braucht eine Laufzeit, nicht „?“.</translation>
+    </message>
+    <message>
+        <source>%1 interest-only instalments are beyond the term: %2</source>
+        <translation>%1 tilgungsfreie Raten reichen über die Laufzeit hinaus: %2</translation>
+    </message>
+    <message>
+        <source>the instalments to amortise over (%1) must be more than the term (%2) and at most %3.</source>
+        <translation>die Raten der Tilgungsdauer (%1) müssen mehr als die Laufzeit (%2) und höchstens %3 sein.</translation>
+    </message>
+    <message>
+        <source>the instalment of %1 no longer covers the interest of %2, so the loan would never be repaid.</source>
+        <translation>die Rate von %1 deckt die Zinsen von %2 nicht mehr, so dass das Darlehen nie getilgt würde.</translation>
+    </message>
+    <message>
+        <source>--rate-change %1@%2: from instalment %2 %3</source>
+        <translation>--rate-change %1@%2: ab Rate %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: from instalment %2 %3</source>
+        <translation>%1: ab Rate %2: %3</translation>
+    </message>
+    <message>
+        <source>the loan is not repaid within %1 instalments.</source>
+        <translation>das Darlehen wird nicht innerhalb von %1 Raten getilgt.</translation>
+    </message>
+    <message>
+        <source>an instalment count must be a whole number from 0 to %1.</source>
+        <translation>eine Ratenzahl muss eine ganze Zahl von 0 bis %1 sein.</translation>
+    </message>
+    <message>
+        <source>use %1.</source>
+        <translation>%1 verwenden.</translation>
+    </message>
+    <message>
+        <source>write the date YYYY-MM-DD.</source>
+        <translation>das Datum als JJJJ-MM-TT (YYYY-MM-DD) schreiben.</translation>
+    </message>
+    <message>
+        <source>write it RATE@K.</source>
+        <translation>als ZINSSATZ@K schreiben.</translation>
+    </message>
+    <message>
+        <source>the rate must be numeric entry.</source>
+        <translation>der Zinssatz muss eine Zahl sein.</translation>
+    </message>
+    <message>
+        <source>use emi or term.</source>
+        <translation>emi oder term verwenden.</translation>
+    </message>
+    <message>
+        <source>use annuity, linear or linear:AMOUNT.</source>
+        <translation>annuity, linear oder linear:BETRAG verwenden.</translation>
+    </message>
+    <message>
+        <source>the unit must be above 0.</source>
+        <translation>die Einheit muss über 0 liegen.</translation>
+    </message>
+    <message>
+        <source>instalments are counted from 1; without @K the fee falls at START.</source>
+        <translation>die Raten werden ab 1 gezählt; ohne @K fällt die Gebühr bei START an.</translation>
+    </message>
+    <message>
+        <source>write it AMOUNT@K-L or AMOUNT@K-L/S.</source>
+        <translation>als BETRAG@K-L oder BETRAG@K-L/S schreiben.</translation>
     </message>
 </context>
 <context>
@@ -1319,6 +1531,206 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>PDF Files (*.pdf)</source>
         <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>1 instalment</source>
+        <translation>1 Rate</translation>
+    </message>
+    <message>
+        <source>%1 instalments</source>
+        <translation>%1 Raten</translation>
+    </message>
+    <message>
+        <source>weekly</source>
+        <translation>wöchentlich</translation>
+    </message>
+    <message>
+        <source>biweekly</source>
+        <translation>vierzehntäglich</translation>
+    </message>
+    <message>
+        <source>fourweekly</source>
+        <translation>vierwöchentlich</translation>
+    </message>
+    <message>
+        <source>semimonthly</source>
+        <translation>halbmonatlich</translation>
+    </message>
+    <message>
+        <source>monthly</source>
+        <translation>monatlich</translation>
+    </message>
+    <message>
+        <source>bimonthly</source>
+        <translation>zweimonatlich</translation>
+    </message>
+    <message>
+        <source>quarterly</source>
+        <translation>vierteljährlich</translation>
+    </message>
+    <message>
+        <source>semiannual</source>
+        <translation>halbjährlich</translation>
+    </message>
+    <message>
+        <source>annual</source>
+        <translation>jährlich</translation>
+    </message>
+    <message>
+        <source>payment</source>
+        <translation>mit jeder Rate</translation>
+    </message>
+    <message>
+        <source>daily</source>
+        <translation>täglich</translation>
+    </message>
+    <message>
+        <source>Payments</source>
+        <translation>Zahlweise</translation>
+    </message>
+    <message>
+        <source>%1, accelerated</source>
+        <translation>%1, beschleunigt</translation>
+    </message>
+    <message>
+        <source>Compounding</source>
+        <translation>Zinsverrechnung</translation>
+    </message>
+    <message>
+        <source>First payment</source>
+        <translation>Erste Rate</translation>
+    </message>
+    <message>
+        <source>Day count</source>
+        <translation>Tageszählung</translation>
+    </message>
+    <message>
+        <source>%1, daily interest</source>
+        <translation>%1, Tageszinsen</translation>
+    </message>
+    <message>
+        <source>%1 % from %2</source>
+        <translation>%1 % ab Rate %2</translation>
+    </message>
+    <message>
+        <source>Rate changes</source>
+        <translation>Zinsänderungen</translation>
+    </message>
+    <message>
+        <source>the term (the instalment changes)</source>
+        <translation>die Laufzeit (die Rate ändert sich)</translation>
+    </message>
+    <message>
+        <source>the instalment (the term moves)</source>
+        <translation>die Rate (die Laufzeit verschiebt sich)</translation>
+    </message>
+    <message>
+        <source>Interest only</source>
+        <translation>Tilgungsfrei</translation>
+    </message>
+    <message>
+        <source>Amortised over</source>
+        <translation>Tilgungsdauer</translation>
+    </message>
+    <message>
+        <source>Balloon</source>
+        <translation>Schlussrate</translation>
+    </message>
+    <message>
+        <source>Repayment</source>
+        <translation>Tilgungsart</translation>
+    </message>
+    <message>
+        <source>linear, %1 each</source>
+        <translation>linear, je %1</translation>
+    </message>
+    <message>
+        <source>linear</source>
+        <translation>linear</translation>
+    </message>
+    <message>
+        <source>Yearly step</source>
+        <translation>Jährliche Ratenänderung</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Feste Rate</translation>
+    </message>
+    <message>
+        <source>Rounded up to</source>
+        <translation>Aufgerundet auf</translation>
+    </message>
+    <message>
+        <source>Last instalment</source>
+        <translation>Letzte Rate</translation>
+    </message>
+    <message>
+        <source>what is owed</source>
+        <translation>die Restschuld</translation>
+    </message>
+    <message>
+        <source>%1 at start</source>
+        <translation>%1 zu Beginn</translation>
+    </message>
+    <message>
+        <source>%1 with %2</source>
+        <translation>%1 mit Rate %2</translation>
+    </message>
+    <message>
+        <source>Fees</source>
+        <translation>Gebühren</translation>
+    </message>
+    <message>
+        <source>Financed fee</source>
+        <translation>Mitfinanzierte Gebühr</translation>
+    </message>
+    <message>
+        <source>%1 with %2-%3 every %4</source>
+        <translation>%1 mit Raten %2-%3, jede %4.</translation>
+    </message>
+    <message>
+        <source>%1 with %2-%3</source>
+        <translation>%1 mit Raten %2-%3</translation>
+    </message>
+    <message>
+        <source>Charges</source>
+        <translation>Entgelte</translation>
+    </message>
+    <message>
+        <source>APR</source>
+        <translation>US-APR</translation>
+    </message>
+    <message>
+        <source>APRC</source>
+        <translation>EU-APRC</translation>
+    </message>
+    <message>
+        <source>Effective rate</source>
+        <translation>Effektivzins</translation>
+    </message>
+    <message>
+        <source>Total cost of credit</source>
+        <translation>Gesamtkosten des Kredits</translation>
+    </message>
+    <message>
+        <source>Total payable</source>
+        <translation>Zu zahlender Gesamtbetrag</translation>
+    </message>
+    <message>
+        <source>Amount financed</source>
+        <translation>Finanzierter Betrag</translation>
+    </message>
+    <message>
+        <source>Term</source>
+        <translation>Laufzeit</translation>
+    </message>
+    <message>
+        <source>until repaid</source>
+        <translation>bis zur Rückzahlung</translation>
+    </message>
+    <message>
+        <source>Total charges</source>
+        <translation>Entgelte gesamt</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 #include "planner/TermsError.h"
 #include "results/TermsRows.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <limits>
@@ -31,14 +32,16 @@ std::variant<QByteArray, Stop> FlowsCommand::run(QIODevice& input,
                                                  ScheduleReport::Format format) const {
     if (format == ScheduleReport::Format::Pdf || format == ScheduleReport::Format::Xlsx)
         return Stop{ScheduleCommand::kBadInput,
-                    u"--flows prints the APR and the APRC as text, csv or json, not as a PDF or a "
-                    u"spreadsheet file."_s};
+                    QCoreApplication::translate(
+                        "mg::cli", "--flows prints the APR and the APRC as text, csv or json, not "
+                                   "as a PDF or a spreadsheet file.")};
     std::optional<planner::Frequency> frequency;
     if (m_frequency) {
         frequency = planner::frequencyNamed(*m_frequency);
         if (!frequency)
             return Stop{ScheduleCommand::kBadInput,
-                        u"--frequency %1: use %2."_s.arg(*m_frequency, planner::frequencyNames())};
+                        QCoreApplication::translate("mg::cli", "--frequency %1: use %2.")
+                            .arg(*m_frequency, planner::frequencyNames())};
     }
     try {
         const planner::CashFlowSchedule flows = planner::FlowsReader(m_source).read(input);

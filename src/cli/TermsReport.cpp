@@ -8,6 +8,7 @@
 #include "results/TermsRows.h"
 #include "workbook/Workbook.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLocale>
@@ -41,9 +42,11 @@ TermsReport::TermsReport(const planner::TermsPlanner& planner, const planner::Te
 
 std::optional<QString> TermsReport::costFailure(const planner::Cost& cost) {
     if (!cost.apr.percent)
-        return u"The APR cannot be worked out: %1."_s.arg(cost.apr.failure);
+        return QCoreApplication::translate("mg::cli", "The APR cannot be worked out: %1.")
+            .arg(cost.apr.failure);
     if (!cost.aprc.percent)
-        return u"The APRC cannot be worked out: %1."_s.arg(cost.aprc.failure);
+        return QCoreApplication::translate("mg::cli", "The APRC cannot be worked out: %1.")
+            .arg(cost.aprc.failure);
     return std::nullopt;
 }
 

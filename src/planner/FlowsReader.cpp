@@ -3,6 +3,7 @@
 #include "planner/TermsError.h"
 #include "planner/TermsReader.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace mg::planner {
@@ -16,7 +17,8 @@ constexpr qsizetype kMostLines = 1000000;
 } // namespace
 
 void FlowsReader::fault(qsizetype line, const QString& why) const {
-    const QString where = line > 0 ? u" line %1"_s.arg(line) : QString();
+    const QString where =
+        line > 0 ? QCoreApplication::translate("mg::planner", " line %1").arg(line) : QString();
     throw TermsError(u"--flows"_s, u"--flows %1%2: %3"_s.arg(m_source, where, why));
 }
 
@@ -25,38 +27,49 @@ CashFlowSchedule FlowsReader::read(QIODevice& input) const {
     qsizetype line = 0;
     while (!input.atEnd()) {
         if (++line > kMostLines)
-            fault(0, u"more than %1 lines."_s.arg(kMostLines));
+            fault(
+                0,
+                QCoreApplication::translate("mg::planner", "more than %1 lines.").arg(kMostLines));
         const QString text = QString::fromUtf8(input.readLine()).trimmed();
         if (text.isEmpty() || text.startsWith(u'#'))
             continue;
         const qsizetype comma = text.indexOf(u',');
         if (comma < 0)
-            fault(line, u"write each flow DATE,AMOUNT (\"%1\")."_s.arg(text));
+            fault(line, QCoreApplication::translate("mg::planner",
+                                                    "write each flow DATE,AMOUNT (\"%1\").")
+                            .arg(text));
         const QString day = text.left(comma).trimmed();
         const QString value = text.mid(comma + 1).trimmed();
         const std::optional<double> date = TermsReader::isoDay(day);
         if (!date)
-            fault(line, u"the date \"%1\" must be written YYYY-MM-DD."_s.arg(day));
+            fault(line, QCoreApplication::translate("mg::planner",
+                                                    "the date \"%1\" must be written YYYY-MM-DD.")
+                            .arg(day));
         bool ok = false;
         const double amount = value.toDouble(&ok); // the C locale's reading
         if (!ok || !std::isfinite(amount))
             fault(line,
-                  u"the amount \"%1\" must be a number with a dot for decimals."_s.arg(value));
+                  QCoreApplication::translate(
+                      "mg::planner", "the amount \"%1\" must be a number with a dot for decimals.")
+                      .arg(value));
         flows.add(*date, amount);
     }
     flows.sortByDate();
     const std::optional<double> start = flows.firstDrawdown();
     if (!start)
-        fault(0, u"no flow is negative: a loan needs what the borrower receives, as a negative "
-                 u"amount."_s);
+        fault(0, QCoreApplication::translate("mg::planner",
+                                             "no flow is negative: a loan needs what the borrower "
+                                             "receives, as a negative amount."));
     bool paysLater = false;
     for (const CashFlow& flow : flows.flows()) {
         if (flow.amount > 0.0 && flow.date < *start)
-            fault(0, u"a payment falls before the first drawdown."_s);
+            fault(0, QCoreApplication::translate("mg::planner",
+                                                 "a payment falls before the first drawdown."));
         paysLater = paysLater || (flow.amount > 0.0 && flow.date > *start);
     }
     if (!paysLater)
-        fault(0, u"no payment falls after the first drawdown."_s);
+        fault(0, QCoreApplication::translate("mg::planner",
+                                             "no payment falls after the first drawdown."));
     return flows;
 }
 

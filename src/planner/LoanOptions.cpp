@@ -1,5 +1,6 @@
 #include "planner/LoanOptions.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <array>
 #include <utility>
@@ -58,7 +59,7 @@ template <typename E, std::size_t N> QString namesIn(const NameTable<E, N>& tabl
     for (const auto& entry : table)
         names << QString::fromLatin1(entry.second);
     const QString last = names.takeLast();
-    return names.join(u", "_s) + u" or "_s + last;
+    return QCoreApplication::translate("mg::planner", "%1 or %2").arg(names.join(u", "_s), last);
 }
 
 } // namespace

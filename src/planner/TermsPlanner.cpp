@@ -8,6 +8,7 @@
 #include "planner/TermsCheck.h"
 #include "planner/TermsError.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -124,17 +125,20 @@ double TermsPlanner::acceleratedInstalment(double balance) const {
 
 void TermsPlanner::neverRepaid(int k, double instalment, double interest) const {
     const QString why =
-        u"the instalment of %1 no longer covers the interest of %2, so the loan would never be "
-        u"repaid."_s.arg(numberToText(roundToCents(instalment)),
-                         numberToText(roundToCents(interest)));
+        QCoreApplication::translate("mg::planner",
+                                    "the instalment of %1 no longer covers the interest "
+                                    "of %2, so the loan would never be "
+                                    "repaid.")
+            .arg(numberToText(roundToCents(instalment)), numberToText(roundToCents(interest)));
     for (const RateChange& change : m_options.rateChanges)
         if (change.from == k && k > 1)
             throw TermsError(u"--rate-change"_s,
-                             u"--rate-change %1@%2: from instalment %2 "_s.arg(
-                                 numberToText(change.rate), QString::number(k)) +
-                                 why);
+                             QCoreApplication::translate(
+                                 "mg::planner", "--rate-change %1@%2: from instalment %2 %3")
+                                 .arg(numberToText(change.rate), QString::number(k), why));
     const QString option = m_options.accelerated ? u"--accelerated"_s : u"--payment"_s;
-    throw TermsError(option, option + u": from instalment %1 "_s.arg(k) + why);
+    throw TermsError(option, QCoreApplication::translate("mg::planner", "%1: from instalment %2 %3")
+                                 .arg(option, QString::number(k), why));
 }
 
 void TermsPlanner::plan(TermsPlan& into) const {
@@ -210,8 +214,11 @@ void TermsPlanner::plan(TermsPlan& into) const {
                                    : o.accelerated ? u"--accelerated"_s
                                    : linear        ? u"--repayment"_s
                                                    : u"--rate-change"_s;
-            throw TermsError(option, option + u": the loan is not repaid within %1 "
-                                              u"instalments."_s.arg(kMostInstalments));
+            throw TermsError(option,
+                             option + u": "_s +
+                                 QCoreApplication::translate(
+                                     "mg::planner", "the loan is not repaid within %1 instalments.")
+                                     .arg(kMostInstalments));
         }
         const double date = m_calendar.dateOf(k);
         bool newRate = false;

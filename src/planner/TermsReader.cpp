@@ -5,6 +5,7 @@
 #include "base/Failure.h"
 #include "planner/TermsError.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QRegularExpression>
 #include <variant>
@@ -46,11 +47,12 @@ std::optional<double> TermsReader::isoDay(const QString& text) {
 
 double TermsReader::amount(const QString& option, const QString& text) const {
     if (!isNumeric(text, m_rs))
-        fault(option, text, u"the amount must be numeric entry."_s);
+        fault(option, text,
+              QCoreApplication::translate("mg::planner", "the amount must be numeric entry."));
     try {
         return textToNumber(text, m_rs);
     } catch (const Failure&) {
-        fault(option, text, u"the amount is too large."_s);
+        fault(option, text, QCoreApplication::translate("mg::planner", "the amount is too large."));
     }
 }
 
@@ -62,7 +64,9 @@ int TermsReader::count(const QString& option, const QString& text, const QString
     const int value = ok ? digits.toInt(&ok) : 0;
     if (!ok || value > kMostInstalments)
         fault(option, written.isEmpty() ? text : written,
-              u"an instalment count must be a whole number from 0 to %1."_s.arg(kMostInstalments));
+              QCoreApplication::translate(
+                  "mg::planner", "an instalment count must be a whole number from 0 to %1.")
+                  .arg(kMostInstalments));
     return value;
 }
 
@@ -71,34 +75,40 @@ LoanOptions TermsReader::read(const TermTexts& texts) const {
     if (texts.frequency) {
         const std::optional<Frequency> f = frequencyNamed(*texts.frequency);
         if (!f)
-            fault(u"--frequency"_s, *texts.frequency, u"use "_s + frequencyNames() + u'.');
+            fault(u"--frequency"_s, *texts.frequency,
+                  QCoreApplication::translate("mg::planner", "use %1.").arg(frequencyNames()));
         o.frequency = *f;
     }
     o.accelerated = texts.accelerated;
     if (texts.compounding) {
         const std::optional<Compounding> c = compoundingNamed(*texts.compounding);
         if (!c)
-            fault(u"--compounding"_s, *texts.compounding, u"use "_s + compoundingNames() + u'.');
+            fault(u"--compounding"_s, *texts.compounding,
+                  QCoreApplication::translate("mg::planner", "use %1.").arg(compoundingNames()));
         o.compounding = *c;
     }
     if (texts.firstPayment) {
         o.firstPayment = isoDay(*texts.firstPayment);
         if (!o.firstPayment)
-            fault(u"--first-payment"_s, *texts.firstPayment, u"write the date YYYY-MM-DD."_s);
+            fault(u"--first-payment"_s, *texts.firstPayment,
+                  QCoreApplication::translate("mg::planner", "write the date YYYY-MM-DD."));
     }
     if (texts.dayCount) {
         const std::optional<DayCountBasis> d = dayCountNamed(*texts.dayCount);
         if (!d)
-            fault(u"--day-count"_s, *texts.dayCount, u"use "_s + dayCountNames() + u'.');
+            fault(u"--day-count"_s, *texts.dayCount,
+                  QCoreApplication::translate("mg::planner", "use %1.").arg(dayCountNames()));
         o.dayCount = *d;
     }
     o.dailyInterest = texts.dailyInterest;
     for (const QString& text : texts.rateChanges) {
         const auto [rate, k] = atSign(text);
         if (k.isEmpty())
-            fault(u"--rate-change"_s, text, u"write it RATE@K."_s);
+            fault(u"--rate-change"_s, text,
+                  QCoreApplication::translate("mg::planner", "write it RATE@K."));
         if (!isNumeric(rate, m_rs))
-            fault(u"--rate-change"_s, text, u"the rate must be numeric entry."_s);
+            fault(u"--rate-change"_s, text,
+                  QCoreApplication::translate("mg::planner", "the rate must be numeric entry."));
         o.rateChanges.push_back({textToNumber(rate, m_rs), count(u"--rate-change"_s, k, text)});
     }
     std::stable_sort(o.rateChanges.begin(), o.rateChanges.end(),
@@ -106,7 +116,8 @@ LoanOptions TermsReader::read(const TermTexts& texts) const {
     if (texts.keep) {
         const std::optional<Keep> keep = keepNamed(*texts.keep);
         if (!keep)
-            fault(u"--keep"_s, *texts.keep, u"use emi or term."_s);
+            fault(u"--keep"_s, *texts.keep,
+                  QCoreApplication::translate("mg::planner", "use emi or term."));
         o.keep = *keep;
     }
     if (texts.interestOnly)
@@ -123,7 +134,9 @@ LoanOptions TermsReader::read(const TermTexts& texts) const {
             o.repayment = Repayment::Linear;
             o.linearAmount = amount(u"--repayment"_s, r.mid(7));
         } else if (r != u"annuity") {
-            fault(u"--repayment"_s, r, u"use annuity, linear or linear:AMOUNT."_s);
+            fault(u"--repayment"_s, r,
+                  QCoreApplication::translate("mg::planner",
+                                              "use annuity, linear or linear:AMOUNT."));
         }
     }
     if (texts.step)
@@ -133,7 +146,8 @@ LoanOptions TermsReader::read(const TermTexts& texts) const {
     if (texts.roundUp) {
         o.roundUp = amount(u"--round-up"_s, *texts.roundUp);
         if (!(o.roundUp > 0.0))
-            fault(u"--round-up"_s, *texts.roundUp, u"the unit must be above 0."_s);
+            fault(u"--round-up"_s, *texts.roundUp,
+                  QCoreApplication::translate("mg::planner", "the unit must be above 0."));
     }
     o.adjustLast = texts.adjustLast;
     for (const QString& text : texts.fees) {
@@ -142,8 +156,9 @@ LoanOptions TermsReader::read(const TermTexts& texts) const {
         o.fees.push_back({amount(u"--fee"_s, value), atStart ? 0 : count(u"--fee"_s, k, text)});
         if (!atStart && o.fees.back().at == 0)
             fault(u"--fee"_s, text,
-                  u"instalments are counted from 1; without @K the fee falls "
-                  u"at START."_s);
+                  QCoreApplication::translate("mg::planner",
+                                              "instalments are counted from 1; without @K the "
+                                              "fee falls at START."));
     }
     if (texts.financedFee)
         o.financedFee = amount(u"--financed-fee"_s, *texts.financedFee);
@@ -152,7 +167,9 @@ LoanOptions TermsReader::read(const TermTexts& texts) const {
         const auto [value, range] = atSign(text);
         const QRegularExpressionMatch m = chargeRange.match(range.trimmed());
         if (!text.contains(u'@') || !m.hasMatch())
-            fault(u"--charge"_s, text, u"write it AMOUNT@K-L or AMOUNT@K-L/S."_s);
+            fault(
+                u"--charge"_s, text,
+                QCoreApplication::translate("mg::planner", "write it AMOUNT@K-L or AMOUNT@K-L/S."));
         Charge charge{amount(u"--charge"_s, value), count(u"--charge"_s, m.captured(1), text),
                       count(u"--charge"_s, m.captured(2), text), 1};
         if (m.hasCaptured(3))

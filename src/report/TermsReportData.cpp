@@ -3,13 +3,66 @@
 #include "base/Conversions.h"
 #include "results/TermsRows.h"
 
+#include <QCoreApplication>
+
 namespace mg::report {
 namespace {
 
 using namespace Qt::StringLiterals;
 
+QString said(const char* text) {
+    return QCoreApplication::translate("mg::report", text);
+}
+
 QString instalments(int count) {
-    return count == 1 ? u"1 instalment"_s : u"%1 instalments"_s.arg(count);
+    return count == 1 ? QCoreApplication::translate("mg::report", "1 instalment")
+                      : QCoreApplication::translate("mg::report", "%1 instalments").arg(count);
+}
+
+// A report is read, not parsed: the payment interval and the compounding in
+// words of the reader's language (the options' own names stay in the files).
+const char* frequencyWords(planner::Frequency frequency) {
+    using planner::Frequency;
+    switch (frequency) {
+    case Frequency::Weekly:
+        return QT_TRANSLATE_NOOP("mg::report", "weekly");
+    case Frequency::Biweekly:
+        return QT_TRANSLATE_NOOP("mg::report", "biweekly");
+    case Frequency::FourWeekly:
+        return QT_TRANSLATE_NOOP("mg::report", "fourweekly");
+    case Frequency::SemiMonthly:
+        return QT_TRANSLATE_NOOP("mg::report", "semimonthly");
+    case Frequency::Monthly:
+        return QT_TRANSLATE_NOOP("mg::report", "monthly");
+    case Frequency::BiMonthly:
+        return QT_TRANSLATE_NOOP("mg::report", "bimonthly");
+    case Frequency::Quarterly:
+        return QT_TRANSLATE_NOOP("mg::report", "quarterly");
+    case Frequency::SemiAnnual:
+        return QT_TRANSLATE_NOOP("mg::report", "semiannual");
+    case Frequency::Annual:
+        return QT_TRANSLATE_NOOP("mg::report", "annual");
+    }
+    return "";
+}
+
+const char* compoundingWords(planner::Compounding compounding) {
+    using planner::Compounding;
+    switch (compounding) {
+    case Compounding::Payment:
+        return QT_TRANSLATE_NOOP("mg::report", "payment");
+    case Compounding::Annual:
+        return QT_TRANSLATE_NOOP("mg::report", "annual");
+    case Compounding::SemiAnnual:
+        return QT_TRANSLATE_NOOP("mg::report", "semiannual");
+    case Compounding::Quarterly:
+        return QT_TRANSLATE_NOOP("mg::report", "quarterly");
+    case Compounding::Monthly:
+        return QT_TRANSLATE_NOOP("mg::report", "monthly");
+    case Compounding::Daily:
+        return QT_TRANSLATE_NOOP("mg::report", "daily");
+    }
+    return "";
 }
 
 } // namespace
@@ -17,81 +70,120 @@ QString instalments(int count) {
 QList<LabelValue> termLabels(const planner::LoanOptions& o, const planner::TermTexts& given) {
     QList<LabelValue> labels;
     if (given.frequency || given.accelerated)
-        labels << LabelValue{u"Payments"_s, planner::frequencyName(o.frequency) +
-                                                (o.accelerated ? u", accelerated"_s : QString())};
+        labels << LabelValue{QCoreApplication::translate("mg::report", "Payments"),
+                             o.accelerated
+                                 ? QCoreApplication::translate("mg::report", "%1, accelerated")
+                                       .arg(said(frequencyWords(o.frequency)))
+                                 : said(frequencyWords(o.frequency))};
     if (given.compounding)
-        labels << LabelValue{u"Compounding"_s, planner::compoundingName(o.compounding)};
+        labels << LabelValue{QCoreApplication::translate("mg::report", "Compounding"),
+                             said(compoundingWords(o.compounding))};
     if (o.firstPayment)
-        labels << LabelValue{u"First payment"_s, dateToText(*o.firstPayment)};
+        labels << LabelValue{QCoreApplication::translate("mg::report", "First payment"),
+                             dateToText(*o.firstPayment)};
     if (given.dayCount || o.dailyInterest)
-        labels << LabelValue{u"Day count"_s,
-                             planner::dayCountName(o.dayCount) +
-                                 (o.dailyInterest ? u", daily interest"_s : QString())};
+        labels << LabelValue{QCoreApplication::translate("mg::report", "Day count"),
+                             o.dailyInterest
+                                 ? QCoreApplication::translate("mg::report", "%1, daily interest")
+                                       .arg(planner::dayCountName(o.dayCount))
+                                 : planner::dayCountName(o.dayCount)};
     if (!o.rateChanges.empty()) {
         QStringList changes;
         for (const planner::RateChange& change : o.rateChanges)
-            changes << u"%1 % from %2"_s.arg(numberToText(change.rate)).arg(change.from);
-        labels << LabelValue{u"Rate changes"_s, changes.join(u", "_s)};
+            changes << QCoreApplication::translate("mg::report", "%1 % from %2")
+                           .arg(numberToText(change.rate))
+                           .arg(change.from);
+        labels << LabelValue{QCoreApplication::translate("mg::report", "Rate changes"),
+                             changes.join(u", "_s)};
     }
     if (!o.rateChanges.empty() || !o.extras.empty())
-        labels << LabelValue{u"Keep"_s, o.keep == planner::Keep::Term
-                                            ? u"the term (the instalment changes)"_s
-                                            : u"the instalment (the term moves)"_s};
+        labels << LabelValue{
+            QCoreApplication::translate("mg::report", "Keep"),
+            o.keep == planner::Keep::Term
+                ? QCoreApplication::translate("mg::report", "the term (the instalment changes)")
+                : QCoreApplication::translate("mg::report", "the instalment (the term moves)")};
     if (o.interestOnly > 0)
-        labels << LabelValue{u"Interest only"_s, instalments(o.interestOnly)};
+        labels << LabelValue{QCoreApplication::translate("mg::report", "Interest only"),
+                             instalments(o.interestOnly)};
     if (o.amortizeOver > 0)
-        labels << LabelValue{u"Amortised over"_s, instalments(o.amortizeOver)};
+        labels << LabelValue{QCoreApplication::translate("mg::report", "Amortised over"),
+                             instalments(o.amortizeOver)};
     if (o.balloon)
-        labels << LabelValue{u"Balloon"_s, amountText(*o.balloon)};
+        labels << LabelValue{QCoreApplication::translate("mg::report", "Balloon"),
+                             amountText(*o.balloon)};
     if (o.repayment == planner::Repayment::Linear)
-        labels << LabelValue{u"Repayment"_s,
-                             o.linearAmount ? u"linear, %1 each"_s.arg(amountText(*o.linearAmount))
-                                            : u"linear"_s};
+        labels << LabelValue{QCoreApplication::translate("mg::report", "Repayment"),
+                             o.linearAmount
+                                 ? QCoreApplication::translate("mg::report", "linear, %1 each")
+                                       .arg(amountText(*o.linearAmount))
+                                 : QCoreApplication::translate("mg::report", "linear")};
     if (o.step)
-        labels << LabelValue{u"Yearly step"_s, numberToText(*o.step) + u" %"_s};
+        labels << LabelValue{QCoreApplication::translate("mg::report", "Yearly step"),
+                             numberToText(*o.step) + u" %"_s};
     if (o.payment)
-        labels << LabelValue{u"Payment"_s, amountText(*o.payment)};
+        labels << LabelValue{QCoreApplication::translate("mg::report", "Payment"),
+                             amountText(*o.payment)};
     if (o.roundUp > 0.0)
-        labels << LabelValue{u"Rounded up to"_s, numberToText(o.roundUp)};
+        labels << LabelValue{QCoreApplication::translate("mg::report", "Rounded up to"),
+                             numberToText(o.roundUp)};
     if (o.adjustLast)
-        labels << LabelValue{u"Last instalment"_s, u"what is owed"_s};
+        labels << LabelValue{QCoreApplication::translate("mg::report", "Last instalment"),
+                             QCoreApplication::translate("mg::report", "what is owed")};
     if (!o.fees.empty()) {
         QStringList fees;
         for (const planner::Fee& fee : o.fees)
-            fees << (fee.at == 0 ? u"%1 at start"_s.arg(amountText(fee.amount))
-                                 : u"%1 with %2"_s.arg(amountText(fee.amount)).arg(fee.at));
-        labels << LabelValue{u"Fees"_s, fees.join(u", "_s)};
+            fees << (fee.at == 0 ? QCoreApplication::translate("mg::report", "%1 at start")
+                                       .arg(amountText(fee.amount))
+                                 : QCoreApplication::translate("mg::report", "%1 with %2")
+                                       .arg(amountText(fee.amount))
+                                       .arg(fee.at));
+        labels << LabelValue{QCoreApplication::translate("mg::report", "Fees"), fees.join(u", "_s)};
     }
     if (o.financedFee > 0.0)
-        labels << LabelValue{u"Financed fee"_s, amountText(o.financedFee)};
+        labels << LabelValue{QCoreApplication::translate("mg::report", "Financed fee"),
+                             amountText(o.financedFee)};
     if (!o.charges.empty()) {
         QStringList charges;
         for (const planner::Charge& c : o.charges)
-            charges << u"%1 with %2-%3%4"_s.arg(amountText(c.amount))
-                           .arg(c.first)
-                           .arg(c.last)
-                           .arg(c.every > 1 ? u" every %1"_s.arg(c.every) : QString());
-        labels << LabelValue{u"Charges"_s, charges.join(u", "_s)};
+            charges << (c.every > 1
+                            ? QCoreApplication::translate("mg::report", "%1 with %2-%3 every %4")
+                                  .arg(amountText(c.amount))
+                                  .arg(c.first)
+                                  .arg(c.last)
+                                  .arg(c.every)
+                            : QCoreApplication::translate("mg::report", "%1 with %2-%3")
+                                  .arg(amountText(c.amount))
+                                  .arg(c.first)
+                                  .arg(c.last));
+        labels << LabelValue{QCoreApplication::translate("mg::report", "Charges"),
+                             charges.join(u", "_s)};
     }
     if (!o.extras.empty()) {
         QStringList written;
         for (const planner::ExtraPayment& extra : o.extras)
             written << (extra.text.isEmpty() ? extra.written() : extra.text);
-        labels << LabelValue{u"Extra payments"_s, written.join(u", "_s)};
+        labels << LabelValue{QCoreApplication::translate("mg::report", "Extra payments"),
+                             written.join(u", "_s)};
     }
     return labels;
 }
 
 void addCost(ReportData& data, const planner::Cost& cost) {
     if (cost.apr.percent)
-        data.results << LabelValue{u"APR"_s, results::percentText(*cost.apr.percent)};
+        data.results << LabelValue{QCoreApplication::translate("mg::report", "APR"),
+                                   results::percentText(*cost.apr.percent)};
     if (cost.aprc.percent)
-        data.results << LabelValue{u"APRC"_s, results::percentText(*cost.aprc.percent)};
+        data.results << LabelValue{QCoreApplication::translate("mg::report", "APRC"),
+                                   results::percentText(*cost.aprc.percent)};
     if (cost.effectiveRate)
-        data.results << LabelValue{u"Effective rate"_s, results::percentText(*cost.effectiveRate)};
-    data.results << LabelValue{u"Total cost of credit"_s, amountText(cost.totalCostOfCredit)}
-                 << LabelValue{u"Total payable"_s, amountText(cost.totalPayable)}
-                 << LabelValue{u"Amount financed"_s, amountText(cost.amountFinanced)};
+        data.results << LabelValue{QCoreApplication::translate("mg::report", "Effective rate"),
+                                   results::percentText(*cost.effectiveRate)};
+    data.results << LabelValue{QCoreApplication::translate("mg::report", "Total cost of credit"),
+                               amountText(cost.totalCostOfCredit)}
+                 << LabelValue{QCoreApplication::translate("mg::report", "Total payable"),
+                               amountText(cost.totalPayable)}
+                 << LabelValue{QCoreApplication::translate("mg::report", "Amount financed"),
+                               amountText(cost.amountFinanced)};
 }
 
 ReportData reportOfTerms(const planner::TermsPlanner& planner, const planner::TermsPlan& plan,
@@ -99,30 +191,41 @@ ReportData reportOfTerms(const planner::TermsPlanner& planner, const planner::Te
                          std::optional<planner::Solved> solved) {
     const planner::LoanInputs& in = planner.inputs();
     const auto mark = [&](planner::Unknown input, const QString& text) {
-        return solved && solved->input == input ? text + u" (solved)"_s : text;
+        return solved && solved->input == input
+                   ? QCoreApplication::translate("mg::report", "%1 (solved)").arg(text)
+                   : text;
     };
     ReportData data;
     data.locale = RegionalSettings::current().locale();
-    data.title = u"Loan Schedule"_s;
+    data.title = QCoreApplication::translate("mg::report", "Loan Schedule");
     data.inputs = {
-        {u"Principal amount"_s, mark(planner::Unknown::Principal, amountText(in.principal))},
-        {u"Term"_s,
-         in.term ? mark(planner::Unknown::Months, instalments(*in.term)) : u"until repaid"_s},
-        {u"Annual interest rate"_s, numberToText(in.rate) + u" %"_s},
-        {u"Start date"_s, dateToText(in.startDate)},
+        {QCoreApplication::translate("mg::report", "Principal amount"),
+         mark(planner::Unknown::Principal, amountText(in.principal))},
+        {QCoreApplication::translate("mg::report", "Term"),
+         in.term ? mark(planner::Unknown::Months, instalments(*in.term))
+                 : QCoreApplication::translate("mg::report", "until repaid")},
+        {QCoreApplication::translate("mg::report", "Annual interest rate"),
+         numberToText(in.rate) + u" %"_s},
+        {QCoreApplication::translate("mg::report", "Start date"), dateToText(in.startDate)},
     };
     data.inputs << termLabels(planner.options(), given);
     data.results = {
-        {u"Instalment"_s, amountText(plan.instalment)},
-        {u"Instalments"_s, QString::number(plan.rows.size())},
-        {u"End date"_s, dateToText(plan.endDate)},
-        {u"Total principal"_s, amountText(plan.totals.principal)},
-        {u"Total interest"_s, amountText(plan.totals.interest)},
+        {QCoreApplication::translate("mg::report", "Instalment"), amountText(plan.instalment)},
+        {QCoreApplication::translate("mg::report", "Instalments"),
+         QString::number(plan.rows.size())},
+        {QCoreApplication::translate("mg::report", "End date"), dateToText(plan.endDate)},
+        {QCoreApplication::translate("mg::report", "Total principal"),
+         amountText(plan.totals.principal)},
+        {QCoreApplication::translate("mg::report", "Total interest"),
+         amountText(plan.totals.interest)},
     };
     if (plan.totals.charges != 0.0)
-        data.results << LabelValue{u"Total charges"_s, amountText(plan.totals.charges)};
+        data.results << LabelValue{QCoreApplication::translate("mg::report", "Total charges"),
+                                   amountText(plan.totals.charges)};
     if (plan.totals.extra != 0.0)
-        data.results << LabelValue{u"Total extra payments"_s, amountText(plan.totals.extra)};
+        data.results << LabelValue{
+            QCoreApplication::translate("mg::report", "Total extra payments"),
+            amountText(plan.totals.extra)};
     addCost(data, cost);
 
     data.chart = chart::chartOfTerms(plan);

@@ -36,6 +36,7 @@ private Q_SLOTS:
     void costLinesAndColumns();
     void plainLoanKeepsItsOutput();
     void inputsListEveryTerm();
+    void pdfShowsTermsAndCost_data();
     void pdfShowsTermsAndCost();
     void spreadsheetFileOfTerms();
     void interestFreeAndOpenTerms();
@@ -238,21 +239,60 @@ void TestLoanTermsCommandLine::inputsListEveryTerm() {
     QCOMPARE(rows[1].toObject()[u"charges"_s].toDouble(), 100.0);
 }
 
+// The report names every term and the cost in the reader's language and
+// conventions (LC_ALL, no LANGUAGE); the schedule's column titles stay as the
+// saved files have them.
+void TestLoanTermsCommandLine::pdfShowsTermsAndCost_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("rate");
+    QTest::addColumn<QStringList>("parts");
+    QTest::newRow("en_US") << u"en_US.UTF-8"_s << u"6.5"_s
+                           << QStringList{u"Interest only:"_s,
+                                          u"12 instalments"_s,
+                                          u"Fees:"_s,
+                                          u"2,500.00 at start"_s,
+                                          u"Charges:"_s,
+                                          u"25.00 with 1-36 every 12"_s,
+                                          u"APR:"_s,
+                                          u"APRC:"_s,
+                                          u"Total cost of credit:"_s,
+                                          u"Amount financed:"_s,
+                                          u"47,500.00"_s,
+                                          u"Payment"_s};
+    QTest::newRow("de_DE") << u"de_DE.UTF-8"_s << u"6,5"_s
+                           << QStringList{u"Tilgungsfrei:"_s,
+                                          u"12 Raten"_s,
+                                          u"Gebühren:"_s,
+                                          u"2.500,00 zu Beginn"_s,
+                                          u"Entgelte:"_s,
+                                          u"25,00 mit Raten 1-36, jede 12."_s,
+                                          u"US-APR:"_s,
+                                          u"EU-APRC:"_s,
+                                          u"Gesamtkosten des Kredits:"_s,
+                                          u"Finanzierter Betrag:"_s,
+                                          u"47.500,00"_s,
+                                          u"Payment"_s,
+                                          u"Charges"_s};
+}
+
 void TestLoanTermsCommandLine::pdfShowsTermsAndCost() {
+    QFETCH(QString, locale);
+    QFETCH(QString, rate);
+    QFETCH(QStringList, parts);
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(u"LC_ALL"_s, u"en_US.UTF-8"_s);
+    for (const QString& name : environment.keys())
+        if (name == u"LANG" || name == u"LANGUAGE" || name.startsWith(u"LC_"))
+            environment.remove(name);
+    environment.insert(u"LC_ALL"_s, locale);
     process.setProcessEnvironment(environment);
     process.start(QString::fromUtf8(MG_SCHEDULE_EXECUTABLE),
                   {u"--format"_s, u"pdf"_s, u"--interest-only"_s, u"12"_s, u"--fee"_s, u"2500"_s,
-                   u"--charge"_s, u"25@1-36/12"_s, u"50000"_s, u"36"_s, u"6.5"_s, u"2024-01-15"_s});
+                   u"--charge"_s, u"25@1-36/12"_s, u"50000"_s, u"36"_s, rate, u"2024-01-15"_s});
     QVERIFY(process.waitForFinished(120000));
     QCOMPARE(process.exitCode(), kSuccess);
     const QString text = mgtest::pdfText(process.readAllStandardOutput(), 1);
-    for (const QString& part :
-         {u"Interest only:"_s, u"12 instalments"_s, u"Fees:"_s, u"2,500.00 at start"_s,
-          u"Charges:"_s, u"APR:"_s, u"APRC:"_s, u"Total cost of credit:"_s, u"Amount financed:"_s,
-          u"47,500.00"_s, u"Payment"_s})
+    for (const QString& part : parts)
         QVERIFY2(text.contains(part), qPrintable(part + u"\n"_s + text));
 }
 

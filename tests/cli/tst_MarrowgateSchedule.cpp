@@ -484,6 +484,14 @@ void TestMarrowgateSchedule::germanUser_data() {
     QTest::newRow("an extra payment after the last instalment")
         << QStringList{u"--extra"_s, u"500@13"_s} + loan << kBadInput
         << u"Sondertilgung „500@13“: das Darlehen hat nur 12 Raten.\n"_s;
+    // A lender's terms are checked in German too; the option names and their
+    // values stay as they are written.
+    QTest::newRow("a negative fee") << QStringList{u"--fee"_s, u"-5"_s} + loan << kBadInput
+                                    << u"--fee: der Betrag darf nicht negativ sein (-5).\n"_s;
+    QTest::newRow("an unknown frequency")
+        << QStringList{u"--frequency"_s, u"fortnightly"_s} + loan << kBadInput
+        << u"--frequency fortnightly: weekly, biweekly, fourweekly, semimonthly, monthly, "
+           u"bimonthly, quarterly, semiannual oder annual verwenden.\n"_s;
     QTest::newRow("usage") << QStringList{u"100000"_s} << kBadInput
                            << u"4 Argumente erwartet (PRINCIPAL TERM RATE "
                               u"START), erhalten: 1.\n„marrowgate-schedule --help“ gibt weitere "
