@@ -520,6 +520,10 @@ der Standardfehlerausgabe.</translation>
         <source>The APRC cannot be worked out: %1.</source>
         <translation>Der EU-APRC lässt sich nicht berechnen: %1.</translation>
     </message>
+    <message>
+        <source>Instalment amount must be more than 0.</source>
+        <translation>Der Betrag der Rate muss größer als 0 sein.</translation>
+    </message>
 </context>
 <context>
     <name>mg::input_rules</name>
@@ -852,6 +856,14 @@ der Standardfehlerausgabe.</translation>
     <message>
         <source>write it AMOUNT@K-L or AMOUNT@K-L/S.</source>
         <translation>als BETRAG@K-L oder BETRAG@K-L/S schreiben.</translation>
+    </message>
+    <message>
+        <source>no rate balances the payments with the credit</source>
+        <translation>kein Zinssatz gleicht die Zahlungen mit dem Kredit aus</translation>
+    </message>
+    <message>
+        <source>the computation of the rate did not converge</source>
+        <translation>die Berechnung des Zinssatzes konvergierte nicht</translation>
     </message>
 </context>
 <context>

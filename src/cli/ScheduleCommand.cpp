@@ -197,7 +197,8 @@ std::variant<ScheduleCommand::Request, Stop> ScheduleCommand::read(const Inputs&
     request.cost = in.cost || in.terms.anyTerm();
     // No instalment of 0 or below pays anything back: nothing to solve from.
     if (request.emi && !(engine::roundToCents(*request.emi) > 0.0))
-        return Stop{kBadInput, u"Instalment amount must be more than 0."_s};
+        return Stop{kBadInput, QCoreApplication::translate(
+                                   "mg::cli", "Instalment amount must be more than 0.")};
     return request;
 }
 

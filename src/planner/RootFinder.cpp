@@ -1,5 +1,6 @@
 #include "planner/RootFinder.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -112,7 +113,8 @@ RootFinder::Result RootFinder::find() const {
             search(kDownward);
     }
     if (!found) {
-        result.failure = u"no rate balances the payments with the credit"_s;
+        result.failure = QCoreApplication::translate(
+            "mg::planner", "no rate balances the payments with the credit");
         return result;
     }
     if (lo == hi) {
@@ -160,7 +162,8 @@ RootFinder::Result RootFinder::find() const {
             return result;
         }
     }
-    result.failure = u"the computation of the rate did not converge"_s;
+    result.failure =
+        QCoreApplication::translate("mg::planner", "the computation of the rate did not converge");
     return result;
 }
 
