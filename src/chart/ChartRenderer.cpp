@@ -65,7 +65,7 @@ QPolygonF decimated(const QPolygonF& points) {
 } // namespace
 
 ChartRenderer::ChartRenderer(const ChartData& data, Ink ink)
-    : m_data(data), m_ink(std::move(ink)), m_scale(scale()) {}
+    : m_data(data), m_ink(ink), m_scale(scale()) {}
 
 ChartRenderer::Ink ChartRenderer::paperInk() {
     return {QColor(0x30, 0x30, 0x30), QColor(0xd8, 0xd8, 0xd8)};

@@ -34,7 +34,7 @@ public:
     static constexpr int kLockWaitMs = 300;
     static constexpr int kMostLockWaitMs = 2000;
     // The largest store read, in bytes.
-    static constexpr qint64 kMostStoreBytes = 16 * 1024 * 1024;
+    static constexpr qint64 kMostStoreBytes = qint64{16} * 1024 * 1024;
 
     // The stored text, or defaultValue when the key is absent. Raises a
     // failure when the store cannot be read.

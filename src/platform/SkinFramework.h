@@ -51,7 +51,7 @@ public:
     static constexpr qint32 kFollowPaletteId = 10;
 
     // The largest skin file read, in bytes; a larger one fails to load.
-    static constexpr qint64 kMostSkinBytes = 1024 * 1024;
+    static constexpr qint64 kMostSkinBytes = qint64{1024} * 1024;
 
     // Bits of ApplyOptions.
     static constexpr qint32 kApplyWindows = 0x1;

@@ -31,7 +31,7 @@ namespace {
 Q_LOGGING_CATEGORY(lcOptionalFiles, "mg.optional-files")
 
 // A folder's ".hidden" list is a short list of names.
-constexpr qint64 kMostHiddenListBytes = 64 * 1024;
+constexpr qint64 kMostHiddenListBytes = qint64{64} * 1024;
 
 struct Seams {
     QString programFolder;
@@ -199,7 +199,7 @@ QStringList Main0::optionalFileFolders() {
 
 QString Main0::findOptionalFile(const QString& relative, qint64 maxBytes) {
     for (const QString& folder : optionalFileFolders()) {
-        const QString path = folder + relative;
+        QString path = folder + relative;
         const QFileInfo file(path);
         if (!file.exists() && !file.isSymLink())
             continue;

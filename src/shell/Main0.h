@@ -45,8 +45,8 @@ public:
     static constexpr QLatin1String kHoverCursorFile{"/HAND-M.CUR"};
     // The largest optional files read, in bytes; the splash picture is also
     // refused beyond kMostSplashPixels a side.
-    static constexpr qint64 kMostCursorBytes = 1024 * 1024;
-    static constexpr qint64 kMostSplashBytes = 32 * 1024 * 1024;
+    static constexpr qint64 kMostCursorBytes = qint64{1024} * 1024;
+    static constexpr qint64 kMostSplashBytes = qint64{32} * 1024 * 1024;
     static constexpr int kMostSplashPixels = 8192;
 
     // RandomHomePageVisit draws a number from 1 to kDrawRange and visits the
