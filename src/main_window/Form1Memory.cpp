@@ -16,16 +16,40 @@
 #include "platform/MessageBox.h"
 #include "platform/SettingsStore.h"
 
+#include <QEvent>
 #include <QLineEdit>
 #include <QLoggingCategory>
 #include <QMap>
 #include <QTimer>
+#include <functional>
 #include <utility>
 
 namespace mg::main_window {
 namespace {
 
 Q_LOGGING_CATEGORY(lcSettings, "mg.settings")
+
+// Runs a function once, when the window's first frame has been painted.
+class AfterFirstPaint : public QObject {
+public:
+    AfterFirstPaint(QWidget& window, std::function<void()> run)
+        : QObject(&window), m_run(std::move(run)) {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && m_run) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, watched, std::exchange(m_run, {}));
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_run;
+};
 
 } // namespace
 
@@ -130,9 +154,8 @@ void Form1::restoreInputs() {
         return;
     }
     // Nothing to write: whether the store could be written is found out once
-    // the window is shown, as a write would find it, without a write's cost
-    // before the first frame.
-    QTimer::singleShot(0, this, [this] {
+    // the window has painted its first frame, as a write would find it.
+    new AfterFirstPaint(*this, [this] {
         try {
             platform::SettingsStore::ConfirmWritable(platform::SettingsStore::kProgramApplication);
         } catch (const std::exception& failure) {
