@@ -24,11 +24,13 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 # dpkg-shlibdeps over every file of the package they would, so it reads the
 # two programs alone, at cpack time (PackageDepends.cmake).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
-file(
-  GENERATE
-  OUTPUT ${CMAKE_BINARY_DIR}/PackageDepends.cmake
-  CONTENT
-    [[
+# libxlsxwriter, which the programs load when they first write a workbook, is
+# added as the package that holds it.
+set(depends_script "set(xlsxwriter_file \"${MG_XLSXWRITER_FILE}\")\n")
+string(
+  APPEND
+  depends_script
+  [[
 if(CPACK_GENERATOR STREQUAL "DEB")
   set(scratch "${CPACK_PACKAGE_DIRECTORY}/_CPack_Packages/shlibdeps")
   file(MAKE_DIRECTORY "${scratch}/debian")
@@ -43,8 +45,16 @@ if(CPACK_GENERATOR STREQUAL "DEB")
   string(REGEX REPLACE "^.*Depends=" "" found "${found}")
   string(STRIP "${found}" found)
   set(CPACK_DEBIAN_PACKAGE_DEPENDS "${CPACK_DEBIAN_PACKAGE_DEPENDS}, ${found}")
+  execute_process(COMMAND dpkg-query -S "${xlsxwriter_file}" RESULT_VARIABLE result
+                  OUTPUT_VARIABLE owner ERROR_VARIABLE why)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "no package holds ${xlsxwriter_file}: ${why}")
+  endif()
+  string(REGEX REPLACE "[:,].*$" "" owner "${owner}")
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "${CPACK_DEBIAN_PACKAGE_DEPENDS}, ${owner}")
 endif()
 ]])
+file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/PackageDepends.cmake CONTENT "${depends_script}")
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/PackageDepends.cmake)
 # Installed programs carry no debugging symbols.
 set(CPACK_STRIP_FILES ON)

@@ -11,6 +11,7 @@
 #include "report/ReportData.h"
 
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -116,8 +117,9 @@ private:
     void fillScheduleList();
     void saveSetting(const char* key, const QString& value);
     void saveSettings(const QList<std::pair<QString, QString>>& values);
+    void writeSettings(const QList<std::pair<QString, QString>>& values, bool starting = false);
+    void storeFailed(const std::exception& failure, bool starting);
     void saveDate();
-    QString readSetting(const char* key, const QString& defaultValue);
     void reportStoreFailure(const std::exception& failure);
     void yieldToEvents();
 
@@ -142,6 +144,7 @@ private:
     QCursor* m_mouseIcon = nullptr;
     bool m_storeFailureReported = false;
     bool m_restoring = false;
+    QMap<QString, QString> m_restored; // the changes made while restoring
     bool m_lockLogged = false;
     std::function<void()> m_yield;
 };

@@ -210,9 +210,10 @@ void SettingsStore::SaveSetting(const QString& application, const QString& secti
     SaveSettings(application, section, {{key, value}});
 }
 
-void SettingsStore::SaveSettings(const QString& application, const QString& section,
-                                 const Values& values, const QStringList& removedKeys) {
-    const QString fileName = storeFile(application);
+namespace {
+
+// Takes the store's lock as a write does, or raises what the write raises.
+void lockStore(const QString& fileName, QLockFile& lock) {
     const auto notWritten = [&] { return storeFailure(fileName, QStringLiteral("written")); };
     const QFileInfo file(fileName);
     // A store that cannot be read is not written either (see isUsableStore),
@@ -222,16 +223,30 @@ void SettingsStore::SaveSettings(const QString& application, const QString& sect
     if (!QDir().mkpath(file.path()))
         throw notWritten();
 
-    const QString lockFile = fileName + QStringLiteral(".lock");
-    QLockFile lock(lockFile);
-    switch (takeLock(lock, lockFile)) {
+    switch (takeLock(lock, fileName + QStringLiteral(".lock"))) {
     case Locking::Taken:
-        break;
+        return;
     case Locking::Held:
         throw lockedFailure(fileName);
     case Locking::Refused:
         throw notWritten();
     }
+}
+
+} // namespace
+
+void SettingsStore::ConfirmWritable(const QString& application) {
+    const QString fileName = storeFile(application);
+    QLockFile lock(fileName + QStringLiteral(".lock"));
+    lockStore(fileName, lock);
+}
+
+void SettingsStore::SaveSettings(const QString& application, const QString& section,
+                                 const Values& values, const QStringList& removedKeys) {
+    const QString fileName = storeFile(application);
+    const auto notWritten = [&] { return storeFailure(fileName, QStringLiteral("written")); };
+    QLockFile lock(fileName + QStringLiteral(".lock"));
+    lockStore(fileName, lock);
 
     // Read again under the lock: another program may have written meanwhile.
     const std::optional<QByteArray> before = storeBytes(fileName);

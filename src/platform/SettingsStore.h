@@ -51,6 +51,11 @@ public:
     static void SaveSettings(const QString& application, const QString& section,
                              const Values& values, const QStringList& removedKeys = {});
 
+    // Takes the store's lock and lets it go again, writing nothing: raises
+    // the failure a write would raise there (a store that cannot be read or
+    // is write-protected, a lock another program holds).
+    static void ConfirmWritable(const QString& application);
+
     // True when the failure is a write that found the store locked by
     // another program for longer than kLockWaitMs.
     static bool isLockFailure(const std::exception& failure);
