@@ -73,6 +73,14 @@ private:
 
 } // namespace
 
+QString SaveDialog::withDefaultExt(const QString& path) const {
+    if (m_defaultExt.isEmpty() || !QFileInfo(path).suffix().isEmpty())
+        return path;
+    // "plan." has a dot but no extension: it becomes "plan.pdf", not "plan..pdf".
+    return path + (path.endsWith(QLatin1Char('.')) ? QString() : QStringLiteral(".")) +
+           m_defaultExt;
+}
+
 void SaveDialog::setHandler(Handler h) {
     handler() = std::move(h);
 }
@@ -130,8 +138,8 @@ void SaveDialog::ShowSave() {
             m_fileName.clear();
             return;
         }
-        m_fileName = chosen;
-        const QFileInfo file(chosen);
+        m_fileName = withDefaultExt(chosen);
+        const QFileInfo file(m_fileName);
         // Only a file is replaced; a folder, pipe or device is the save's to refuse.
         if (!file.exists() || !file.isFile())
             return;
