@@ -38,6 +38,10 @@ verstanden.</translation>
         <source>Try &apos;marrowgate --help&apos; for more information.</source>
         <translation>„marrowgate --help“ gibt weitere Auskunft.</translation>
     </message>
+    <message>
+        <source>marrowgate: no display to open the window on (DISPLAY is not set); marrowgate-schedule prints a loan&apos;s schedule without one.</source>
+        <translation>marrowgate: keine Anzeige, auf der sich das Fenster öffnen ließe (DISPLAY ist nicht gesetzt); marrowgate-schedule gibt den Tilgungsplan eines Darlehens ohne eine aus.</translation>
+    </message>
 </context>
 <context>
     <name>mg::chart</name>
