@@ -74,7 +74,11 @@ private:
 } // namespace
 
 QString SaveDialog::withDefaultExt(const QString& path) const {
-    if (m_defaultExt.isEmpty() || !QFileInfo(path).suffix().isEmpty())
+    const QFileInfo chosen(path);
+    // A name that is already there (a file, a link, a pipe, a device) is the
+    // one the user picked: it is asked about or refused as it is named.
+    if (m_defaultExt.isEmpty() || !chosen.suffix().isEmpty() || chosen.exists() ||
+        chosen.isSymLink())
         return path;
     // "plan." has a dot but no extension: it becomes "plan.pdf", not "plan..pdf".
     return path + (path.endsWith(QLatin1Char('.')) ? QString() : QStringLiteral(".")) +

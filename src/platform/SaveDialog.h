@@ -28,8 +28,9 @@ public:
     void setFilter(const QString& filter) { m_filter = filter; }
     const QString& FileName() const { return m_fileName; }
     void setFileName(const QString& name) { m_fileName = name; }
-    // The extension ("pdf") a chosen name without one gets, before the
-    // question whether to replace a file of that name; empty for none.
+    // The extension ("pdf") a chosen name without one gets, unless something
+    // is already there under the name as chosen; added before the question
+    // whether to replace a file of that name. Empty for none.
     const QString& DefaultExt() const { return m_defaultExt; }
     void setDefaultExt(const QString& extension) { m_defaultExt = extension; }
 

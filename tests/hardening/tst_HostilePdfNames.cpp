@@ -1,6 +1,7 @@
 // The PDF save of either window gives a name typed without an extension
 // ".pdf", and asks before replacing a file of that name; a name with an
-// extension of its own is kept. The text save still writes the name as typed.
+// extension of its own is kept, and so is a name already there, which is the
+// one replaced. The text save still writes the name as typed.
 #include "planner_window/PlannerDriver.h"
 #include "support/TestFiles.h"
 
@@ -90,6 +91,19 @@ private Q_SLOTS:
                  QStringList{u"schedule.pdf already exists.\nDo you want to replace it?"_s});
         QCOMPARE(readFile(m_files.filePath(u"schedule.pdf"_s)), QByteArray("kept"));
         QCOMPARE(QDir(m_files.path()).entryList(QDir::Files), QStringList{u"schedule.pdf"_s});
+    }
+
+    // A name picked as it is already there is the one replaced.
+    void anExistingNameIsKept_data() { replacingTheNamedFileAsks_data(); }
+    void anExistingNameIsKept() {
+        QFETCH(QString, window);
+        writeFile(m_files.filePath(u"schedule"_s), "old");
+        m_rec.answers = {mg::platform::MessageBox::kYes};
+        savePdf(window, u"schedule"_s);
+        QCOMPARE(m_rec.prompts(),
+                 QStringList{u"schedule already exists.\nDo you want to replace it?"_s});
+        QCOMPARE(QDir(m_files.path()).entryList(QDir::Files), QStringList{u"schedule"_s});
+        QVERIFY(readFile(m_files.filePath(u"schedule"_s)).startsWith("%PDF"));
     }
 
     void textSaveKeepsTheTypedName() {
