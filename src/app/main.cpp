@@ -27,7 +27,8 @@ const char* const kDescription = QT_TRANSLATE_NOOP(
                "The options every Qt program takes are accepted too (-platform, -display,\n"
                "-style, ...).\n"
                "\n"
-               "Exit status: 0 the window was closed; 2 an option was not understood.");
+               "Exit status: 0 the window was closed; 1 there was no display to open it on;\n"
+               "2 an option was not understood.");
 
 void describe(QCommandLineParser& parser) {
     QCoreApplication::setApplicationName(QStringLiteral("marrowgate"));
