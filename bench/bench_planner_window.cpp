@@ -5,17 +5,30 @@
 // window painted again, at 360 and 32767 months. Beside it, in the same run:
 // the engine alone (the planner and the plan of the same loan and extras)
 // and an empty repaint of the same window with nothing changed.
+//
+// Then an Add in the extras table at 1000 remembered rows, as a user makes it
+// (the button, the amount, Tab, the month, Enter): the row remembered in the
+// settings store and the plan recalculated; beside it the same Add with no
+// row remembered. Each Add is taken back by a Remove outside the timing.
 #include "BenchWindow.h"
 #include "planner/LoanPlanner.h"
 #include "planner_window/PlannerWindow.h"
 #include "platform/SettingsStore.h"
 
+#include <QAbstractItemModel>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTableView>
+#include <QTemporaryDir>
 #include <map>
+#include <memory>
 
 namespace {
 
+using namespace Qt::StringLiterals;
 using mgbench::kPrincipal;
 using mgbench::kRatePercent;
 
@@ -106,6 +119,85 @@ void emptyRepaint(benchmark::State& state) {
         window.repaint();
 }
 
+// A settings folder of its own for each count of remembered rows, so that
+// each Add writes a store holding just its window's rows.
+void useSettingsWithRows(int rows) {
+    static std::map<int, std::unique_ptr<QTemporaryDir>> folders;
+    auto& folder = folders[rows];
+    if (!folder)
+        folder = std::make_unique<QTemporaryDir>();
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder->path());
+}
+
+// One shown 360-month window per count of remembered rows, each row an
+// extra at its own month.
+mg::planner_window::PlannerWindow& windowWithRows(int rows) {
+    static std::map<int, mg::planner_window::PlannerWindow*> windows;
+    auto& window = windows[rows];
+    if (!window) {
+        useSettingsWithRows(rows);
+        mgbench::takeMessages();
+        mg::platform::SettingsStore::Values stored{{u"Extras"_s, QString::number(rows)}};
+        for (int i = 1; i <= rows; ++i)
+            stored.append({u"Extra%1"_s.arg(i), u"10\t%1\t"_s.arg(i % 360 + 1)});
+        mg::platform::SettingsStore::SaveSettings(mg::platform::SettingsStore::kProgramApplication,
+                                                  mg::planner_window::PlannerWindow::kSection,
+                                                  stored);
+        window = new mg::planner_window::PlannerWindow;
+        window->setLoan(mg::planner_window::PlannerLoan{mg::numberToText(kPrincipal), u"360"_s,
+                                                        mg::numberToText(kRatePercent),
+                                                        mgbench::startDate()});
+        window->resize(1200, 720);
+        window->show();
+        mgbench::waitExposed(*window);
+    }
+    return *window;
+}
+
+QLineEdit* cellEditor() {
+    return qobject_cast<QLineEdit*>(QApplication::focusWidget());
+}
+
+// Types into the cell editor that has the focus, then moves on with the key.
+bool typeCell(const QString& text, Qt::Key then) {
+    QLineEdit* editor = cellEditor();
+    if (!editor)
+        return false;
+    editor->setText(text);
+    press(editor, then, {});
+    return true;
+}
+
+void addAtRows(benchmark::State& state) {
+    const auto rows = static_cast<int>(state.range(0));
+    mg::planner_window::PlannerWindow& window = windowWithRows(rows);
+    useSettingsWithRows(rows);
+    auto* add = window.findChild<QPushButton*>(u"AddExtra"_s);
+    auto* remove = window.findChild<QPushButton*>(u"RemoveExtra"_s);
+    auto* view = window.findChild<QTableView*>(u"Extras"_s);
+    QCoreApplication::processEvents();
+    bool typed = true;
+    for (auto _ : state) {
+        add->click();
+        typed = typeCell(u"9"_s, Qt::Key_Tab) && typeCell(u"5"_s, Qt::Key_Tab) &&
+                typeCell(QString(), Qt::Key_Return) && typed;
+        QCoreApplication::processEvents(); // the recalculation
+        state.PauseTiming();
+        view->setFocus(Qt::TabFocusReason);
+        view->setCurrentIndex(view->model()->index(rows, 0));
+        remove->click();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    const QString stored = mg::platform::SettingsStore::GetSetting(
+        mg::platform::SettingsStore::kProgramApplication,
+        mg::planner_window::PlannerWindow::kSection, u"Extras"_s, QString());
+    if (!typed || !mgbench::takeMessages().isEmpty() || view->model()->rowCount() < rows ||
+        stored != QString::number(rows) || !window.shownPlan())
+        state.SkipWithError("the Add was not made, remembered and taken back");
+    mgbench::useTemporarySettings();
+}
+
 void registerAll() {
     // Run names "planner_window/keystroke/360" and so on: the length is the argument.
     for (const int months : {360, mgbench::kLongestTenure}) {
@@ -119,6 +211,11 @@ void registerAll() {
             ->Arg(months)
             ->Unit(benchmark::kMillisecond);
     }
+    // Run names "planner_window/add/1000" and "planner_window/add/0".
+    for (const int rows : {1000, 0})
+        benchmark::RegisterBenchmark("planner_window/add", addAtRows)
+            ->Arg(rows)
+            ->Unit(benchmark::kMillisecond);
 }
 
 } // namespace

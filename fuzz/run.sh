@@ -23,18 +23,28 @@ cmake --build "$build" -j2
 # The calculation's slowest legitimate input, a tenure of 32766 months, takes
 # about 1.5 s under the sanitizers, a loan model of 32767 rows with its cost
 # about as long; the timeout leaves room for a slow machine.
-declare -A max_len=([text_to_number]=512 [calculate]=512 [loan_terms]=1024)
-declare -A timeout=([text_to_number]=10 [calculate]=30 [loan_terms]=30)
+# The targets on Qt's GUI (settings_restore, cursor_file, skin) make a window
+# or a picture for each input, the restore calculating up to 32767 rows.
+# Their leak check stays off, during the run and at its end: Qt keeps caches
+# (fonts, styles, pictures) and the offscreen platform's objects for the
+# whole run, which the check would take for leaks.
+declare -A max_len=([text_to_number]=512 [calculate]=512 [loan_terms]=1024
+                    [settings_restore]=4096 [cursor_file]=8192 [skin]=4096)
+declare -A timeout=([text_to_number]=10 [calculate]=30 [loan_terms]=30
+                    [settings_restore]=60 [cursor_file]=10 [skin]=30)
+declare -A leaks=([text_to_number]=1 [calculate]=1 [loan_terms]=1
+                  [settings_restore]=0 [cursor_file]=0 [skin]=0)
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-abort_on_error=1:detect_leaks=1:allocator_may_return_null=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 
-for target in text_to_number calculate loan_terms; do
+for target in text_to_number calculate loan_terms settings_restore cursor_file skin; do
   corpus=$build/corpus/$target
   artifacts=$build/artifacts/$target
   mkdir -p "$corpus" "$artifacts"
   echo "fuzz: $target for ${seconds}s"
-  if ! "$build/$target" "$corpus" "fuzz/corpus/$target" \
+  if ! ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=${leaks[$target]}" \
+      "$build/$target" "$corpus" "fuzz/corpus/$target" \
       -max_total_time="$seconds" -max_len="${max_len[$target]}" \
       -timeout="${timeout[$target]}" -rss_limit_mb=2048 \
       -artifact_prefix="$artifacts/" -print_final_stats=1; then

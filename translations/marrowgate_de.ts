@@ -4,6 +4,18 @@
 <context>
     <name>mg::app</name>
     <message>
+        <source>Unexpected argument: %1</source>
+        <translation>Unerwartetes Argument: %1</translation>
+    </message>
+    <message>
+        <source>Try &apos;marrowgate --help&apos; for more information.</source>
+        <translation>„marrowgate --help“ gibt weitere Auskunft.</translation>
+    </message>
+    <message>
+        <source>marrowgate: no display to open the window on (DISPLAY is not set); marrowgate-schedule prints a loan&apos;s schedule without one.</source>
+        <translation>marrowgate: keine Anzeige, auf der sich das Fenster öffnen ließe (DISPLAY ist nicht gesetzt); marrowgate-schedule gibt den Tilgungsplan eines Darlehens ohne eine aus.</translation>
+    </message>
+    <message>
         <source>Opens the Marrowgate window. Type a loan&apos;s principal amount, the number of
 months to pay and the annual interest rate in percent, pick its start date and
 press &quot;Calculate EMI&quot;: the window shows the monthly instalment (EMI), the date
@@ -15,7 +27,8 @@ LC_TIME, LANG); the inputs are remembered between runs.
 The options every Qt program takes are accepted too (-platform, -display,
 -style, ...).
 
-Exit status: 0 the window was closed; 2 an option was not understood.</source>
+Exit status: 0 the window was closed; 1 there was no display to open it on;
+2 an option was not understood.</source>
         <translation>Öffnet das Fenster von Marrowgate. Geben Sie den Darlehensbetrag, die Laufzeit
 in Monaten und den Jahreszinssatz in Prozent ein, wählen Sie den Beginn und
 drücken Sie „Calculate EMI“: das Fenster zeigt die Monatsrate (EMI), das Datum
@@ -27,16 +40,8 @@ LC_TIME, LANG); die Eingaben bleiben von einem Start zum nächsten erhalten.
 Die Optionen, die jedes Qt-Programm versteht, gelten auch (-platform,
 -display, -style, ...).
 
-Rückgabewert: 0 das Fenster wurde geschlossen; 2 eine Option wurde nicht
-verstanden.</translation>
-    </message>
-    <message>
-        <source>Unexpected argument: %1</source>
-        <translation>Unerwartetes Argument: %1</translation>
-    </message>
-    <message>
-        <source>Try &apos;marrowgate --help&apos; for more information.</source>
-        <translation>„marrowgate --help“ gibt weitere Auskunft.</translation>
+Rückgabewert: 0 das Fenster wurde geschlossen; 1 es gab keine Anzeige, auf der
+es sich öffnen ließe; 2 eine Option wurde nicht verstanden.</translation>
     </message>
 </context>
 <context>

@@ -27,7 +27,8 @@ const char* const kDescription = QT_TRANSLATE_NOOP(
                "The options every Qt program takes are accepted too (-platform, -display,\n"
                "-style, ...).\n"
                "\n"
-               "Exit status: 0 the window was closed; 2 an option was not understood.");
+               "Exit status: 0 the window was closed; 1 there was no display to open it on;\n"
+               "2 an option was not understood.");
 
 void describe(QCommandLineParser& parser) {
     QCoreApplication::setApplicationName(QStringLiteral("marrowgate"));
@@ -66,6 +67,26 @@ std::optional<int> refusedArguments() {
     return 2;
 }
 
+// Whether the window has nowhere to go: Qt picks the desktop's platform
+// itself, and finding neither an X nor a Wayland display it aborts. A
+// platform the user chose (-platform, QT_QPA_PLATFORM) or an X display named
+// with -display is left to Qt.
+bool noDisplay(int argc, char* argv[]) {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    for (int i = 1; i < argc; ++i) {
+        for (const char* option : {"-platform", "--platform", "-display", "--display"})
+            if (std::strncmp(argv[i], option, std::strlen(option)) == 0)
+                return false;
+    }
+    return qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
+           qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+#else
+    Q_UNUSED(argc);
+    Q_UNUSED(argv);
+    return false;
+#endif
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -76,6 +97,17 @@ int main(int argc, char* argv[]) {
         describe(parser);
         parser.process(app); // prints and exits
         return 0;
+    }
+
+    if (noDisplay(argc, argv)) {
+        QCoreApplication app(argc, argv);
+        mg::installTranslations();
+        QTextStream(stderr)
+            << QCoreApplication::translate(
+                   "mg::app", "marrowgate: no display to open the window on (DISPLAY is not "
+                              "set); marrowgate-schedule prints a loan's schedule without one.")
+            << '\n';
+        return 1;
     }
 
     // The desktop matches the windows to the menu entry by the application

@@ -73,6 +73,18 @@ private:
 
 } // namespace
 
+QString SaveDialog::withDefaultExt(const QString& path) const {
+    const QFileInfo chosen(path);
+    // A name that is already there (a file, a link, a pipe, a device) is the
+    // one the user picked: it is asked about or refused as it is named.
+    if (m_defaultExt.isEmpty() || !chosen.suffix().isEmpty() || chosen.exists() ||
+        chosen.isSymLink())
+        return path;
+    // "plan." has a dot but no extension: it becomes "plan.pdf", not "plan..pdf".
+    return path + (path.endsWith(QLatin1Char('.')) ? QString() : QStringLiteral(".")) +
+           m_defaultExt;
+}
+
 void SaveDialog::setHandler(Handler h) {
     handler() = std::move(h);
 }
@@ -130,8 +142,8 @@ void SaveDialog::ShowSave() {
             m_fileName.clear();
             return;
         }
-        m_fileName = chosen;
-        const QFileInfo file(chosen);
+        m_fileName = withDefaultExt(chosen);
+        const QFileInfo file(m_fileName);
         // Only a file is replaced; a folder, pipe or device is the save's to refuse.
         if (!file.exists() || !file.isFile())
             return;

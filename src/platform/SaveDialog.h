@@ -1,6 +1,7 @@
 // The save-file dialog: flags, title and a filter of description|pattern
 // pairs ("Text Files (*.txt)|*.txt|All Files (*.*)|*.*|"). The dialog object
-// keeps its last file name between uses and adds no default extension.
+// keeps its last file name between uses and adds no extension unless given a
+// default one.
 // Choosing a regular file that exists asks before replacing it; answering no
 // goes back to the dialog. "All Files (*.*)" lists every file, also those whose
 // names have no dot. Tests set the next answer instead of showing a dialog.
@@ -27,6 +28,11 @@ public:
     void setFilter(const QString& filter) { m_filter = filter; }
     const QString& FileName() const { return m_fileName; }
     void setFileName(const QString& name) { m_fileName = name; }
+    // The extension ("pdf") a chosen name without one gets, unless something
+    // is already there under the name as chosen; added before the question
+    // whether to replace a file of that name. Empty for none.
+    const QString& DefaultExt() const { return m_defaultExt; }
+    void setDefaultExt(const QString& extension) { m_defaultExt = extension; }
 
     // Shows the dialog modally; FileName() is then the chosen path, or empty
     // when the user cancelled.
@@ -55,12 +61,14 @@ public:
 
 private:
     QString askForName();
+    QString withDefaultExt(const QString& path) const;
 
     QWidget* m_parent;
     qint32 m_flags = 0;
     QString m_title;
     QString m_filter;
     QString m_fileName;
+    QString m_defaultExt;
 };
 
 } // namespace mg::platform

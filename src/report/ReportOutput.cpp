@@ -47,6 +47,7 @@ QString askForPdfPath(platform::SaveDialog& dialog, const QString& offeredName) 
         dialog.setFileName(offeredName); // later uses offer the last name chosen
     dialog.setDialogTitle(QCoreApplication::translate("mg::report", "Save As PDF"));
     dialog.setFilter(QCoreApplication::translate("mg::report", "PDF Files (*.pdf)") + u"|*.pdf|"_s);
+    dialog.setDefaultExt(u"pdf"_s);
     dialog.ShowSave();
     return dialog.FileName();
 }

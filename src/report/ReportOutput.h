@@ -21,8 +21,8 @@ namespace mg::report {
 void previewReport(QWidget* parent, const report::ReportData& data, const QString& title);
 
 // Readies the dialog for a PDF (title "Save As PDF", filter "PDF Files
-// (*.pdf)", offeredName at its first use) and shows it: the chosen path, or
-// empty when the user cancelled.
+// (*.pdf)", offeredName at its first use) and shows it: the chosen path,
+// given ".pdf" when it has no extension, or empty when the user cancelled.
 QString askForPdfPath(platform::SaveDialog& dialog, const QString& offeredName);
 
 // Writes the report to path as a PDF; raises a failure naming the reason.

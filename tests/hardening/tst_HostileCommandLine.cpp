@@ -3,11 +3,16 @@
 // to 0) is bad input, exit 2, with nothing on standard output; a months
 // solve at 0 % answers, the fewest months whose instalment, the principal
 // over the months rounded to cents, is at most the amount; an overflow exits
-// with 1 wherever it arises.
+// with 1 wherever it arises. The solve examples of the README and of the
+// help, typed into a shell in a folder holding a one-letter file name, still
+// answer: their '?' is quoted.
 #include "cli/ScheduleRun.h"
 #include "engine/clsSchedule.h"
 #include "planner/Solve.h"
 
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <cmath>
 
 using namespace mgtest::schedule;
@@ -97,6 +102,44 @@ private Q_SLOTS:
         QCOMPARE(run.err, u"marrowgate-schedule: Overflow\n"_s);
         QCOMPARE(run.exitCode, kCalculationFailed);
         QCOMPARE(run.out, QString());
+    }
+
+    // Each solve example as a user pastes it into a shell, in a folder whose
+    // one-letter file an unquoted '?' would turn into.
+    void solveExamplesAnswerInAShell_data() {
+        QTest::addColumn<QString>("example"); // the arguments, as the shell reads them
+        QFile readme(QStringLiteral(MG_SOURCE_DIR "/README.md"));
+        QVERIFY(readme.open(QIODevice::ReadOnly));
+        const QString help = runSchedule({u"--help"_s}).out;
+        static const QRegularExpression example(
+            uR"(^\s*\$?\s*marrowgate-schedule (--emi [^#\n]*))"_s,
+            QRegularExpression::MultilineOption);
+        int found = 0;
+        for (const auto& [where, text] :
+             {std::pair{"README", QString::fromUtf8(readme.readAll())}, std::pair{"help", help}}) {
+            for (auto m = example.globalMatch(text); m.hasNext(); ++found) {
+                const QString arguments = m.next().captured(1).trimmed();
+                QTest::addRow("%s: %s", where, qPrintable(arguments)) << arguments;
+            }
+        }
+        QVERIFY(found >= 6); // three in each
+    }
+    void solveExamplesAnswerInAShell() {
+        QFETCH(QString, example);
+        QTemporaryDir folder;
+        QFile oneLetter(folder.filePath(u"x"_s));
+        QVERIFY(oneLetter.open(QIODevice::WriteOnly));
+        oneLetter.close();
+        QProcess shell;
+        shell.setWorkingDirectory(folder.path());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(u"LC_ALL"_s, u"C.UTF-8"_s);
+        shell.setProcessEnvironment(env);
+        shell.start(u"/bin/sh"_s, {u"-c"_s, u"exec \"$0\" "_s + example,
+                                   QString::fromUtf8(MG_SCHEDULE_EXECUTABLE)});
+        QVERIFY(shell.waitForFinished(60000));
+        QVERIFY2(shell.exitCode() == 0, shell.readAllStandardError().constData());
+        QVERIFY(!shell.readAllStandardOutput().isEmpty());
     }
 };
 

@@ -23,6 +23,7 @@
 #include <com/sun/star/table/XTableRows.hpp>
 #include <com/sun/star/util/Date.hpp>
 #include <com/sun/star/util/NumberFormat.hpp>
+#include <com/sun/star/util/XNumberFormats.hpp>
 #include <com/sun/star/util/XNumberFormatsSupplier.hpp>
 #include <utility>
 
@@ -289,10 +290,24 @@ sal_Int32 CalcWorkbook::formatKey(CellInput::Format format) {
         m_formatTypes.set(Reference<css::util::XNumberFormatsSupplier>(m_document, UNO_QUERY_THROW)
                               ->getNumberFormats(),
                           UNO_QUERY_THROW);
-    // The format the office gives a date typed under the user's own
-    // conventions, whatever locale the office runs under.
-    const sal_Int32 key = m_formatTypes->getStandardFormat(officeFormatType(format),
-                                                           officeLocale(settings().locale()));
+    const css::lang::Locale locale = officeLocale(settings().locale());
+    sal_Int32 key = -1;
+    if (format == CellInput::Format::Date || format == CellInput::Format::DateTime) {
+        // Dates as the grid shows them, in the user's short date form with a
+        // four-digit year; the office's own form for a typed date has two.
+        QString shown = settings().shortDateFormat();
+        if (format == CellInput::Format::DateTime)
+            shown += u' ' + settings().timeFormat();
+        const OUString code = toOUString(officeFormatCode(shown));
+        const Reference<css::util::XNumberFormats> formats(m_formatTypes, UNO_QUERY_THROW);
+        key = formats->queryKey(code, locale, false);
+        if (key == -1)
+            key = formats->addNew(code, locale);
+    } else {
+        // The format the office gives such a number typed under the user's
+        // own conventions, whatever locale the office runs under.
+        key = m_formatTypes->getStandardFormat(officeFormatType(format), locale);
+    }
     m_formatKeys.emplace(format, key);
     return key;
 }

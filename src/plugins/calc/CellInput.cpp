@@ -1,8 +1,10 @@
 #include "plugins/calc/CellInput.h"
 
+#include "base/DateFormatTokens.h"
 #include "base/DateValue.h"
 #include "base/Failure.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -69,6 +71,46 @@ bool groupsOfThree(const QString& text, const RegionalSettings& rs) {
 }
 
 } // namespace
+
+QString officeFormatCode(const QString& qtFormat) {
+    QString code;
+    for (const format::FormatToken& token : format::tokenize(qtFormat)) {
+        const qsizetype n = token.count;
+        switch (token.field.unicode()) {
+        case 0: {
+            QString literal = token.text;
+            literal.replace(u'"', QStringLiteral("\"\\\"\""));
+            code += u'"' + literal + u'"';
+            break;
+        }
+        case u'd': // ddd and dddd are the day's name: NN and NNN in the office
+            code += n <= 2 ? QString(n, u'D') : QString(n - 1, u'N');
+            break;
+        case u'M':
+            code += QString(n, u'M');
+            break;
+        case u'y':
+            code += n <= 2 ? QStringLiteral("YY") : QStringLiteral("YYYY");
+            break;
+        case u'h': // with AM/PM in the code, the office counts the hours to 12
+        case u'H':
+            code += QString(std::min<qsizetype>(n, 2), u'H');
+            break;
+        case u'm': // after an hour or before seconds, the office reads M as minutes
+            code += QString(std::min<qsizetype>(n, 2), u'M');
+            break;
+        case u's':
+            code += QString(std::min<qsizetype>(n, 2), u'S');
+            break;
+        case u'a':
+            code += QStringLiteral("AM/PM");
+            break;
+        default: // milliseconds and time zones: not in the grid's formats
+            break;
+        }
+    }
+    return code;
+}
 
 double officeDaySerial(int year, int month, int day) {
     // From the reform on, the program's own day numbers are the office's.

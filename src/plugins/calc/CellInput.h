@@ -38,4 +38,9 @@ struct CellInput {
 // The office's day serial of a calendar day, from 30 December 1899.
 double officeDaySerial(int year, int month, int day);
 
+// A Qt date or time format ("M/d/yyyy", "h:mm:ss AP") as the office's format
+// code ("M/D/YYYY", "H:MM:SS AM/PM"), every literal quoted: a date cell then
+// shows what the grid shows, four-digit year and all.
+QString officeFormatCode(const QString& qtFormat);
+
 } // namespace mg::calc

@@ -17,17 +17,16 @@ using Cell = mgtest::TestOffice::Cell;
 using Document = mgtest::TestOffice::Document;
 
 // The grid's conventions as the office shows them, read here with Qt's own
-// parsing rather than the program's: numbers, dates (a day serial, and the
-// locale's short date with a two-digit year), or text.
+// parsing rather than the program's: numbers, dates (a day serial, shown as
+// the grid shows it, with a four-digit year), or text.
 struct Conventions {
     QLocale locale;
-    QString dateFormat; // as the grid writes dates
-    QString shownDate;  // as the office shows them
+    QString dateFormat; // as the grid writes dates, and the office shows them
 
     static Conventions of(const QString& name) {
         if (name.startsWith(QStringLiteral("de")))
-            return {QLocale(QLocale::German, QLocale::Germany), "dd.MM.yyyy", "dd.MM.yy"};
-        return {QLocale(QLocale::English, QLocale::UnitedStates), "M/d/yyyy", "MM/dd/yy"};
+            return {QLocale(QLocale::German, QLocale::Germany), "dd.MM.yyyy"};
+        return {QLocale(QLocale::English, QLocale::UnitedStates), "M/d/yyyy"};
     }
 
     // What the cell is to hold for a grid text.
@@ -45,7 +44,7 @@ struct Conventions {
         } else if (date.isValid()) {
             cell.kind = Cell::Kind::Value;
             cell.value = double(QDate(1899, 12, 30).daysTo(date));
-            cell.text = date.toString(shownDate);
+            cell.text = date.toString(dateFormat);
         } else {
             cell.kind = Cell::Kind::Text;
             cell.text = text;

@@ -1,7 +1,8 @@
 // Reading a text as a user typing it into a cell would have it, under the
 // program's regional settings: the results grid's own texts under United
 // States and German conventions, the office's day serials (Julian before the
-// Gregorian reform), and the texts that stay text.
+// Gregorian reform), and the texts that stay text; the grid's date forms as
+// the office's format codes.
 #include "plugins/calc/CellInput.h"
 
 #include <QTest>
@@ -83,6 +84,44 @@ private Q_SLOTS:
             QVERIFY2(std::abs(input.number - number) < 1e-6,
                      qPrintable(QString::number(input.number, 'g', 17)));
         QCOMPARE(input.text, kind == Kind::Text ? text : QString());
+    }
+
+    // The grid's date and time forms as the office's format codes: fields
+    // by their width, the rest quoted so the office keeps it as it is.
+    void officeFormatCodes_data() {
+        QTest::addColumn<QString>("locale"); // its short date form and time, as the grid has them
+        QTest::addColumn<QString>("code");
+        QTest::newRow("en_US") << "en_US"
+                               << R"(M"/"D"/"YYYY" "H":"MM":"SS" "AM/PM)";
+        QTest::newRow("de_DE") << "de_DE"
+                               << R"(DD"."MM"."YYYY" "HH":"MM":"SS)";
+        QTest::newRow("ja_JP") << "ja_JP"
+                               << R"(YYYY"/"MM"/"DD" "H"時"MM"分"SS"秒")";
+    }
+    void officeFormatCodes() {
+        QFETCH(QString, locale);
+        QFETCH(QString, code);
+        const mg::RegionalSettings rs{QLocale(locale)};
+        QCOMPARE(mg::calc::officeFormatCode(rs.shortDateFormat() + u' ' + rs.timeFormat()), code);
+    }
+    void officeFormatCodeLiterals_data() {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("two-digit year") << "dd.MM.yy"
+                                        << R"(DD"."MM"."YY)";
+        QTest::newRow("day names") << "ddd dddd"
+                                   << R"(NN" "NNN)";
+        QTest::newRow("quoted text") << "d 'de' MMMM 'de' yyyy"
+                                     << R"(D" de "MMMM" de "YYYY)";
+        QTest::newRow("a double quote") << "d\"M"
+                                        << R"(D""\"""M)";
+        QTest::newRow("milliseconds left out") << "HH:mm:ss.zzz"
+                                               << R"(HH":"MM":"SS".")";
+    }
+    void officeFormatCodeLiterals() {
+        QFETCH(QString, format);
+        QFETCH(QString, code);
+        QCOMPARE(mg::calc::officeFormatCode(format), code);
     }
 };
 
