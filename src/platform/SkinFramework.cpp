@@ -5,7 +5,9 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFileInfo>
 #include <QRegularExpression>
+#include <QUrl>
 #include <QWidget>
 
 namespace mg::platform {
@@ -45,6 +47,36 @@ const QRegularExpression& fontDeclaration() {
     static const QRegularExpression re(
         QStringLiteral(R"((?<![\w-])font(?:-(?:family|size|style|weight))?\s*:[^;{}]*;?)"));
     return re;
+}
+
+// The sheet with every url(...) that is no usable picture set to none: a
+// file that exists (links followed) but is no regular file of at most
+// maxBytes. Missing files are left to Qt, which skips them; resources are the
+// program's own.
+QString withUsablePictures(const QString& sheet, qint64 maxBytes) {
+    static const QRegularExpression reference(QStringLiteral(R"(url\(\s*(["']?)(.*?)\1\s*\))"),
+                                              QRegularExpression::CaseInsensitiveOption |
+                                                  QRegularExpression::DotMatchesEverythingOption);
+    QString result;
+    qsizetype copied = 0;
+    QRegularExpressionMatchIterator matches = reference.globalMatch(sheet);
+    while (matches.hasNext()) {
+        const QRegularExpressionMatch match = matches.next();
+        const QString target = match.captured(2).trimmed();
+        if (target.startsWith(u':') || target.startsWith(QLatin1String("qrc:")))
+            continue;
+        const QString path =
+            target.startsWith(QLatin1String("file:")) ? QUrl(target).toLocalFile() : target;
+        const QFileInfo file(path);
+        if (!file.exists() && !file.isSymLink())
+            continue;
+        if (!regularFileProblem(path, maxBytes))
+            continue;
+        result += QStringView(sheet).mid(copied, match.capturedStart() - copied);
+        result += QLatin1String("none");
+        copied = match.capturedEnd();
+    }
+    return copied == 0 ? sheet : result + sheet.mid(copied);
 }
 
 } // namespace
@@ -120,7 +152,7 @@ void SkinFramework::LoadSkin(const QString& path, const QString& variant) {
         throw Failure(
             failures::kFileNotFound, kSource,
             QStringLiteral("The skin file %1 could not be read (%2).").arg(path, file.problem));
-    m_skin = QString::fromUtf8(*file.bytes);
+    m_skin = withUsablePictures(QString::fromUtf8(*file.bytes), kMostSkinPictureBytes);
     m_loaded = true;
     refresh();
 }

@@ -23,8 +23,11 @@
 //                is set).
 //
 // A skin file is read only when it is a regular file of at most
-// kMostSkinBytes. Every failure (an unreadable file, an unknown window, a
-// dispatch number the component lacks) is raised as a Failure. Invoke() is
+// kMostSkinBytes, and a picture it names with url(...) is kept only when it is
+// a regular file of at most kMostSkinPictureBytes (or one of the program's
+// resources): Qt reads it when a widget is painted, where a pipe or a device
+// would hold or flood the window; any other is set to none. Every failure (an unreadable file, an
+// unknown window, a dispatch number the component lacks) is raised as a Failure. Invoke() is
 // virtual so that a test can record the calls.
 #pragma once
 
@@ -52,6 +55,8 @@ public:
 
     // The largest skin file read, in bytes; a larger one fails to load.
     static constexpr qint64 kMostSkinBytes = qint64{1024} * 1024;
+    // The largest picture a skin names that is kept.
+    static constexpr qint64 kMostSkinPictureBytes = qint64{32} * 1024 * 1024;
 
     // Bits of ApplyOptions.
     static constexpr qint32 kApplyWindows = 0x1;

@@ -104,6 +104,7 @@ int start(const QString& folder) {
     form.Form_Load(mg::app::startupProcedures());
     form.show();
     settle();
+    form.grab(); // painted in full: the skin's pictures are read
     form.setMousePointer(mg::main_window::Form1::kCustomPointer);
     const QString sheet = form.styleSheet();
     say(u"skin="_s + (sheet.isEmpty() ? u"none"_s : sheet.section(u'\n', 0, 0).trimmed()));

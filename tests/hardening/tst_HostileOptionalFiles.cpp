@@ -153,6 +153,35 @@ private Q_SLOTS:
         QCOMPARE(said, good);
     }
 
+    // The pictures a skin names are read when the window is painted: a pipe
+    // or /dev/zero there is set to none, and the window comes up; a regular
+    // picture, a missing one and the program's resources are kept.
+    void skinPictures() {
+        const mg::test::ProgramFolder folder;
+        const QString pipe = makePipe(folder.path(u"/pipes/waiting"_s));
+        const QString link = folder.path(u"/pipes/zero"_s);
+        QVERIFY(QFile::link(u"/dev/zero"_s, link));
+        const QString picture = folder.copyExample(kPicture);
+        const QString missing = folder.path(u"/none.png"_s);
+        const QString sheet =
+            u"QPushButton { background-image: url(\"%1\"); border-image: url(%2); "
+            u"image: url(/dev/zero); } QLabel { background-image: url(%3); "
+            u"border-image: url('%4'); image: url(:/qt-project.org/styles/"
+            u"commonstyle/images/up-16.png); }\n"_s.arg(pipe, link, picture, missing);
+        folder.write(kSkin, sheet.toUtf8());
+        const QTemporaryDir data;
+
+        int failed = 0;
+        QByteArray why;
+        const QStringList said = startUp(folder.path(), data.path(), &failed, &why);
+        QVERIFY2(!failed, why.constData());
+        const QString shown =
+            u"skin=QPushButton { background-image: none; border-image: none; image: none; } "
+            u"QLabel { background-image: url(%1); border-image: url('%2'); image: "
+            u"url(:/qt-project.org/styles/commonstyle/images/up-16.png); }"_s.arg(picture, missing);
+        QVERIFY2(!said.isEmpty() && said.first() == shown, qPrintable(said.join(u'\n')));
+    }
+
     // The places, in order; the first usable file of each kind is taken.
     void places_data() {
         QTest::addColumn<QStringList>("entries"); // "place:file=content"
