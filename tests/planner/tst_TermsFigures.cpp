@@ -7,7 +7,6 @@
 #include "base/DateValue.h"
 #include "engine/clsSchedule.h"
 #include "planner/TermsPlanner.h"
-
 #include "support/TermsPlanChecks.h"
 
 #include <QTest>
@@ -20,9 +19,9 @@ using mg::planner::LoanInputs;
 using mg::planner::LoanOptions;
 using mg::planner::TermsPlan;
 using mg::planner::TermsPlanner;
+using mg::planner::TermsRow;
 using mgtest::day;
 using mgtest::planOf;
-using mg::planner::TermsRow;
 
 Q_DECLARE_METATYPE(LoanInputs)
 Q_DECLARE_METATYPE(LoanOptions)

@@ -26,9 +26,9 @@ using mg::planner::LoanOptions;
 using mg::planner::TermsError;
 using mg::planner::TermsPlan;
 using mg::planner::TermsPlanner;
+using mg::planner::TermsRow;
 using mgtest::day;
 using mgtest::planOf;
-using mg::planner::TermsRow;
 
 using mgtest::differenceFromEngine;
 using mgtest::same;

@@ -21,8 +21,8 @@ using mg::planner::LoanOptions;
 using mg::planner::TermsPlan;
 using mg::planner::TermsPlanner;
 using mgtest::day;
-using mgtest::planOf;
 using mgtest::differenceFromEngine;
+using mgtest::planOf;
 
 class TestTermsRules : public QObject {
     Q_OBJECT

@@ -14,8 +14,8 @@ namespace mgtest {
 using namespace Qt::StringLiterals;
 using mg::planner::LoanInputs;
 using mg::planner::LoanOptions;
-using mg::planner::TermsPlanner;
 using mg::planner::TermsPlan;
+using mg::planner::TermsPlanner;
 using mg::planner::TermsRow;
 
 // A date as the loan model counts it.
