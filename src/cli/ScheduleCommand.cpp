@@ -13,27 +13,15 @@
 #include "planner/Solve.h"
 #include "planner/TermsError.h"
 #include "planner/TermsPlanner.h"
+#include "planner/TermsReader.h"
 
 #include <QCoreApplication>
-#include <QDate>
-#include <QRegularExpression>
 #include <utility>
 
 namespace mg::cli {
 namespace {
 
 using namespace Qt::StringLiterals;
-
-// A day written YYYY-MM-DD, in the years the date value covers (100 to 9999).
-std::optional<QDate> isoDay(const QString& text) {
-    static const QRegularExpression form(u"^[0-9]{4}-[0-9]{2}-[0-9]{2}$"_s);
-    if (!form.match(text).hasMatch())
-        return std::nullopt;
-    const QDate day = QDate::fromString(text, u"yyyy-MM-dd"_s);
-    if (!day.isValid() || day.year() < 100)
-        return std::nullopt;
-    return day;
-}
 
 using Stop = ScheduleCommand::Stop;
 
@@ -146,7 +134,8 @@ std::variant<ScheduleCommand::Request, Stop> ScheduleCommand::read(const Inputs&
     if (in.emi && !isNumeric(*in.emi))
         return Stop{kBadInput, QCoreApplication::translate(
                                    "mg::cli", "Instalment amount must be numeric entry.")};
-    const std::optional<QDate> start = isoDay(in.start);
+    // A day written YYYY-MM-DD, in the years the date value covers.
+    const std::optional<double> start = planner::TermsReader::isoDay(in.start);
     if (!start)
         return Stop{kBadInput,
                     QCoreApplication::translate(
@@ -173,7 +162,7 @@ std::variant<ScheduleCommand::Request, Stop> ScheduleCommand::read(const Inputs&
         input_rules::setLoanInputs(
             loan, unknown == planner::Unknown::Principal ? u"0"_s : in.principal,
             unknown == planner::Unknown::Months || request.openTerm ? u"0"_s : in.months,
-            unknown == planner::Unknown::Rate ? u"0"_s : in.rate, date::fromQDate(*start));
+            unknown == planner::Unknown::Rate ? u"0"_s : in.rate, *start);
         request.terms = planner::termsOf(loan);
         if (in.emi)
             request.emi = textToNumber(*in.emi);

@@ -26,8 +26,10 @@ struct Run {
     QString err;
 };
 
+// A run of the program under the locale and language given, its standard
+// input fed from the bytes given (none: closed at once).
 inline Run runSchedule(const QStringList& arguments, const QString& locale = u"en_US.UTF-8"_s,
-                       const QString& language = u"en"_s) {
+                       const QString& language = u"en"_s, const QByteArray& input = {}) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const QString& name : environment.keys())
         if (name == u"LANG" || name == u"LANGUAGE" || name.startsWith(u"LC_"))
@@ -39,6 +41,9 @@ inline Run runSchedule(const QStringList& arguments, const QString& locale = u"e
     QProcess process;
     process.setProcessEnvironment(environment);
     process.start(QString::fromUtf8(MG_SCHEDULE_EXECUTABLE), arguments);
+    if (!input.isEmpty())
+        process.write(input);
+    process.closeWriteChannel();
     Run run;
     run.finished = process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit;
     run.exitCode = process.exitCode();

@@ -17,19 +17,7 @@ QJsonObject jsonOf(const Run& run) {
 
 // The run with standard input fed from the given bytes.
 Run runWithInput(const QStringList& arguments, const QByteArray& input) {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(u"LC_ALL"_s, u"en_US.UTF-8"_s);
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(QString::fromUtf8(MG_SCHEDULE_EXECUTABLE), arguments);
-    process.write(input);
-    process.closeWriteChannel();
-    Run run;
-    run.finished = process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit;
-    run.exitCode = process.exitCode();
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
+    return runSchedule(arguments, u"en_US.UTF-8"_s, u"en"_s, input);
 }
 
 // Regulation Z Appendix J (c)(1)(i): 5000 advanced on 10 January 1978, 24
