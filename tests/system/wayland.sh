@@ -17,6 +17,10 @@ here=$(cd "$(dirname "$0")" && pwd)
 
 fail() {
   echo "FAIL: $*" >&2
+  if [ -s "${work:-}/program.log" ]; then
+    echo "--- the program's output" >&2
+    cat "$work/program.log" >&2
+  fi
   exit 1
 }
 for tool in weston wl-paste; do
