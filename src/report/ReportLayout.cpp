@@ -108,12 +108,19 @@ void ReportLayout::paintHeader(QPainter& painter) const {
         painter.setFont(m_boldFont);
         painter.drawText(QRectF(left, top, half, m_line), Qt::AlignLeft | Qt::AlignVCenter,
                          heading);
+        painter.setFont(m_font);
+        // The labels' column is as wide as its longest label (a translation's
+        // labels run longer), within bounds that leave the values room.
+        double labels = half * 0.45;
+        const QFontMetricsF metrics(painter.fontMetrics());
+        for (const LabelValue& line : lines)
+            labels = std::max(labels, metrics.horizontalAdvance(line.label + u':') + mm(2.0));
+        labels = std::min(labels, half * 0.62);
         for (qsizetype i = 0; i < lines.size(); ++i) {
             const double y = top + m_line * static_cast<double>(i + 1);
-            painter.setFont(m_font);
-            painter.drawText(QRectF(left, y, half * 0.45, m_line), Qt::AlignLeft | Qt::AlignVCenter,
+            painter.drawText(QRectF(left, y, labels, m_line), Qt::AlignLeft | Qt::AlignVCenter,
                              lines[i].label + u':');
-            painter.drawText(QRectF(left + half * 0.45, y, half * 0.53, m_line),
+            painter.drawText(QRectF(left + labels, y, half * 0.98 - labels, m_line),
                              Qt::AlignLeft | Qt::AlignVCenter, lines[i].value);
         }
     };
