@@ -23,6 +23,7 @@ from program import Program
 STEPS = {
     "splash-tick": window_steps.step_splash_tick,
     "centred": window_steps.step_centred,
+    "window-class": window_steps.step_window_class,
     "loan": window_steps.step_loan,
     "loan-by-keyboard": window_steps.step_loan_by_keyboard,
     "calculate": window_steps.step_calculate,

@@ -143,14 +143,8 @@ HOME=$desktop_home XDG_CONFIG_HOME=$desktop_home/config "$bare_window" >"$work/b
 left_by_desktop=$(cd "$desktop_home" && find . -type f | sort)
 
 start_program "$program"
-drive loan calculate copy
-# X11's window class names the application id, so the desktop matches the
-# window to its menu entry (StartupWMClass).
-wid=$(xdotool search --onlyvisible --pid "$pid" --name '^Marrowgate$' | head -n 1)
-[ -n "$wid" ] || fail "no window of the program found"
-class=$(xprop -id "$wid" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = //p')
-grep -q "^\"$app_id\"," <<<"$class" || fail "the window's class is $class, not $app_id"
-drive quit
+# Its X11 class names the application id (StartupWMClass).
+drive "window-class=$app_id" loan calculate copy quit
 finish_program
 
 if [ -n "$installed" ]; then

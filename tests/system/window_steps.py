@@ -59,6 +59,15 @@ def step_centred(p, _):
         raise DriveError(f"the window moved after it showed: {p.first_frame}, then {(w, h, x, y)}")
 
 
+def step_window_class(p, app_id):
+    """The window's X11 class names the application id, so that the desktop
+    matches the window to its menu entry (StartupWMClass)."""
+    p.window  # waited for, with its X window
+    found = subprocess.run(["xprop", "-id", p.wid, "WM_CLASS"], capture_output=True, text=True)
+    if f'"{app_id}",' not in found.stdout:
+        raise DriveError(f"the window's class is {found.stdout.strip()!r}, not {app_id!r}")
+
+
 def step_loan(p, _):
     """The worked example typed into the three boxes."""
     p.type_into("Principal Amount", "100000")
