@@ -18,10 +18,6 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("mg::planner", text);
-}
-
 // One value of the file, as JSON text.
 class Json {
 public:
@@ -32,8 +28,10 @@ public:
     }
     static QByteArray number(double value, const QString& where) {
         if (!std::isfinite(value))
-            throw LoanFileError(LoanFileError::Kind::Damaged, where,
-                                tr("%1 is not a finite number.").arg(where));
+            throw LoanFileError(
+                LoanFileError::Kind::Damaged, where,
+                QCoreApplication::translate("mg::planner", "%1 is not a finite number.")
+                    .arg(where));
         // Whole amounts in digits (300000, not 3e+05); others in the
         // shortest digits that read back as the same double.
         if (value == std::trunc(value) && std::abs(value) < 1e17)
@@ -44,7 +42,9 @@ public:
     static QByteArray day(double dateValue, const QString& where) {
         if (!date::isValid(dateValue))
             throw LoanFileError(LoanFileError::Kind::Damaged, where,
-                                tr("%1 is not a day in the years 100 to 9999.").arg(where));
+                                QCoreApplication::translate(
+                                    "mg::planner", "%1 is not a day in the years 100 to 9999.")
+                                    .arg(where));
         const QDate day = date::toQDate(dateValue);
         return text(u"%1-%2-%3"_s.arg(day.year(), 4, 10, QChar(u'0'))
                         .arg(day.month(), 2, 10, QChar(u'0'))
@@ -206,13 +206,15 @@ LoanDocument readLoanFileAt(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw LoanFileError(LoanFileError::Kind::Unreadable, {},
-                            tr("%1: cannot read it (%2).").arg(name, file.errorString()));
+                            QCoreApplication::translate("mg::planner", "%1: cannot read it (%2).")
+                                .arg(name, file.errorString()));
     // Read one byte past the cap so that a larger file (or an endless device)
     // is refused without being read whole.
     const QByteArray text = file.read(kLargestLoanFile + 1);
     if (file.error() != QFileDevice::NoError)
         throw LoanFileError(LoanFileError::Kind::Unreadable, {},
-                            tr("%1: cannot read it (%2).").arg(name, file.errorString()));
+                            QCoreApplication::translate("mg::planner", "%1: cannot read it (%2).")
+                                .arg(name, file.errorString()));
     try {
         return readLoanFile(text);
     } catch (const LoanFileError& error) {

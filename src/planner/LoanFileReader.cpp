@@ -20,10 +20,6 @@ namespace {
 using namespace Qt::StringLiterals;
 using Kind = LoanFileError::Kind;
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("mg::planner", text);
-}
-
 // Text from the file, made safe to show: no control characters, and cut
 // short, quoted.
 QString shown(const QString& text) {
@@ -45,21 +41,21 @@ QString numberShown(double value) {
 QString kindOf(const QJsonValue& value) {
     switch (value.type()) {
     case QJsonValue::Null:
-        return tr("null");
+        return QCoreApplication::translate("mg::planner", "null");
     case QJsonValue::Bool:
-        return tr("true or false");
+        return QCoreApplication::translate("mg::planner", "true or false");
     case QJsonValue::Double:
-        return tr("a number");
+        return QCoreApplication::translate("mg::planner", "a number");
     case QJsonValue::String:
-        return tr("text");
+        return QCoreApplication::translate("mg::planner", "text");
     case QJsonValue::Array:
-        return tr("a list");
+        return QCoreApplication::translate("mg::planner", "a list");
     case QJsonValue::Object:
-        return tr("an object");
+        return QCoreApplication::translate("mg::planner", "an object");
     case QJsonValue::Undefined:
         break;
     }
-    return tr("nothing");
+    return QCoreApplication::translate("mg::planner", "nothing");
 }
 
 [[noreturn]] void damaged(const QString& where, const QString& message) {
@@ -68,25 +64,28 @@ QString kindOf(const QJsonValue& value) {
 
 [[noreturn]] void wrongType(const QString& where, const QString& expected,
                             const QJsonValue& found) {
-    damaged(where, tr("%1 must be %2, not %3.").arg(where, expected, kindOf(found)));
+    damaged(where, QCoreApplication::translate("mg::planner", "%1 must be %2, not %3.")
+                       .arg(where, expected, kindOf(found)));
 }
 
 double number(const QJsonValue& value, const QString& where) {
     if (!value.isDouble())
-        wrongType(where, tr("a number"), value);
+        wrongType(where, QCoreApplication::translate("mg::planner", "a number"), value);
     const double v = value.toDouble();
     if (!std::isfinite(v) || std::abs(v) > kLargestLoanFileNumber)
-        damaged(where, tr("%1 must be a number of at most %2 in magnitude, not %3.")
+        damaged(where, QCoreApplication::translate(
+                           "mg::planner", "%1 must be a number of at most %2 in magnitude, not %3.")
                            .arg(where, numberShown(kLargestLoanFileNumber), numberShown(v)));
     return v;
 }
 
 int whole(const QJsonValue& value, const QString& where, int lowest, int highest) {
     if (!value.isDouble())
-        wrongType(where, tr("a whole number"), value);
+        wrongType(where, QCoreApplication::translate("mg::planner", "a whole number"), value);
     const double v = value.toDouble();
     if (!(v >= lowest && v <= highest && v == std::floor(v)))
-        damaged(where, tr("%1 must be a whole number from %2 to %3, not %4.")
+        damaged(where, QCoreApplication::translate(
+                           "mg::planner", "%1 must be a whole number from %2 to %3, not %4.")
                            .arg(where)
                            .arg(lowest)
                            .arg(highest)
@@ -96,13 +95,13 @@ int whole(const QJsonValue& value, const QString& where, int lowest, int highest
 
 QString text(const QJsonValue& value, const QString& where) {
     if (!value.isString())
-        wrongType(where, tr("text"), value);
+        wrongType(where, QCoreApplication::translate("mg::planner", "text"), value);
     return value.toString();
 }
 
 bool flag(const QJsonValue& value, const QString& where) {
     if (!value.isBool())
-        wrongType(where, tr("true or false"), value);
+        wrongType(where, QCoreApplication::translate("mg::planner", "true or false"), value);
     return value.toBool();
 }
 
@@ -110,8 +109,10 @@ double day(const QJsonValue& value, const QString& where) {
     const QString written = text(value, where);
     const std::optional<double> day = TermsReader::isoDay(written);
     if (!day)
-        damaged(where, tr("%1 is %2: write the day YYYY-MM-DD, in the years 100 to 9999.")
-                           .arg(where, shown(written)));
+        damaged(where,
+                QCoreApplication::translate(
+                    "mg::planner", "%1 is %2: write the day YYYY-MM-DD, in the years 100 to 9999.")
+                    .arg(where, shown(written)));
     return *day;
 }
 
@@ -121,7 +122,8 @@ E named(const QJsonValue& value, const QString& where, std::optional<E> (*byName
     const QString written = text(value, where);
     const std::optional<E> e = byName(written);
     if (!e)
-        damaged(where, tr("%1 is %2: use %3.").arg(where, shown(written), names));
+        damaged(where, QCoreApplication::translate("mg::planner", "%1 is %2: use %3.")
+                           .arg(where, shown(written), names));
     return *e;
 }
 
@@ -134,13 +136,15 @@ std::optional<Unknown> unknownNamed(const QString& name) {
 
 QJsonArray list(const QJsonValue& value, const QString& where, int most) {
     if (!value.isArray())
-        wrongType(where, tr("a list"), value);
+        wrongType(where, QCoreApplication::translate("mg::planner", "a list"), value);
     const QJsonArray array = value.toArray();
     if (array.size() > most)
-        damaged(where, tr("%1 holds %2 entries, more than the %3 a loan file may hold.")
-                           .arg(where)
-                           .arg(array.size())
-                           .arg(most));
+        damaged(where,
+                QCoreApplication::translate(
+                    "mg::planner", "%1 holds %2 entries, more than the %3 a loan file may hold.")
+                    .arg(where)
+                    .arg(array.size())
+                    .arg(most));
     return array;
 }
 
@@ -151,7 +155,7 @@ public:
     Object(const QJsonValue& value, QString where, std::initializer_list<const char*> keys)
         : m_where(std::move(where)) {
         if (!value.isObject())
-            wrongType(m_where, tr("an object"), value);
+            wrongType(m_where, QCoreApplication::translate("mg::planner", "an object"), value);
         m_object = value.toObject();
         for (auto it = m_object.begin(); it != m_object.end(); ++it) {
             bool known = false;
@@ -159,10 +163,12 @@ public:
                 known = known || it.key() == QLatin1StringView(key);
             if (!known) {
                 const QString path = pathOf(shown(it.key()).mid(1).chopped(1));
-                throw LoanFileError(Kind::UnknownField, path,
-                                    tr("%1 is not a key of a loan file of version %2.")
-                                        .arg(path)
-                                        .arg(kLoanFileVersion));
+                throw LoanFileError(
+                    Kind::UnknownField, path,
+                    QCoreApplication::translate("mg::planner",
+                                                "%1 is not a key of a loan file of version %2.")
+                        .arg(path)
+                        .arg(kLoanFileVersion));
             }
         }
     }
@@ -174,7 +180,8 @@ public:
     // The value of a key that must be there.
     QJsonValue required(const char* key) const {
         if (!has(key))
-            damaged(path(key), tr("%1 is missing.").arg(path(key)));
+            damaged(path(key),
+                    QCoreApplication::translate("mg::planner", "%1 is missing.").arg(path(key)));
         return value(key);
     }
     QString path(const char* key) const { return pathOf(QString::fromLatin1(key)); }
@@ -207,7 +214,8 @@ void readSolve(const QJsonValue& value, LoanDocument& document) {
     const Object solve(value, u"solve"_s, {"for", "instalment"});
     if (solve.given("for"))
         document.solveFor = named(solve.value("for"), solve.path("for"), &unknownNamed,
-                                  tr("%1 or %2").arg(u"principal, months"_s, u"rate"_s));
+                                  QCoreApplication::translate("mg::planner", "%1 or %2")
+                                      .arg(u"principal, months"_s, u"rate"_s));
     if (solve.given("instalment"))
         document.instalment = number(solve.value("instalment"), solve.path("instalment"));
 }
@@ -284,15 +292,19 @@ void readTerms(const QJsonValue& value, LoanOptions& o) {
         if (repayment == u"linear")
             o.repayment = Repayment::Linear;
         else if (repayment != u"annuity")
-            damaged(path("repayment"), tr("%1 is %2: use %3.")
-                                           .arg(path("repayment"), shown(repayment),
-                                                tr("%1 or %2").arg(u"annuity"_s, u"linear"_s)));
+            damaged(path("repayment"),
+                    QCoreApplication::translate("mg::planner", "%1 is %2: use %3.")
+                        .arg(path("repayment"), shown(repayment),
+                             QCoreApplication::translate("mg::planner", "%1 or %2")
+                                 .arg(u"annuity"_s, u"linear"_s)));
     }
     if (terms.given("linearAmount")) {
         o.linearAmount = number(terms.value("linearAmount"), path("linearAmount"));
         if (o.repayment != Repayment::Linear)
             damaged(path("linearAmount"),
-                    tr("%1 is only for the repayment \"linear\".").arg(path("linearAmount")));
+                    QCoreApplication::translate("mg::planner",
+                                                "%1 is only for the repayment \"linear\".")
+                        .arg(path("linearAmount")));
     }
     if (terms.given("step"))
         o.step = number(terms.value("step"), path("step"));
@@ -301,9 +313,9 @@ void readTerms(const QJsonValue& value, LoanOptions& o) {
     if (terms.has("roundUp")) {
         o.roundUp = number(terms.value("roundUp"), path("roundUp"));
         if (o.roundUp < 0.0)
-            damaged(
-                path("roundUp"),
-                tr("%1 must not be below 0, not %2.").arg(path("roundUp"), numberShown(o.roundUp)));
+            damaged(path("roundUp"),
+                    QCoreApplication::translate("mg::planner", "%1 must not be below 0, not %2.")
+                        .arg(path("roundUp"), numberShown(o.roundUp)));
     }
     if (terms.has("adjustLast"))
         o.adjustLast = flag(terms.value("adjustLast"), path("adjustLast"));
@@ -337,21 +349,27 @@ void checkVersion(const QJsonObject& root) {
     const QString format = u"marrowgate-loan"_s;
     const QJsonValue given = root.value(u"format"_s);
     if (given.isUndefined())
-        damaged({}, tr("It is not a Marrowgate loan file: it has no \"format\"."));
+        damaged({}, QCoreApplication::translate(
+                        "mg::planner", "It is not a Marrowgate loan file: it has no \"format\"."));
     if (given.toString() != format)
-        damaged(u"format"_s, tr("It is not a Marrowgate loan file: its \"format\" is %1, not %2.")
-                                 .arg(given.isString() ? shown(given.toString()) : kindOf(given),
-                                      shown(format)));
+        damaged(
+            u"format"_s,
+            QCoreApplication::translate(
+                "mg::planner", "It is not a Marrowgate loan file: its \"format\" is %1, not %2.")
+                .arg(given.isString() ? shown(given.toString()) : kindOf(given), shown(format)));
     const QJsonValue version = root.value(u"version"_s);
     if (version.isUndefined())
-        damaged(u"version"_s, tr("%1 is missing.").arg(u"version"_s));
+        damaged(u"version"_s,
+                QCoreApplication::translate("mg::planner", "%1 is missing.").arg(u"version"_s));
     if (version.isDouble() && std::isfinite(version.toDouble()) &&
         version.toDouble() == std::floor(version.toDouble()) &&
         version.toDouble() > kLoanFileVersion)
         throw LoanFileError(Kind::NewerVersion, u"version"_s,
-                            tr("It was made by a newer Marrowgate: it is a loan file of version "
-                               "%1, and this Marrowgate reads version %2. Open it with a newer "
-                               "Marrowgate.")
+                            QCoreApplication::translate(
+                                "mg::planner",
+                                "It was made by a newer Marrowgate: it is a loan file of version "
+                                "%1, and this Marrowgate reads version %2. Open it with a newer "
+                                "Marrowgate.")
                                 .arg(numberShown(version.toDouble()))
                                 .arg(kLoanFileVersion));
     whole(version, u"version"_s, 1, kLoanFileVersion);
@@ -361,17 +379,19 @@ void checkVersion(const QJsonObject& root) {
 
 LoanDocument readLoanFile(const QByteArray& bytes) {
     if (bytes.size() > kLargestLoanFile)
-        damaged(
-            {},
-            tr("It is larger than a loan file can be (%1 bytes at most).").arg(kLargestLoanFile));
+        damaged({}, QCoreApplication::translate(
+                        "mg::planner", "It is larger than a loan file can be (%1 bytes at most).")
+                        .arg(kLargestLoanFile));
     QJsonParseError error{};
     const QJsonDocument json = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError)
-        damaged({}, tr("It is not a loan file: it is not JSON (%1 at byte %2).")
+        damaged({}, QCoreApplication::translate(
+                        "mg::planner", "It is not a loan file: it is not JSON (%1 at byte %2).")
                         .arg(error.errorString())
                         .arg(error.offset));
     if (!json.isObject())
-        damaged({}, tr("It is not a loan file: it holds no JSON object."));
+        damaged({}, QCoreApplication::translate("mg::planner",
+                                                "It is not a loan file: it holds no JSON object."));
     const QJsonObject root = json.object();
     checkVersion(root);
 
@@ -382,9 +402,10 @@ LoanDocument readLoanFile(const QByteArray& bytes) {
         constexpr int kLongestName = 1000;
         document.name = text(file.value("name"), file.path("name"));
         if (document.name.size() > kLongestName)
-            damaged(
-                file.path("name"),
-                tr("%1 is longer than %2 characters.").arg(file.path("name")).arg(kLongestName));
+            damaged(file.path("name"),
+                    QCoreApplication::translate("mg::planner", "%1 is longer than %2 characters.")
+                        .arg(file.path("name"))
+                        .arg(kLongestName));
     }
     document.inputs = loanOf(file.required("loan"));
     if (file.has("solve"))
@@ -394,8 +415,9 @@ LoanDocument readLoanFile(const QByteArray& bytes) {
     if (file.has("extras"))
         document.options.extras = extrasOf(file.value("extras"));
     if (file.has("keep"))
-        document.options.keep = named(file.value("keep"), file.path("keep"), &keepNamed,
-                                      tr("%1 or %2").arg(u"emi"_s, u"term"_s));
+        document.options.keep =
+            named(file.value("keep"), file.path("keep"), &keepNamed,
+                  QCoreApplication::translate("mg::planner", "%1 or %2").arg(u"emi"_s, u"term"_s));
     return document;
 }
 
