@@ -153,6 +153,8 @@ private Q_SLOTS:
     void unwritable_data();
     void unwritable();
     void fromDisk();
+    void examplesAsWritten_data();
+    void examplesAsWritten();
 };
 
 void TestLoanFile::roundTrip_data() {
@@ -446,6 +448,22 @@ void TestLoanFile::fromDisk() {
         QVERIFY2(error.message().contains(u"larger than a loan file"_s),
                  qPrintable(error.message()));
     }
+}
+
+void TestLoanFile::examplesAsWritten_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("fixed") << u"fixed-30-year.mgloan"_s;
+    QTest::newRow("adjustable") << u"adjustable-5-1.mgloan"_s;
+}
+
+// The examples shipped are laid out as Marrowgate writes them, so that a
+// user's own files and the examples look alike.
+void TestLoanFile::examplesAsWritten() {
+    QFETCH(QString, name);
+    QFile file(QString::fromUtf8(MG_EXAMPLES_DIR) + u'/' + name);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    QCOMPARE(mg::planner::loanFileText(mg::planner::readLoanFile(text)), text);
 }
 
 QTEST_GUILESS_MAIN(TestLoanFile)
