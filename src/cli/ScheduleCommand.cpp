@@ -9,6 +9,7 @@
 #include "engine/clsSchedule.h"
 #include "input_rules/LoanInputRules.h"
 #include "planner/LoanCost.h"
+#include "planner/LoanModel.h"
 #include "planner/LoanPlanner.h"
 #include "planner/Solve.h"
 #include "planner/TermsError.h"
@@ -196,14 +197,8 @@ std::variant<QByteArray, Stop> ScheduleCommand::compute(const Request& request,
     planner::LoanTerms terms = request.terms;
     std::optional<planner::Solved> solved;
     if (request.unknown) {
-        const double emi = request.emi.value_or(0.0);
-        const bool interestFree = terms.rate == 0.0 && *request.unknown != planner::Unknown::Rate;
         const planner::Solution solution =
-            !interestFree
-                ? planner::solve(*request.unknown, terms.principal, terms.months, terms.rate, emi)
-            : *request.unknown == planner::Unknown::Months
-                ? planner::solveMonthsInterestFree(terms.principal, emi)
-                : planner::solvePrincipalInterestFree(terms.months, emi);
+            planner::solveLoan(*request.unknown, terms, request.emi.value_or(0.0));
         if (!solution.value)
             return Stop{kCalculationFailed, solution.failure};
         solved = planner::Solved{*request.unknown, *solution.value};
@@ -261,17 +256,13 @@ ScheduleCommand::computeWithTerms(const Request& request, const planner::LoanTer
         terms.principal, request.openTerm ? std::nullopt : std::optional<int>(terms.months),
         terms.rate, terms.startDate};
     try {
-        const planner::TermsPlanner planner(inputs, request.options);
-        const planner::TermsPlan plan = planner.plan();
-        std::optional<planner::Cost> cost;
-        if (request.cost) {
-            cost = planner::LoanCost(planner.cashFlows(plan), request.options.frequency)
-                       .cost(terms.rate);
-            cost->effectiveRate = planner.rates().effectiveAnnual(terms.rate);
-            if (const std::optional<QString> why = TermsReport::costFailure(*cost))
+        const planner::ModelledLoan loan =
+            planner::modelLoan({inputs, request.options, {}, {}, {}}, request.cost);
+        if (loan.cost)
+            if (const std::optional<QString> why = TermsReport::costFailure(*loan.cost))
                 return Stop{kCalculationFailed, *why};
-        }
-        const TermsReport report(planner, plan, cost ? &*cost : nullptr, request.texts, solved);
+        const TermsReport report(*loan.planner, loan.plan, loan.cost ? &*loan.cost : nullptr,
+                                 request.texts, solved);
         return report.render(format);
     } catch (const planner::TermsError& error) {
         return Stop{kBadInput, error.message()};
