@@ -1014,6 +1014,14 @@ der Standardfehlerausgabe.</translation>
         <source>%1 is longer than %2 characters.</source>
         <translation>%1 ist länger als %2 Zeichen.</translation>
     </message>
+    <message>
+        <source>A solve works on a monthly loan without other terms: with these terms give the instalment as a fixed payment and leave the term open.</source>
+        <translation>Eine Berechnung gilt für ein Darlehen mit Monatsraten ohne weitere Konditionen: bei diesen Konditionen geben Sie die Rate als feste Zahlung an und lassen die Laufzeit offen.</translation>
+    </message>
+    <message>
+        <source>A solve needs a term of 1 to %1 instalments.</source>
+        <translation>Eine Berechnung braucht eine Laufzeit von 1 bis %1 Raten.</translation>
+    </message>
 </context>
 <context>
     <name>mg::planner_window</name>
