@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableView>
 #include <algorithm>
 #include <functional>
@@ -60,10 +61,42 @@ QString amount(const std::optional<double>& value) {
 } // namespace
 
 QString TermsPanel::withoutOption(const QString& option, const QString& message) {
-    if (option.isEmpty() || !message.startsWith(option))
-        return message;
-    const qsizetype colon = message.indexOf(u": "_s, option.size());
-    return sentence(colon < 0 ? message.mid(option.size()).trimmed() : message.mid(colon + 2));
+    QString words = message;
+    if (!option.isEmpty() && message.startsWith(option)) {
+        const qsizetype colon = message.indexOf(u": "_s, option.size());
+        words = sentence(colon < 0 ? message.mid(option.size()).trimmed() : message.mid(colon + 2));
+    }
+    // Another term it names is named as its field is captioned.
+    static const QMap<QString, const char*> captions{
+        {u"--frequency"_s, QT_TR_NOOP("Instalments")},
+        {u"--accelerated"_s, QT_TR_NOOP("Instalments")},
+        {u"--compounding"_s, QT_TR_NOOP("Compounding")},
+        {u"--first-payment"_s, QT_TR_NOOP("First instalment date")},
+        {u"--day-count"_s, QT_TR_NOOP("Day count")},
+        {u"--daily-interest"_s, QT_TR_NOOP("Daily interest")},
+        {u"--interest-only"_s, QT_TR_NOOP("Interest-only instalments")},
+        {u"--amortize-over"_s, QT_TR_NOOP("Amortize over")},
+        {u"--balloon"_s, QT_TR_NOOP("Balloon")},
+        {u"--repayment"_s, QT_TR_NOOP("Repayment")},
+        {u"--step"_s, QT_TR_NOOP("Step every year")},
+        {u"--payment"_s, QT_TR_NOOP("Fixed payment")},
+        {u"--round-up"_s, QT_TR_NOOP("Round up to")},
+        {u"--adjust-last"_s, QT_TR_NOOP("Adjust the last instalment")},
+        {u"--rate-change"_s, QT_TR_NOOP("Rate changes")},
+        {u"--fee"_s, QT_TR_NOOP("Fees and charges")},
+        {u"--charge"_s, QT_TR_NOOP("Fees and charges")},
+    };
+    static const QRegularExpression named(u"--[a-z-]+"_s);
+    QString out;
+    qsizetype from = 0;
+    for (QRegularExpressionMatchIterator it = named.globalMatch(words); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        out += words.mid(from, m.capturedStart() - from);
+        const auto caption = captions.constFind(m.captured());
+        out += caption == captions.cend() ? m.captured() : u"\u201C"_s + tr(*caption) + u"\u201D"_s;
+        from = m.capturedEnd();
+    }
+    return out + words.mid(from);
 }
 
 bool TermsPanel::isTermsKey(const QString& key) {

@@ -203,6 +203,9 @@ private Q_SLOTS:
             << QStringList{u"InterestOnly=40"_s} << u"InterestOnlyProblem"_s;
         QTest::newRow("rate change past the term")
             << QStringList{u"rate:9|40"_s} << u"RateChangesProblem"_s;
+        QTest::newRow("accelerated with a step")
+            << QStringList{u"Frequency=biweekly+accelerated"_s, u"Step=2"_s}
+            << u"FrequencyProblem"_s;
     }
     // A bad term is marked at its field with its reason; the results stay
     // those of the last entries that could be used.
@@ -211,14 +214,18 @@ private Q_SLOTS:
         QFETCH(QString, problem);
         auto form = workedExampleWindow();
         PlannerWindow* planner = openPlanner(*form);
-        QVERIFY(planner->shownPlanner());
+        enterTerms(*planner, entries.mid(0, entries.size() - 1));
         const QString interest = shown(*planner, "PlanTotalInterest");
-        enterTerms(*planner, entries);
+        const bool model = planner->shownModel() != nullptr;
+        const mg::planner::LoanPlanner* plain = planner->shownPlanner();
+        enterTerms(*planner, {entries.last()});
         auto* label = child<QLabel>(*planner, qPrintable(problem));
         QVERIFY2(!label->text().isEmpty(), qPrintable(problem));
-        QVERIFY(!label->text().startsWith(u"--"_s)); // the field names it, not an option
+        QVERIFY2(!label->text().contains(u"--"_s), // the window's words, not the command line's
+                 qPrintable(label->text()));
         QVERIFY(!label->isHidden());
-        QVERIFY(!planner->shownModel());
+        QCOMPARE(planner->shownModel() != nullptr, model);
+        QCOMPARE(planner->shownPlanner(), plain);
         QCOMPARE(shown(*planner, "PlanTotalInterest"), interest);
         QVERIFY(shown(*planner, "Status").startsWith(u"Not recalculated"_s));
     }
