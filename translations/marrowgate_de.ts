@@ -870,6 +870,14 @@ der Standardfehlerausgabe.</translation>
         <source>the computation of the rate did not converge</source>
         <translation>die Berechnung des Zinssatzes konvergierte nicht</translation>
     </message>
+    <message>
+        <source>A solve works on a monthly loan without other terms: with these terms give the instalment as a fixed payment and leave the term open.</source>
+        <translation>Eine Berechnung aus der Rate geht nur bei einem monatlichen Darlehen ohne weitere Konditionen: mit diesen Konditionen die Rate als feste Zahlung angeben und die Laufzeit offen lassen.</translation>
+    </message>
+    <message>
+        <source>A solve needs a term of 1 to %1 instalments.</source>
+        <translation>Eine Berechnung aus der Rate braucht eine Laufzeit von 1 bis %1 Raten.</translation>
+    </message>
 </context>
 <context>
     <name>mg::planner_window</name>
@@ -1377,6 +1385,461 @@ der Standardfehlerausgabe.</translation>
     <message>
         <source>Puts this loan into the main window&apos;s inputs, as if typed there</source>
         <translation>Übernimmt dieses Darlehen in die Eingaben des Hauptfensters, als wäre es dort eingegeben</translation>
+    </message>
+    <message>
+        <source>Nominal rate</source>
+        <translation>Nominalzins</translation>
+    </message>
+    <message>
+        <source>The annual rate the loan is written at, before fees and compounding</source>
+        <translation>Der Jahreszins, zu dem das Darlehen vereinbart ist, vor Gebühren und Zinseszins</translation>
+    </message>
+    <message>
+        <source>APR (US)</source>
+        <translation>APR (USA)</translation>
+    </message>
+    <message>
+        <source>The US annual percentage rate: the yearly rate at which the payments repay what was lent, with the fees counted as cost</source>
+        <translation>Der US-Jahreszins (APR): der jährliche Satz, zu dem die Zahlungen das Geliehene zurückzahlen, die Gebühren als Kosten gerechnet</translation>
+    </message>
+    <message>
+        <source>APRC (EU)</source>
+        <translation>Effektiver Jahreszins (EU)</translation>
+    </message>
+    <message>
+        <source>The EU annual percentage rate of charge: the effective yearly rate of all the payments and charges against what was lent</source>
+        <translation>Der effektive Jahreszins der EU: der effektive jährliche Satz aller Zahlungen und Kosten gegenüber dem Geliehenen</translation>
+    </message>
+    <message>
+        <source>Total cost of credit</source>
+        <translation>Gesamtkosten des Kredits</translation>
+    </message>
+    <message>
+        <source>Everything paid beyond what was lent: interest, fees and charges</source>
+        <translation>Alles, was über das Geliehene hinaus gezahlt wird: Zinsen, Gebühren und Kosten</translation>
+    </message>
+    <message>
+        <source>Amount financed</source>
+        <translation>Finanzierter Betrag</translation>
+    </message>
+    <message>
+        <source>What was lent less the charges paid at the start</source>
+        <translation>Das Geliehene abzüglich der zu Beginn gezahlten Kosten</translation>
+    </message>
+    <message>
+        <source>Loan and extra payments</source>
+        <translation>Darlehen und Sondertilgungen</translation>
+    </message>
+    <message>
+        <source>Fre&amp;quency and terms</source>
+        <translation>Ratenrhyth&amp;mus und Konditionen</translation>
+    </message>
+    <message>
+        <source>Rate chan&amp;ges and fees</source>
+        <translation>Zinsänderun&amp;gen und Gebühren</translation>
+    </message>
+    <message>
+        <source>Loan tabs</source>
+        <translation>Darlehensreiter</translation>
+    </message>
+    <message>
+        <source>The loan and its extra payments, its frequency and terms, or its rate changes and fees; the arrow keys change the tab</source>
+        <translation>Das Darlehen und seine Sondertilgungen, sein Ratenrhythmus und seine Konditionen oder seine Zinsänderungen und Gebühren; die Pfeiltasten wechseln den Reiter</translation>
+    </message>
+</context>
+<context>
+    <name>mg::planner_window::TermsPanel</name>
+    <message>
+        <source>%1, row %2</source>
+        <translation>%1, Zeile %2</translation>
+    </message>
+    <message>
+        <source>Type the entry; the results follow as you type</source>
+        <translation>Geben Sie den Wert ein; die Ergebnisse folgen beim Tippen</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Wöchentlich</translation>
+    </message>
+    <message>
+        <source>Weekly, accelerated</source>
+        <translation>Wöchentlich, beschleunigt</translation>
+    </message>
+    <message>
+        <source>Every two weeks</source>
+        <translation>Alle zwei Wochen</translation>
+    </message>
+    <message>
+        <source>Every two weeks, accelerated</source>
+        <translation>Alle zwei Wochen, beschleunigt</translation>
+    </message>
+    <message>
+        <source>Every four weeks</source>
+        <translation>Alle vier Wochen</translation>
+    </message>
+    <message>
+        <source>Twice a month</source>
+        <translation>Zweimal im Monat</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Monatlich</translation>
+    </message>
+    <message>
+        <source>Every two months</source>
+        <translation>Alle zwei Monate</translation>
+    </message>
+    <message>
+        <source>Quarterly</source>
+        <translation>Vierteljährlich</translation>
+    </message>
+    <message>
+        <source>Twice a year</source>
+        <translation>Halbjährlich</translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation>Jährlich</translation>
+    </message>
+    <message>
+        <source>With each instalment</source>
+        <translation>Mit jeder Rate</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Täglich</translation>
+    </message>
+    <message>
+        <source>First instalment &amp;on:</source>
+        <translation>Erste Rate a&amp;m:</translation>
+    </message>
+    <message>
+        <source>30/360</source>
+        <translation>30/360</translation>
+    </message>
+    <message>
+        <source>Actual/365</source>
+        <translation>Taggenau/365</translation>
+    </message>
+    <message>
+        <source>Actual/360</source>
+        <translation>Taggenau/360</translation>
+    </message>
+    <message>
+        <source>Da&amp;ily interest</source>
+        <translation>Tägliche &amp;Zinsen</translation>
+    </message>
+    <message>
+        <source>Annuity (level instalments)</source>
+        <translation>Annuität (gleiche Raten)</translation>
+    </message>
+    <message>
+        <source>Linear (level principal)</source>
+        <translation>Linear (gleiche Tilgung)</translation>
+    </message>
+    <message>
+        <source>Ad&amp;just the last instalment</source>
+        <translation>Letzte Rate an&amp;gleichen</translation>
+    </message>
+    <message>
+        <source>Instal&amp;ments:</source>
+        <translation>Rat&amp;enrhythmus:</translation>
+    </message>
+    <message>
+        <source>Compoun&amp;ding:</source>
+        <translation>Zinsverrec&amp;hnung:</translation>
+    </message>
+    <message>
+        <source>Da&amp;y count:</source>
+        <translation>Ta&amp;geszählung:</translation>
+    </message>
+    <message>
+        <source>B&amp;alloon at the end:</source>
+        <translation>S&amp;chlussrate am Ende:</translation>
+    </message>
+    <message>
+        <source>Re&amp;payment:</source>
+        <translation>T&amp;ilgungsart:</translation>
+    </message>
+    <message>
+        <source>Lin&amp;ear principal each:</source>
+        <translation>Lineare Tilgung &amp;je Rate:</translation>
+    </message>
+    <message>
+        <source>Step e&amp;very year (%):</source>
+        <translation>Jährliche &amp;Änderung (%):</translation>
+    </message>
+    <message>
+        <source>Fi&amp;xed payment:</source>
+        <translation>Feste &amp;Zahlung:</translation>
+    </message>
+    <message>
+        <source>&amp;Round up to:</source>
+        <translation>Aufrunden &amp;auf:</translation>
+    </message>
+    <message>
+        <source>Annual Rate %</source>
+        <translation>Jahreszins %</translation>
+    </message>
+    <message>
+        <source>From Instalment</source>
+        <translation>Ab Rate</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>Every</source>
+        <translation>Jede</translation>
+    </message>
+    <message>
+        <source>&amp;Add rate</source>
+        <translation>Zins &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>E&amp;dit rate</source>
+        <translation>Zins &amp;bearbeiten</translation>
+    </message>
+    <message>
+        <source>Remo&amp;ve rate</source>
+        <translation>Zins ent&amp;fernen</translation>
+    </message>
+    <message>
+        <source>&amp;Insert fee</source>
+        <translation>Gebühr &amp;einfügen</translation>
+    </message>
+    <message>
+        <source>M&amp;odify fee</source>
+        <translation>Gebühr ä&amp;ndern</translation>
+    </message>
+    <message>
+        <source>De&amp;lete fee</source>
+        <translation>Gebühr &amp;löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Rate changes (the keep rule applies):</source>
+        <translation>&amp;Zinsänderungen (die Beibehalten-Regel gilt):</translation>
+    </message>
+    <message>
+        <source>F&amp;ees and charges:</source>
+        <translation>Geb&amp;ühren und Kosten:</translation>
+    </message>
+    <message>
+        <source>Instalments</source>
+        <translation>Ratenrhythmus</translation>
+    </message>
+    <message>
+        <source>How often an instalment is paid; an accelerated one pays a quarter or half of the monthly instalment</source>
+        <translation>Wie oft eine Rate gezahlt wird; eine beschleunigte zahlt ein Viertel oder die Hälfte der Monatsrate</translation>
+    </message>
+    <message>
+        <source>Compounding</source>
+        <translation>Zinsverrechnung</translation>
+    </message>
+    <message>
+        <source>How often the annual rate compounds into the rate of one instalment</source>
+        <translation>Wie oft der Jahreszins zum Zins einer Rate aufgezinst wird</translation>
+    </message>
+    <message>
+        <source>First instalment on a date of its own</source>
+        <translation>Erste Rate an einem eigenen Datum</translation>
+    </message>
+    <message>
+        <source>When not checked, the first instalment falls one period after the start</source>
+        <translation>Ohne Haken ist die erste Rate eine Periode nach dem Beginn fällig</translation>
+    </message>
+    <message>
+        <source>First instalment date</source>
+        <translation>Datum der ersten Rate</translation>
+    </message>
+    <message>
+        <source>The date of the first instalment; the days before it bear interest</source>
+        <translation>Das Datum der ersten Rate; die Tage davor tragen Zinsen</translation>
+    </message>
+    <message>
+        <source>Day count</source>
+        <translation>Tageszählung</translation>
+    </message>
+    <message>
+        <source>How the days of a period are counted for interest</source>
+        <translation>Wie die Tage einer Periode für die Zinsen gezählt werden</translation>
+    </message>
+    <message>
+        <source>Daily interest</source>
+        <translation>Tägliche Zinsen</translation>
+    </message>
+    <message>
+        <source>Interest is charged on the days between the instalments&apos; dates</source>
+        <translation>Zinsen werden auf die Tage zwischen den Fälligkeiten der Raten berechnet</translation>
+    </message>
+    <message>
+        <source>Interest-only instalments</source>
+        <translation>Tilgungsfreie Raten</translation>
+    </message>
+    <message>
+        <source>The number of first instalments that pay interest only</source>
+        <translation>Die Anzahl der ersten Raten, die nur Zinsen zahlen</translation>
+    </message>
+    <message>
+        <source>Amortize over</source>
+        <translation>Tilgungsdauer</translation>
+    </message>
+    <message>
+        <source>The instalments the level instalment is worked out over; empty: the term</source>
+        <translation>Die Raten, über die die gleichbleibende Rate berechnet wird; leer: die Laufzeit</translation>
+    </message>
+    <message>
+        <source>Balloon</source>
+        <translation>Schlussrate</translation>
+    </message>
+    <message>
+        <source>An amount left owing, paid with the last instalment</source>
+        <translation>Ein Restbetrag, der mit der letzten Rate gezahlt wird</translation>
+    </message>
+    <message>
+        <source>Repayment</source>
+        <translation>Tilgungsart</translation>
+    </message>
+    <message>
+        <source>Level instalments (annuity) or the same principal each time (linear)</source>
+        <translation>Gleiche Raten (Annuität) oder jedes Mal dieselbe Tilgung (linear)</translation>
+    </message>
+    <message>
+        <source>Linear principal each</source>
+        <translation>Lineare Tilgung je Rate</translation>
+    </message>
+    <message>
+        <source>For a linear loan, the principal each instalment repays; empty: equal parts</source>
+        <translation>Bei einem linearen Darlehen die Tilgung jeder Rate; leer: gleiche Teile</translation>
+    </message>
+    <message>
+        <source>Step every year</source>
+        <translation>Jährliche Änderung</translation>
+    </message>
+    <message>
+        <source>The percent by which the instalment grows each year; empty: none</source>
+        <translation>Die Prozent, um die die Rate jedes Jahr wächst; leer: keine</translation>
+    </message>
+    <message>
+        <source>Fixed payment</source>
+        <translation>Feste Zahlung</translation>
+    </message>
+    <message>
+        <source>An instalment of the amount given instead of the one worked out</source>
+        <translation>Eine Rate des angegebenen Betrags statt der berechneten</translation>
+    </message>
+    <message>
+        <source>Round up to</source>
+        <translation>Aufrunden auf</translation>
+    </message>
+    <message>
+        <source>The instalment is rounded up to a multiple of this amount; empty: not rounded</source>
+        <translation>Die Rate wird auf ein Vielfaches dieses Betrags aufgerundet; leer: nicht gerundet</translation>
+    </message>
+    <message>
+        <source>Adjust the last instalment</source>
+        <translation>Letzte Rate angleichen</translation>
+    </message>
+    <message>
+        <source>The last instalment pays what is left, so that the balance ends at zero</source>
+        <translation>Die letzte Rate zahlt den Rest, so dass die Restschuld bei null endet</translation>
+    </message>
+    <message>
+        <source>Rate changes</source>
+        <translation>Zinsänderungen</translation>
+    </message>
+    <message>
+        <source>One row per change: the annual rate in percent and the instalment it applies from</source>
+        <translation>Eine Zeile je Änderung: der Jahreszins in Prozent und die Rate, ab der er gilt</translation>
+    </message>
+    <message>
+        <source>Add rate change</source>
+        <translation>Zinsänderung hinzufügen</translation>
+    </message>
+    <message>
+        <source>Adds a row to the rate changes</source>
+        <translation>Fügt den Zinsänderungen eine Zeile hinzu</translation>
+    </message>
+    <message>
+        <source>Edit rate change</source>
+        <translation>Zinsänderung bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edits the chosen cell of the rate changes</source>
+        <translation>Bearbeitet die gewählte Zelle der Zinsänderungen</translation>
+    </message>
+    <message>
+        <source>Remove rate change</source>
+        <translation>Zinsänderung entfernen</translation>
+    </message>
+    <message>
+        <source>Removes the chosen rate change</source>
+        <translation>Entfernt die gewählte Zinsänderung</translation>
+    </message>
+    <message>
+        <source>Fees and charges</source>
+        <translation>Gebühren und Kosten</translation>
+    </message>
+    <message>
+        <source>One row per fee: without a first instalment it is paid at the start; with a first alone, with that instalment; with a last too, with every instalment (or every n-th) from the first to the last</source>
+        <translation>Eine Zeile je Gebühr: ohne erste Rate wird sie zu Beginn gezahlt; mit einer ersten allein mit dieser Rate; auch mit einer letzten mit jeder Rate (oder jeder n-ten) von der ersten bis zur letzten</translation>
+    </message>
+    <message>
+        <source>Add fee</source>
+        <translation>Gebühr hinzufügen</translation>
+    </message>
+    <message>
+        <source>Adds a row to the fees and charges</source>
+        <translation>Fügt den Gebühren und Kosten eine Zeile hinzu</translation>
+    </message>
+    <message>
+        <source>Edit fee</source>
+        <translation>Gebühr bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edits the chosen cell of the fees and charges</source>
+        <translation>Bearbeitet die gewählte Zelle der Gebühren und Kosten</translation>
+    </message>
+    <message>
+        <source>Remove fee</source>
+        <translation>Gebühr entfernen</translation>
+    </message>
+    <message>
+        <source>Removes the chosen fee or charge</source>
+        <translation>Entfernt die gewählte Gebühr</translation>
+    </message>
+    <message>
+        <source>Term problem</source>
+        <translation>Problem: Kondition</translation>
+    </message>
+    <message>
+        <source>Why the entry cannot be used</source>
+        <translation>Warum die Eingabe nicht verwendbar ist</translation>
+    </message>
+    <message>
+        <source>Row %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>… and %1 more.</source>
+        <translation>… und %1 weitere.</translation>
+    </message>
+    <message>
+        <source>First</source>
+        <translation>Erste</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>Letzte</translation>
+    </message>
+    <message>
+        <source>Interest-on&amp;ly:</source>
+        <translation>Tilgungs&amp;freie Raten:</translation>
+    </message>
+    <message>
+        <source>Amorti&amp;ze over:</source>
+        <translation>Tilgungs&amp;dauer (Raten):</translation>
     </message>
 </context>
 <context>

@@ -1,4 +1,4 @@
-// The planner window's lines of the loan's cost, below the summary: the
+// The planner window's lines of the loan's cost, beside the summary: the
 // nominal rate, the US APR and the EU APRC, the total cost of credit and the
 // amount financed. Both rates are always shown; the one the user's region
 // goes by comes first and stands out: the APRC in the European Union and the
@@ -36,7 +36,7 @@ enum CostLine { Nominal, Apr, Aprc, CostOfCredit, Financed };
 
 } // namespace
 
-int PlannerWindow::buildCost(QWidget* box, QGridLayout* grid, int row) {
+int PlannerWindow::buildCost(QWidget* box, QGridLayout* grid, int row, int column) {
     static constexpr std::array<std::tuple<const char*, const char*, const char*>, 5> lines{{
         {QT_TR_NOOP("Nominal rate"), "NominalRate",
          QT_TR_NOOP("The annual rate the loan is written at, before fees and compounding")},
@@ -80,8 +80,8 @@ int PlannerWindow::buildCost(QWidget* box, QGridLayout* grid, int row) {
         }
         m_cost[line] = value;
         m_costCaptions[line] = title;
-        grid->addWidget(title, row, 0);
-        grid->addWidget(value, row++, 1, 1, 2);
+        grid->addWidget(title, row, column);
+        grid->addWidget(value, row++, column + 1);
     }
     return row;
 }

@@ -74,6 +74,7 @@ PlannerWindow::PlannerWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(u"LoanTabs"_s);
     m_tabs->setFocusPolicy(Qt::NoFocus); // its tab bar takes the focus
+    m_tabs->setDocumentMode(true);       // the pages on the window's own background
     m_tabs->addTab(loanPage, tr("Loan and extra payments"));
     m_tabs->addTab(m_terms->termsPage(), tr("Fre&quency and terms"));
     m_tabs->addTab(m_terms->ratesPage(), tr("Rate chan&ges and fees"));
@@ -227,13 +228,15 @@ QWidget* PlannerWindow::buildResults() {
             grid->addWidget(value, row, side + 1);
         }
     }
-    const int costEnd = buildCost(box, grid, static_cast<int>(lines.size()) + 1);
+    // The cost beside the figures, so that the box keeps its height.
+    buildCost(box, grid, 1, 4);
+    grid->setColumnMinimumWidth(3, QFontMetrics(font()).horizontalAdvance(u"00"_s));
     m_status = new QLabel(box);
     m_status->setObjectName(u"Status"_s);
     m_status->setWordWrap(true);
     controls::showAsTyped(*m_status); // it may quote a failure's words
-    grid->addWidget(m_status, costEnd, 0, 1, 3);
-    grid->setRowStretch(costEnd + 1, 1);
+    grid->addWidget(m_status, static_cast<int>(lines.size()) + 1, 0, 1, 6);
+    grid->setRowStretch(static_cast<int>(lines.size()) + 2, 1);
     const int amountWidth = QFontMetrics(font()).horizontalAdvance(u"000,000,000.00"_s);
     grid->setColumnMinimumWidth(1, amountWidth);
     grid->setColumnMinimumWidth(2, amountWidth);

@@ -137,7 +137,7 @@ private:
     QWidget* buildExtras();
     static QLabel* problemLabel(QWidget* parent, const char* name);
     QWidget* buildResults();
-    int buildCost(QWidget* box, QGridLayout* grid, int row);
+    int buildCost(QWidget* box, QGridLayout* grid, int row, int column);
     QWidget* buildChart();
     QWidget* buildSchedule();
     QWidget* buildButtons();

@@ -10,10 +10,12 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -61,6 +63,9 @@ QLineEdit* lineEdit(QWidget* parent, const char* name) {
 QComboBox* comboBox(QWidget* parent, const char* name) {
     auto* combo = new QComboBox(parent);
     combo->setObjectName(QLatin1String(name));
+    // As narrow as a field; the list shows the entries whole.
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    combo->setMinimumContentsLength(12);
     return combo;
 }
 
@@ -75,9 +80,16 @@ TermsPanel::TermsPanel(QWidget* window) : QObject(window) {
 }
 
 void TermsPanel::buildTermsPage(QWidget* window) {
-    m_termsPage = new QWidget(window);
-    m_termsPage->setObjectName(u"TermsPage"_s);
-    QWidget* page = m_termsPage;
+    // The page scrolls where the window is small, so that it never makes
+    // the window larger than the loan's own page does.
+    auto* scroll = new QScrollArea(window);
+    scroll->setObjectName(u"TermsPage"_s);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    m_termsPage = scroll;
+    auto* page = new QWidget(scroll);
+    scroll->setWidget(page);
 
     m_frequency = comboBox(page, "Frequency");
     using F = planner::Frequency;
@@ -152,8 +164,8 @@ void TermsPanel::buildTermsPage(QWidget* window) {
         {nullptr, m_firstPayment, FirstPayment},
         {QT_TR_NOOP("Da&y count:"), m_dayCount, DayCount},
         {nullptr, m_dailyInterest, FieldCount},
-        {QT_TR_NOOP("Interest-on&ly instalments:"), m_interestOnly, InterestOnly},
-        {QT_TR_NOOP("Amorti&ze over (instalments):"), m_amortizeOver, AmortizeOver},
+        {QT_TR_NOOP("Interest-on&ly:"), m_interestOnly, InterestOnly},
+        {QT_TR_NOOP("Amorti&ze over:"), m_amortizeOver, AmortizeOver},
     }};
     const std::array<Line, 7> right{{
         {QT_TR_NOOP("B&alloon at the end:"), m_balloon, Balloon},
@@ -169,29 +181,30 @@ void TermsPanel::buildTermsPage(QWidget* window) {
         "InterestOnlyProblem", "AmortizeOverProblem", "BalloonProblem",      "RepaymentProblem",
         "LinearAmountProblem", "StepProblem",         "PaymentProblem",      "RoundUpProblem",
         "RateChangesProblem",  "FeesProblem"};
-    auto* grid = new QGridLayout(page);
+    auto* columns = new QHBoxLayout(page);
     for (int side = 0; side < 2; ++side) {
+        auto* grid = new QGridLayout;
         int row = 0;
         for (const Line& line : side == 0 ? left : right) {
             if (line.caption) {
                 auto* caption = new QLabel(tr(line.caption), page);
                 caption->setBuddy(line.field);
-                grid->addWidget(caption, row, side * 2);
+                grid->addWidget(caption, row, 0);
             } else if (line.field == m_firstPayment) {
-                grid->addWidget(m_hasFirstPayment, row, side * 2);
+                grid->addWidget(m_hasFirstPayment, row, 0);
             }
-            grid->addWidget(line.field, row++, side * 2 + 1);
+            grid->addWidget(line.field, row++, 1);
             if (line.problem != FieldCount) {
                 m_problems[line.problem] = problemLabel(page, problemNames[line.problem]);
-                grid->addWidget(m_problems[line.problem], row++, side * 2, 1, 2);
+                grid->addWidget(m_problems[line.problem], row++, 0, 1, 2);
             }
         }
+        grid->setColumnStretch(1, 1);
+        grid->setRowStretch(row, 1);
+        columns->addLayout(grid, 1);
     }
     for (const Field table : {RateChanges, Fees})
         m_problems[table] = problemLabel(window, problemNames[table]);
-    grid->setColumnStretch(1, 1);
-    grid->setColumnStretch(3, 1);
-    grid->setRowStretch(grid->rowCount(), 1);
 }
 
 TermsPanel::Table TermsPanel::buildTable(QWidget* page, TermsRowsModel* model, const char* name) {
@@ -207,7 +220,8 @@ TermsPanel::Table TermsPanel::buildTable(QWidget* page, TermsRowsModel* model, c
                                 QAbstractItemView::EditKeyPressed |
                                 QAbstractItemView::AnyKeyPressed);
     table.view->setTabKeyNavigation(false); // Tab leaves the table, arrows move in it
-    table.view->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    table.view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table.view->horizontalHeader()->setStretchLastSection(true);
     table.view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table.view->verticalHeader()->setDefaultSectionSize(QFontMetrics(page->font()).height() + 10);
     return table;
@@ -222,8 +236,8 @@ void TermsPanel::buildRatesPage(QWidget* window) {
         new TermsRowsModel({QT_TR_NOOP("Annual Rate %"), QT_TR_NOOP("From Instalment")}, this),
         "RateChanges");
     m_fees = buildTable(page,
-                        new TermsRowsModel({QT_TR_NOOP("Amount"), QT_TR_NOOP("First Instalment"),
-                                            QT_TR_NOOP("Last Instalment"), QT_TR_NOOP("Every")},
+                        new TermsRowsModel({QT_TR_NOOP("Amount"), QT_TR_NOOP("First"),
+                                            QT_TR_NOOP("Last"), QT_TR_NOOP("Every")},
                                            this),
                         "Fees");
     const auto button = [page](const QString& text, const char* name) {
@@ -243,8 +257,9 @@ void TermsPanel::buildRatesPage(QWidget* window) {
     auto* feesCaption = new QLabel(tr("F&ees and charges:"), page);
     feesCaption->setBuddy(m_fees.view);
 
+    // Side by side, so that the page is no taller than the loan's.
     auto* grid = new QGridLayout(page);
-    int row = 0;
+    int column = 0;
     for (auto [caption, table, problem] :
          {std::tuple{ratesCaption, &m_rates, m_problems[RateChanges]},
           std::tuple{feesCaption, &m_fees, m_problems[Fees]}}) {
@@ -254,12 +269,14 @@ void TermsPanel::buildRatesPage(QWidget* window) {
         buttons->addWidget(table->edit);
         buttons->addWidget(table->remove);
         buttons->addStretch(1);
-        grid->addWidget(caption, row++, 0, 1, 2);
-        grid->addWidget(table->view, row, 0);
-        grid->setRowStretch(row, 1);
-        grid->addLayout(buttons, row++, 1);
-        grid->addWidget(problem, row++, 0, 1, 2);
+        grid->addWidget(caption, 0, column, 1, 2);
+        grid->addWidget(table->view, 1, column);
+        grid->addLayout(buttons, 1, column + 1);
+        grid->addWidget(problem, 2, column, 1, 2);
+        grid->setColumnStretch(column, column == 0 ? 2 : 3);
+        column += 2;
     }
+    grid->setRowStretch(1, 1);
 }
 
 void TermsPanel::describe() {

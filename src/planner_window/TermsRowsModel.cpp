@@ -3,6 +3,7 @@
 #include "controls/PlainText.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace mg::planner_window {
@@ -136,7 +137,11 @@ QVariant TermsRowsModel::headerData(int section, Qt::Orientation orientation, in
     if (role != Qt::DisplayRole)
         return {};
     if (orientation == Qt::Horizontal)
-        return section >= 0 && section < m_titles.size() ? tr(m_titles[section]) : QVariant();
+        // The titles are the terms panel's words.
+        return section >= 0 && section < m_titles.size()
+                   ? QCoreApplication::translate("mg::planner_window::TermsPanel",
+                                                 m_titles[section])
+                   : QVariant();
     return section + 1;
 }
 

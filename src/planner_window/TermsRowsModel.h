@@ -22,7 +22,8 @@ struct TermsRowProblem {
 class TermsRowsModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    // titles: the columns' captions, untranslated (the context is this class).
+    // titles: the columns' captions, untranslated (marked in the terms panel,
+    // whose words they are).
     explicit TermsRowsModel(QList<const char*> titles, QObject* parent = nullptr);
 
     const QList<QStringList>& rows() const { return m_rows; }
