@@ -66,6 +66,10 @@ es sich öffnen ließe; 2 eine Option wurde nicht verstanden.</translation>
         <source>Instalment</source>
         <translation>Rate</translation>
     </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
 </context>
 <context>
     <name>mg::cli</name>
@@ -869,6 +873,14 @@ der Standardfehlerausgabe.</translation>
     <message>
         <source>the computation of the rate did not converge</source>
         <translation>die Berechnung des Zinssatzes konvergierte nicht</translation>
+    </message>
+    <message>
+        <source>A solve works on a monthly loan without other terms: with these terms give the instalment as a fixed payment and leave the term open.</source>
+        <translation>Eine Berechnung ist nur für ein Darlehen mit Monatsraten ohne weitere Konditionen möglich: bei diesen Konditionen geben Sie die Rate als feste Zahlung an und lassen die Laufzeit offen.</translation>
+    </message>
+    <message>
+        <source>A solve needs a term of 1 to %1 instalments.</source>
+        <translation>Eine Berechnung braucht eine Laufzeit von 1 bis %1 Raten.</translation>
     </message>
 </context>
 <context>
