@@ -1763,6 +1763,201 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>mg::results</name>
+    <message>
+        <source>accelerated</source>
+        <translation>beschleunigt</translation>
+    </message>
+    <message>
+        <source>Loan %1</source>
+        <translation>Darlehen %1</translation>
+    </message>
+    <message>
+        <source>Instalment</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>End date</source>
+        <translation>Enddatum</translation>
+    </message>
+    <message>
+        <source>Total interest</source>
+        <translation>Zinsen gesamt</translation>
+    </message>
+    <message>
+        <source>Total cost of credit</source>
+        <translation>Gesamtkosten des Kredits</translation>
+    </message>
+    <message>
+        <source>APR</source>
+        <translation>US-APR</translation>
+    </message>
+    <message>
+        <source>APRC</source>
+        <translation>EU-APRC</translation>
+    </message>
+    <message>
+        <source>Instalments</source>
+        <translation>Raten</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <source>solved</source>
+        <translation>berechnet</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation>Darlehensbetrag</translation>
+    </message>
+    <message>
+        <source>Term</source>
+        <translation>Laufzeit</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Zinssatz</translation>
+    </message>
+    <message>
+        <source>Instalment to solve from</source>
+        <translation>Rate für die Berechnung</translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <translation>Beginn</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Ratenabstand</translation>
+    </message>
+    <message>
+        <source>Compounding</source>
+        <translation>Zinsverrechnung</translation>
+    </message>
+    <message>
+        <source>First instalment</source>
+        <translation>Erste Rate</translation>
+    </message>
+    <message>
+        <source>Day count</source>
+        <translation>Tageszählung</translation>
+    </message>
+    <message>
+        <source>Daily interest</source>
+        <translation>Tageszinsen</translation>
+    </message>
+    <message>
+        <source>Rate changes</source>
+        <translation>Zinsänderungen</translation>
+    </message>
+    <message>
+        <source>%1 from %2</source>
+        <translation>%1 ab %2</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Gleich bleibt</translation>
+    </message>
+    <message>
+        <source>Interest only</source>
+        <translation>Tilgungsfreie Raten</translation>
+    </message>
+    <message>
+        <source>Amortised over</source>
+        <translation>Tilgung über</translation>
+    </message>
+    <message>
+        <source>the term</source>
+        <translation>die Laufzeit</translation>
+    </message>
+    <message>
+        <source>Balloon</source>
+        <translation>Schlussrate</translation>
+    </message>
+    <message>
+        <source>Repayment</source>
+        <translation>Tilgung</translation>
+    </message>
+    <message>
+        <source>annuity</source>
+        <translation>Annuität</translation>
+    </message>
+    <message>
+        <source>linear, %1</source>
+        <translation>linear, %1</translation>
+    </message>
+    <message>
+        <source>linear</source>
+        <translation>linear</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Jährliche Änderung</translation>
+    </message>
+    <message>
+        <source>Fixed payment</source>
+        <translation>Feste Rate</translation>
+    </message>
+    <message>
+        <source>Round up to</source>
+        <translation>Aufrunden auf</translation>
+    </message>
+    <message>
+        <source>Last instalment adjusted</source>
+        <translation>Letzte Rate angepasst</translation>
+    </message>
+    <message>
+        <source>Fees</source>
+        <translation>Gebühren</translation>
+    </message>
+    <message>
+        <source>%1 at the start</source>
+        <translation>%1 zu Beginn</translation>
+    </message>
+    <message>
+        <source>%1 with instalment %2</source>
+        <translation>%1 mit Rate %2</translation>
+    </message>
+    <message>
+        <source>Financed fee</source>
+        <translation>Mitfinanzierte Gebühr</translation>
+    </message>
+    <message>
+        <source>Charges</source>
+        <translation>Entgelte</translation>
+    </message>
+    <message>
+        <source>%1 with instalments %2 to %3, every %4</source>
+        <translation>%1 mit den Raten %2 bis %3, jede %4.</translation>
+    </message>
+    <message>
+        <source>Extra payments</source>
+        <translation>Sondertilgungen</translation>
+    </message>
+    <message>
+        <source>the best figure of its row</source>
+        <translation>der beste Wert seiner Zeile</translation>
+    </message>
+    <message>
+        <source>%1 could not be worked out: %2</source>
+        <translation>%1 ließ sich nicht berechnen: %2</translation>
+    </message>
+    <message>
+        <source>Differences:</source>
+        <translation>Unterschiede:</translation>
+    </message>
+</context>
+<context>
     <name>mg::workbook</name>
     <message>
         <source>The spreadsheet file could not be made (%1).</source>
