@@ -246,6 +246,58 @@ es sich öffnen ließe; 2 eine Option wurde nicht verstanden.</translation>
         <translation>Zahl der Raten, ohne --frequency Monate, z. B. 12; „?“, um sie zu berechnen, oder für ein Darlehen, das läuft, bis es getilgt ist.</translation>
     </message>
     <message>
+        <source>--flows takes no PRINCIPAL, TERM, RATE or START.</source>
+        <translation>--flows nimmt weder PRINCIPAL noch TERM, RATE oder START.</translation>
+    </message>
+    <message>
+        <source>--flows takes no other term than --frequency.</source>
+        <translation>--flows nimmt keine andere Kondition als --frequency.</translation>
+    </message>
+    <message>
+        <source>--flows %1: cannot read it (%2).</source>
+        <translation>--flows %1: nicht lesbar (%2).</translation>
+    </message>
+    <message>
+        <source>Expected 4 arguments (PRINCIPAL TERM RATE START), got %1.</source>
+        <translation>4 Argumente erwartet (PRINCIPAL TERM RATE START), erhalten: %1.</translation>
+    </message>
+    <message>
+        <source>Only one of PRINCIPAL, TERM and RATE can be &quot;?&quot;.</source>
+        <translation>Nur eine der Angaben PRINCIPAL, TERM und RATE darf „?“ sein.</translation>
+    </message>
+    <message>
+        <source>--emi needs &quot;?&quot; in place of one of PRINCIPAL, TERM or RATE.</source>
+        <translation>--emi braucht „?“ anstelle einer der Angaben PRINCIPAL, TERM oder RATE.</translation>
+    </message>
+    <message>
+        <source>--emi solves a monthly loan without other terms: with these terms give the instalment as --payment AMOUNT and TERM as &quot;?&quot;.</source>
+        <translation>--emi berechnet ein Darlehen mit Monatsraten ohne weitere Konditionen: bei diesen Konditionen geben Sie die Rate als --payment BETRAG und TERM als „?“ an.</translation>
+    </message>
+    <message>
+        <source>--flows prints the APR and the APRC as text, csv or json, not as a PDF or a spreadsheet file.</source>
+        <translation>--flows gibt den US-APR und den EU-APRC als text, csv oder json aus, nicht als PDF oder Tabellendatei.</translation>
+    </message>
+    <message>
+        <source>--frequency %1: use %2.</source>
+        <translation>--frequency %1: %2 verwenden.</translation>
+    </message>
+    <message>
+        <source>The APR cannot be worked out: %1.</source>
+        <translation>Der US-APR lässt sich nicht berechnen: %1.</translation>
+    </message>
+    <message>
+        <source>The APRC cannot be worked out: %1.</source>
+        <translation>Der EU-APRC lässt sich nicht berechnen: %1.</translation>
+    </message>
+    <message>
+        <source>Instalment amount must be more than 0.</source>
+        <translation>Der Betrag der Rate muss größer als 0 sein.</translation>
+    </message>
+    <message>
+        <source>Read the loan from a loan file (.mgloan): its inputs, terms, extra payments, keep rule and solve. No positional arguments and no other term; --format and --cost apply.</source>
+        <translation>Das Darlehen aus einer Darlehensdatei (.mgloan) lesen: seine Eingaben, Konditionen, Sondertilgungen, die Regel, was bleibt, und die Berechnung. Keine Positionsargumente und keine weitere Kondition; --format und --cost gelten.</translation>
+    </message>
+    <message>
         <source>Prints the instalment (EMI), the loan end date and the repayment schedule of
 a loan, calculated as the Marrowgate window does; plans extra payments beside
 that schedule, and solves for the one unknown input. With a lender&apos;s terms
@@ -308,6 +360,12 @@ borrower pays positive. --frequency names the unit period; without it the
 commonest interval between payments is, and a single payment makes the term
 the unit period. Prints the APR and the APRC.
 
+A loan file (--loan FILE, a .mgloan file as the planner window saves it)
+holds a whole loan as JSON: its inputs, its terms, the extra payments, the
+keep rule and the input to solve for. The output is the one the same loan
+gives as arguments. A file that cannot be read, is damaged, comes from a
+newer Marrowgate or holds a key this version does not know is bad input.
+
 Formats:
   text  the EMI, the end date and the schedule aligned as in a saved results
         file (cells padded, tab-separated), in the user&apos;s conventions; a plan
@@ -352,6 +410,7 @@ Examples:
   marrowgate-schedule --rate-change 7.25@61 --keep term 400000 360 6.125 2024-03-01
   marrowgate-schedule --daily-interest --day-count actual/365 --first-payment 2024-04-20 28500 60 6.9 2024-03-05
   marrowgate-schedule --interest-only 120 --fee 2500 350000 360 6.5 2024-01-15
+  marrowgate-schedule --format csv --cost --loan fixed-30-year.mgloan
   marrowgate-schedule --flows quote.csv
   marrowgate-schedule --format json --frequency monthly --flows - &lt; quote.csv
 
@@ -430,6 +489,14 @@ sie ist es der häufigste Abstand zwischen den Zahlungen, und bei einer
 einzigen Zahlung ist die Laufzeit die Einheitsperiode. Gibt APR und APRC
 aus.
 
+Eine Darlehensdatei (--loan FILE, eine .mgloan-Datei, wie das Planungsfenster
+sie speichert) enthält ein ganzes Darlehen als JSON: seine Eingaben, seine
+Konditionen, die Sondertilgungen, die Regel, was bleibt, und die zu
+berechnende Angabe. Die Ausgabe ist die, die dasselbe Darlehen als Argumente
+ergibt. Eine Datei, die sich nicht lesen lässt, beschädigt ist, von einem
+neueren Marrowgate stammt oder einen Schlüssel enthält, den diese Version
+nicht kennt, ist eine falsche Eingabe.
+
 Formate:
   text  die EMI, das Enddatum und der Tilgungsplan, ausgerichtet wie in einer
         gespeicherten Ergebnisdatei (Zellen aufgefüllt, durch Tabulatoren
@@ -478,6 +545,7 @@ Beispiele:
   marrowgate-schedule --rate-change 7.25@61 --keep term 400000 360 6.125 2024-03-01
   marrowgate-schedule --daily-interest --day-count actual/365 --first-payment 2024-04-20 28500 60 6.9 2024-03-05
   marrowgate-schedule --interest-only 120 --fee 2500 350000 360 6.5 2024-01-15
+  marrowgate-schedule --format csv --cost --loan fixed-30-year.mgloan
   marrowgate-schedule --flows quote.csv
   marrowgate-schedule --format json --frequency monthly --flows - &lt; quote.csv
 
@@ -486,52 +554,16 @@ hat keine Lösung; 2 falsche Eingabe oder falscher Aufruf. Der Grund steht in
 der Standardfehlerausgabe.</translation>
     </message>
     <message>
-        <source>--flows takes no PRINCIPAL, TERM, RATE or START.</source>
-        <translation>--flows nimmt weder PRINCIPAL noch TERM, RATE oder START.</translation>
+        <source>solve.for needs solve.instalment, the instalment to solve from.</source>
+        <translation>solve.for braucht solve.instalment, die Rate, von der aus berechnet wird.</translation>
     </message>
     <message>
-        <source>--flows takes no other term than --frequency.</source>
-        <translation>--flows nimmt keine andere Kondition als --frequency.</translation>
+        <source>loan.term is null, a loan that runs until it is repaid: that needs terms.payment or terms.linearAmount, and no solve.</source>
+        <translation>loan.term ist null, ein Darlehen, das läuft, bis es getilgt ist: das braucht terms.payment oder terms.linearAmount und keine Berechnung.</translation>
     </message>
     <message>
-        <source>--flows %1: cannot read it (%2).</source>
-        <translation>--flows %1: nicht lesbar (%2).</translation>
-    </message>
-    <message>
-        <source>Expected 4 arguments (PRINCIPAL TERM RATE START), got %1.</source>
-        <translation>4 Argumente erwartet (PRINCIPAL TERM RATE START), erhalten: %1.</translation>
-    </message>
-    <message>
-        <source>Only one of PRINCIPAL, TERM and RATE can be &quot;?&quot;.</source>
-        <translation>Nur eine der Angaben PRINCIPAL, TERM und RATE darf „?“ sein.</translation>
-    </message>
-    <message>
-        <source>--emi needs &quot;?&quot; in place of one of PRINCIPAL, TERM or RATE.</source>
-        <translation>--emi braucht „?“ anstelle einer der Angaben PRINCIPAL, TERM oder RATE.</translation>
-    </message>
-    <message>
-        <source>--emi solves a monthly loan without other terms: with these terms give the instalment as --payment AMOUNT and TERM as &quot;?&quot;.</source>
-        <translation>--emi berechnet ein Darlehen mit Monatsraten ohne weitere Konditionen: bei diesen Konditionen geben Sie die Rate als --payment BETRAG und TERM als „?“ an.</translation>
-    </message>
-    <message>
-        <source>--flows prints the APR and the APRC as text, csv or json, not as a PDF or a spreadsheet file.</source>
-        <translation>--flows gibt den US-APR und den EU-APRC als text, csv oder json aus, nicht als PDF oder Tabellendatei.</translation>
-    </message>
-    <message>
-        <source>--frequency %1: use %2.</source>
-        <translation>--frequency %1: %2 verwenden.</translation>
-    </message>
-    <message>
-        <source>The APR cannot be worked out: %1.</source>
-        <translation>Der US-APR lässt sich nicht berechnen: %1.</translation>
-    </message>
-    <message>
-        <source>The APRC cannot be worked out: %1.</source>
-        <translation>Der EU-APRC lässt sich nicht berechnen: %1.</translation>
-    </message>
-    <message>
-        <source>Instalment amount must be more than 0.</source>
-        <translation>Der Betrag der Rate muss größer als 0 sein.</translation>
+        <source>--loan takes no PRINCIPAL, TERM, RATE or START and no other term: only --format and --cost.</source>
+        <translation>--loan nimmt weder PRINCIPAL noch TERM, RATE oder START und keine weitere Kondition: nur --format und --cost.</translation>
     </message>
 </context>
 <context>
@@ -873,6 +905,118 @@ der Standardfehlerausgabe.</translation>
     <message>
         <source>the computation of the rate did not converge</source>
         <translation>die Berechnung des Zinssatzes konvergierte nicht</translation>
+    </message>
+    <message>
+        <source>%1 is not a finite number.</source>
+        <translation>%1 ist keine endliche Zahl.</translation>
+    </message>
+    <message>
+        <source>%1 is not a day in the years 100 to 9999.</source>
+        <translation>%1 ist kein Tag in den Jahren 100 bis 9999.</translation>
+    </message>
+    <message>
+        <source>%1: cannot read it (%2).</source>
+        <translation>%1: nicht lesbar (%2).</translation>
+    </message>
+    <message>
+        <source>null</source>
+        <translation>null</translation>
+    </message>
+    <message>
+        <source>true or false</source>
+        <translation>true oder false</translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <translation>eine Zahl</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>a list</source>
+        <translation>eine Liste</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>ein Objekt</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>nichts</translation>
+    </message>
+    <message>
+        <source>%1 must be %2, not %3.</source>
+        <translation>%1 muss %2 sein, nicht %3.</translation>
+    </message>
+    <message>
+        <source>%1 must be a number of at most %2 in magnitude, not %3.</source>
+        <translation>%1 muss eine Zahl vom Betrag höchstens %2 sein, nicht %3.</translation>
+    </message>
+    <message>
+        <source>a whole number</source>
+        <translation>eine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number from %2 to %3, not %4.</source>
+        <translation>%1 muss eine ganze Zahl von %2 bis %3 sein, nicht %4.</translation>
+    </message>
+    <message>
+        <source>%1 is %2: write the day YYYY-MM-DD, in the years 100 to 9999.</source>
+        <translation>%1 ist %2: den Tag als JJJJ-MM-TT (YYYY-MM-DD) schreiben, in den Jahren 100 bis 9999.</translation>
+    </message>
+    <message>
+        <source>%1 is %2: use %3.</source>
+        <translation>%1 ist %2: %3 verwenden.</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 entries, more than the %3 a loan file may hold.</source>
+        <translation>%1 hat %2 Einträge, mehr als die %3, die eine Darlehensdatei haben darf.</translation>
+    </message>
+    <message>
+        <source>%1 is not a key of a loan file of version %2.</source>
+        <translation>%1 ist kein Schlüssel einer Darlehensdatei der Version %2.</translation>
+    </message>
+    <message>
+        <source>%1 is missing.</source>
+        <translation>%1 fehlt.</translation>
+    </message>
+    <message>
+        <source>%1 is only for the repayment &quot;linear&quot;.</source>
+        <translation>%1 gilt nur für die Tilgung „linear“.</translation>
+    </message>
+    <message>
+        <source>%1 must not be below 0, not %2.</source>
+        <translation>%1 darf nicht unter 0 liegen, nicht %2.</translation>
+    </message>
+    <message>
+        <source>It is not a Marrowgate loan file: it has no &quot;format&quot;.</source>
+        <translation>Sie ist keine Darlehensdatei von Marrowgate: sie hat kein „format“.</translation>
+    </message>
+    <message>
+        <source>It is not a Marrowgate loan file: its &quot;format&quot; is %1, not %2.</source>
+        <translation>Sie ist keine Darlehensdatei von Marrowgate: ihr „format“ ist %1, nicht %2.</translation>
+    </message>
+    <message>
+        <source>It was made by a newer Marrowgate: it is a loan file of version %1, and this Marrowgate reads version %2. Open it with a newer Marrowgate.</source>
+        <translation>Sie stammt von einem neueren Marrowgate: sie ist eine Darlehensdatei der Version %1, und dieses Marrowgate liest Version %2. Öffnen Sie sie mit einem neueren Marrowgate.</translation>
+    </message>
+    <message>
+        <source>It is larger than a loan file can be (%1 bytes at most).</source>
+        <translation>Sie ist größer, als eine Darlehensdatei sein kann (höchstens %1 Byte).</translation>
+    </message>
+    <message>
+        <source>It is not a loan file: it is not JSON (%1 at byte %2).</source>
+        <translation>Sie ist keine Darlehensdatei: sie ist kein JSON (%1 bei Byte %2).</translation>
+    </message>
+    <message>
+        <source>It is not a loan file: it holds no JSON object.</source>
+        <translation>Sie ist keine Darlehensdatei: sie enthält kein JSON-Objekt.</translation>
+    </message>
+    <message>
+        <source>%1 is longer than %2 characters.</source>
+        <translation>%1 ist länger als %2 Zeichen.</translation>
     </message>
     <message>
         <source>A solve works on a monthly loan without other terms: with these terms give the instalment as a fixed payment and leave the term open.</source>

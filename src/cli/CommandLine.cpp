@@ -126,6 +126,12 @@ const QList<OptionEntry>& programOptions() {
                                       "for standard input) and print "
                                       "its APR and APRC. No positional arguments."),
          nullptr},
+        {"loan", "FILE",
+         QT_TRANSLATE_NOOP("mg::cli",
+                           "Read the loan from a loan file (.mgloan): its inputs, terms, extra "
+                           "payments, keep rule and solve. No positional arguments and no other "
+                           "term; --format and --cost apply."),
+         nullptr},
     };
     return entries;
 }
@@ -211,6 +217,12 @@ QString helpDescription() {
         "commonest interval between payments is, and a single payment makes the term\n"
         "the unit period. Prints the APR and the APRC.\n"
         "\n"
+        "A loan file (--loan FILE, a .mgloan file as the planner window saves it)\n"
+        "holds a whole loan as JSON: its inputs, its terms, the extra payments, the\n"
+        "keep rule and the input to solve for. The output is the one the same loan\n"
+        "gives as arguments. A file that cannot be read, is damaged, comes from a\n"
+        "newer Marrowgate or holds a key this version does not know is bad input.\n"
+        "\n"
         "Formats:\n"
         "  text  the EMI, the end date and the schedule aligned as in a saved results\n"
         "        file (cells padded, tab-separated), in the user's conventions; a plan\n"
@@ -257,6 +269,7 @@ QString helpDescription() {
         "  marrowgate-schedule --daily-interest --day-count actual/365 --first-payment 2024-04-20 "
         "28500 60 6.9 2024-03-05\n"
         "  marrowgate-schedule --interest-only 120 --fee 2500 350000 360 6.5 2024-01-15\n"
+        "  marrowgate-schedule --format csv --cost --loan fixed-30-year.mgloan\n"
         "  marrowgate-schedule --flows quote.csv\n"
         "  marrowgate-schedule --format json --frequency monthly --flows - < quote.csv\n"
         "\n"
