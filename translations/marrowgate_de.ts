@@ -298,6 +298,22 @@ es sich öffnen ließe; 2 eine Option wurde nicht verstanden.</translation>
         <translation>Das Darlehen aus einer Darlehensdatei (.mgloan) lesen: seine Eingaben, Konditionen, Sondertilgungen, die Regel, was bleibt, und die Berechnung. Keine Positionsargumente und keine weitere Kondition; --format und --cost gelten.</translation>
     </message>
     <message>
+        <source>solve.for needs solve.instalment, the instalment to solve from.</source>
+        <translation>solve.for braucht solve.instalment, die Rate, von der aus berechnet wird.</translation>
+    </message>
+    <message>
+        <source>loan.term is null, a loan that runs until it is repaid: that needs terms.payment or terms.linearAmount, and no solve.</source>
+        <translation>loan.term ist null, ein Darlehen, das läuft, bis es getilgt ist: das braucht terms.payment oder terms.linearAmount und keine Berechnung.</translation>
+    </message>
+    <message>
+        <source>--loan takes no PRINCIPAL, TERM, RATE or START and no other term: only --format and --cost.</source>
+        <translation>--loan nimmt weder PRINCIPAL noch TERM, RATE oder START und keine weitere Kondition: nur --format und --cost.</translation>
+    </message>
+    <message>
+        <source>Compare the loans of 2 to 4 loan files, given as the positional arguments, side by side; --format text, csv or json.</source>
+        <translation>Die Darlehen aus 2 bis 4 Darlehensdateien, als Positionsargumente angegeben, nebeneinander vergleichen; --format text, csv oder json.</translation>
+    </message>
+    <message>
         <source>Prints the instalment (EMI), the loan end date and the repayment schedule of
 a loan, calculated as the Marrowgate window does; plans extra payments beside
 that schedule, and solves for the one unknown input. With a lender&apos;s terms
@@ -366,6 +382,13 @@ keep rule and the input to solve for. The output is the one the same loan
 gives as arguments. A file that cannot be read, is damaged, comes from a
 newer Marrowgate or holds a key this version does not know is bad input.
 
+--compare FILE FILE... puts the loans of 2 to 4 loan files side by side: the
+instalment, the end date, the total interest, the total cost of credit, the
+APR, the APRC and the instalments, a column a loan, the best figure of each
+row marked, then the inputs and terms that differ. A loan whose terms do not
+fit keeps its column with the reason. Text, csv or json; a file that cannot
+be read or is no loan file is bad input.
+
 Formats:
   text  the EMI, the end date and the schedule aligned as in a saved results
         file (cells padded, tab-separated), in the user&apos;s conventions; a plan
@@ -411,6 +434,7 @@ Examples:
   marrowgate-schedule --daily-interest --day-count actual/365 --first-payment 2024-04-20 28500 60 6.9 2024-03-05
   marrowgate-schedule --interest-only 120 --fee 2500 350000 360 6.5 2024-01-15
   marrowgate-schedule --format csv --cost --loan fixed-30-year.mgloan
+  marrowgate-schedule --compare fixed-30-year.mgloan adjustable-5-1.mgloan
   marrowgate-schedule --flows quote.csv
   marrowgate-schedule --format json --frequency monthly --flows - &lt; quote.csv
 
@@ -497,6 +521,14 @@ ergibt. Eine Datei, die sich nicht lesen lässt, beschädigt ist, von einem
 neueren Marrowgate stammt oder einen Schlüssel enthält, den diese Version
 nicht kennt, ist eine falsche Eingabe.
 
+--compare FILE FILE... stellt die Darlehen aus 2 bis 4 Darlehensdateien
+nebeneinander: die Rate, das Enddatum, die Zinsen gesamt, die Gesamtkosten
+des Kredits, APR, APRC und die Zahl der Raten, eine Spalte je Darlehen, den
+besten Wert jeder Zeile markiert, danach die Eingaben und Konditionen, die
+sich unterscheiden. Ein Darlehen, dessen Konditionen nicht passen, behält
+seine Spalte mit dem Grund. Text, csv oder json; eine Datei, die sich nicht
+lesen lässt oder keine Darlehensdatei ist, ist eine falsche Eingabe.
+
 Formate:
   text  die EMI, das Enddatum und der Tilgungsplan, ausgerichtet wie in einer
         gespeicherten Ergebnisdatei (Zellen aufgefüllt, durch Tabulatoren
@@ -546,6 +578,7 @@ Beispiele:
   marrowgate-schedule --daily-interest --day-count actual/365 --first-payment 2024-04-20 28500 60 6.9 2024-03-05
   marrowgate-schedule --interest-only 120 --fee 2500 350000 360 6.5 2024-01-15
   marrowgate-schedule --format csv --cost --loan fixed-30-year.mgloan
+  marrowgate-schedule --compare fixed-30-year.mgloan adjustable-5-1.mgloan
   marrowgate-schedule --flows quote.csv
   marrowgate-schedule --format json --frequency monthly --flows - &lt; quote.csv
 
@@ -554,16 +587,16 @@ hat keine Lösung; 2 falsche Eingabe oder falscher Aufruf. Der Grund steht in
 der Standardfehlerausgabe.</translation>
     </message>
     <message>
-        <source>solve.for needs solve.instalment, the instalment to solve from.</source>
-        <translation>solve.for braucht solve.instalment, die Rate, von der aus berechnet wird.</translation>
+        <source>--compare takes 2 to 4 loan files, not %1.</source>
+        <translation>--compare nimmt 2 bis 4 Darlehensdateien, nicht %1.</translation>
     </message>
     <message>
-        <source>loan.term is null, a loan that runs until it is repaid: that needs terms.payment or terms.linearAmount, and no solve.</source>
-        <translation>loan.term ist null, ein Darlehen, das läuft, bis es getilgt ist: das braucht terms.payment oder terms.linearAmount und keine Berechnung.</translation>
+        <source>--compare prints text, csv or json; the comparison as a printable page is made in the window.</source>
+        <translation>--compare gibt text, csv oder json aus; den Vergleich als druckbare Seite erstellt das Fenster.</translation>
     </message>
     <message>
-        <source>--loan takes no PRINCIPAL, TERM, RATE or START and no other term: only --format and --cost.</source>
-        <translation>--loan nimmt weder PRINCIPAL noch TERM, RATE oder START und keine weitere Kondition: nur --format und --cost.</translation>
+        <source>--compare takes loan files and no other term: only --format and --cost.</source>
+        <translation>--compare nimmt Darlehensdateien und keine weitere Kondition: nur --format und --cost.</translation>
     </message>
 </context>
 <context>
@@ -2087,18 +2120,6 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Extra payments</source>
         <translation>Sondertilgungen</translation>
-    </message>
-    <message>
-        <source>the best figure of its row</source>
-        <translation>der beste Wert seiner Zeile</translation>
-    </message>
-    <message>
-        <source>%1 could not be worked out: %2</source>
-        <translation>%1 ließ sich nicht berechnen: %2</translation>
-    </message>
-    <message>
-        <source>Differences:</source>
-        <translation>Unterschiede:</translation>
     </message>
 </context>
 <context>

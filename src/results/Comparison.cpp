@@ -16,10 +16,10 @@ namespace {
 using namespace Qt::StringLiterals;
 
 // The frequency as the table names it: "monthly", "biweekly, accelerated".
-QString frequencyText(const planner::LoanOptions& options) {
+QString frequencyText(const planner::LoanOptions& options, Wording wording) {
     QString text = planner::frequencyName(options.frequency);
     if (options.accelerated)
-        text += u", "_s + QCoreApplication::translate("mg::results", "accelerated");
+        text += u", "_s + comparisonWord(QT_TRANSLATE_NOOP("mg::results", "accelerated"), wording);
     return text;
 }
 
@@ -42,22 +42,28 @@ ComparedLoan made(const planner::LoanDocument& document, int index) {
 
 } // namespace
 
-QString comparisonRowTitle(ComparisonRow row) {
+QString comparisonWord(const char* text, Wording wording) {
+    return wording == Wording::Translated ? QCoreApplication::translate("mg::results", text)
+                                          : QString::fromUtf8(text);
+}
+
+QString comparisonRowTitle(ComparisonRow row, Wording wording) {
+    const auto word = [wording](const char* text) { return comparisonWord(text, wording); };
     switch (row) {
     case ComparisonRow::Instalment:
-        return QCoreApplication::translate("mg::results", "Instalment");
+        return word(QT_TRANSLATE_NOOP("mg::results", "Instalment"));
     case ComparisonRow::EndDate:
-        return QCoreApplication::translate("mg::results", "End date");
+        return word(QT_TRANSLATE_NOOP("mg::results", "End date"));
     case ComparisonRow::TotalInterest:
-        return QCoreApplication::translate("mg::results", "Total interest");
+        return word(QT_TRANSLATE_NOOP("mg::results", "Total interest"));
     case ComparisonRow::TotalCost:
-        return QCoreApplication::translate("mg::results", "Total cost of credit");
+        return word(QT_TRANSLATE_NOOP("mg::results", "Total cost of credit"));
     case ComparisonRow::Apr:
-        return QCoreApplication::translate("mg::results", "APR");
+        return word(QT_TRANSLATE_NOOP("mg::results", "APR"));
     case ComparisonRow::Aprc:
-        return QCoreApplication::translate("mg::results", "APRC");
+        return word(QT_TRANSLATE_NOOP("mg::results", "APRC"));
     case ComparisonRow::Instalments:
-        return QCoreApplication::translate("mg::results", "Instalments");
+        return word(QT_TRANSLATE_NOOP("mg::results", "Instalments"));
     }
     return {};
 }
@@ -101,7 +107,8 @@ std::optional<double> Comparison::figure(int loan, ComparisonRow row) const {
     return std::nullopt;
 }
 
-QString Comparison::cell(int loan, ComparisonRow row, const RegionalSettings& rs) const {
+QString Comparison::cell(int loan, ComparisonRow row, const RegionalSettings& rs,
+                         Wording wording) const {
     if (loan < 0 || loan >= size())
         return {};
     const ComparedLoan& compared = m_loans[static_cast<std::size_t>(loan)];
@@ -109,7 +116,7 @@ QString Comparison::cell(int loan, ComparisonRow row, const RegionalSettings& rs
         return row == ComparisonRow::Instalment ? compared.failure : QString();
     const std::optional<double> value = figure(loan, row);
     if (!value)
-        return QCoreApplication::translate("mg::results", "none");
+        return comparisonWord(QT_TRANSLATE_NOOP("mg::results", "none"), wording);
     switch (row) {
     case ComparisonRow::Instalment:
     case ComparisonRow::TotalInterest:
@@ -124,7 +131,7 @@ QString Comparison::cell(int loan, ComparisonRow row, const RegionalSettings& rs
     }
     case ComparisonRow::Instalments:
         return rs.locale().toString(qRound64(*value)) + u' ' +
-               frequencyText(compared.document.options);
+               frequencyText(compared.document.options, wording);
     }
     return {};
 }

@@ -19,11 +19,17 @@
 
 namespace mg::results {
 
+// The words of the table: in the user's language for the window, in English
+// for the command line's output, which a script reads the same everywhere.
+enum class Wording { Translated, English };
+// A text of the context "mg::results" (marked with QT_TRANSLATE_NOOP) in the wording.
+QString comparisonWord(const char* text, Wording wording);
+
 enum class ComparisonRow { Instalment, EndDate, TotalInterest, TotalCost, Apr, Aprc, Instalments };
 inline constexpr int kComparisonRows = 7;
 
 // The row's title as the table shows it ("Total cost of credit").
-QString comparisonRowTitle(ComparisonRow row);
+QString comparisonRowTitle(ComparisonRow row, Wording wording = Wording::Translated);
 
 struct ComparedLoan {
     QString name;                              // the document's, or "Loan 2"
@@ -60,7 +66,8 @@ public:
     // two decimals, the date in the short format, the instalments with their
     // frequency ("360 monthly"); a failed loan's reason in its first row.
     QString cell(int loan, ComparisonRow row,
-                 const RegionalSettings& rs = RegionalSettings::current()) const;
+                 const RegionalSettings& rs = RegionalSettings::current(),
+                 Wording wording = Wording::Translated) const;
     // The loans with the best figure of the row (the lowest, the earliest
     // end), ties included; none when fewer than two loans have the figure or
     // all of them share it. The instalment and the count of instalments are
@@ -71,18 +78,19 @@ public:
     // The inputs and terms not the same in every loan, in the order the
     // planner lists them: principal, term, rate, start date, frequency,
     // compounding... down to the fees, charges and extra payments.
-    std::vector<ComparedInput>
-    differences(const RegionalSettings& rs = RegionalSettings::current()) const;
-    // The same for a file: dot decimals, no grouping, ISO dates.
+    std::vector<ComparedInput> differences(const RegionalSettings& rs = RegionalSettings::current(),
+                                           Wording wording = Wording::Translated) const;
+    // The same for a file: dot decimals, no grouping, ISO dates, English.
     std::vector<ComparedInput> plainDifferences() const;
 
 private:
     std::vector<ComparedLoan> m_loans;
 };
 
-// The renderings the command line prints. The text is aligned in columns
-// (best figures marked "*", the differences listed below it); the CSV and
-// JSON have dot decimals and ISO dates, the same under any settings.
+// The renderings the command line prints, in English. The text is aligned in
+// columns in the user's conventions (best figures marked "*", the
+// differences listed below it); the CSV and JSON have dot decimals and ISO
+// dates, the same under any settings.
 QString comparisonText(const Comparison& comparison);
 QString comparisonCsv(const Comparison& comparison);
 QJsonObject comparisonJson(const Comparison& comparison);

@@ -19,6 +19,8 @@ using namespace Qt::StringLiterals;
 struct Writing {
     const RegionalSettings& settings;
     bool iso = false;
+    Wording wording = Wording::Translated;
+    QString say(const char* text) const { return comparisonWord(text, wording); }
     const QLocale& locale() const { return settings.locale(); }
     QString date(double value) const {
         return iso ? date::toQDate(value).toString(Qt::ISODate) : dateToText(value, settings);
@@ -37,24 +39,26 @@ QString amount(double value, const RegionalSettings& rs) {
 QString percent(double value, const RegionalSettings& rs) {
     return numberToText(value, rs) + u" %"_s;
 }
-QString yesNo(bool value) {
-    return value ? QCoreApplication::translate("mg::results", "yes")
-                 : QCoreApplication::translate("mg::results", "no");
+QString yesNo(const Writing& rs, bool value) {
+    return value ? rs.say(QT_TRANSLATE_NOOP("mg::results", "yes"))
+                 : rs.say(QT_TRANSLATE_NOOP("mg::results", "no"));
 }
 template <typename T, typename Text>
-QString optionalText(const std::optional<T>& value, Text text) {
-    return value ? text(*value) : QCoreApplication::translate("mg::results", "none");
+QString optionalText(const Writing& rs, const std::optional<T>& value, Text text) {
+    return value ? text(*value) : rs.say(QT_TRANSLATE_NOOP("mg::results", "none"));
 }
-template <typename List, typename Text> QString listText(const List& list, Text text) {
+template <typename List, typename Text>
+QString listText(const Writing& rs, const List& list, Text text) {
     if (list.empty())
-        return QCoreApplication::translate("mg::results", "none");
+        return rs.say(QT_TRANSLATE_NOOP("mg::results", "none"));
     QStringList parts;
     for (const auto& item : list)
         parts << text(item);
     return parts.join(u"; "_s);
 }
-QString solvedOr(const planner::LoanDocument& d, planner::Unknown unknown, const QString& text) {
-    return d.solveFor == unknown ? QCoreApplication::translate("mg::results", "solved") : text;
+QString solvedOr(const Writing& rs, const planner::LoanDocument& d, planner::Unknown unknown,
+                 const QString& text) {
+    return d.solveFor == unknown ? rs.say(QT_TRANSLATE_NOOP("mg::results", "solved")) : text;
 }
 
 const std::vector<Input>& inputs() {
@@ -63,46 +67,46 @@ const std::vector<Input>& inputs() {
     static const std::vector<Input> all{
         {QT_TRANSLATE_NOOP("mg::results", "Principal"),
          [](const D& d, const R& rs) {
-             return solvedOr(d, planner::Unknown::Principal, amount(d.inputs.principal, rs));
+             return solvedOr(rs, d, planner::Unknown::Principal, amount(d.inputs.principal, rs));
          }},
         {QT_TRANSLATE_NOOP("mg::results", "Term"),
          [](const D& d, const R& rs) {
-             return solvedOr(d, planner::Unknown::Months,
+             return solvedOr(rs, d, planner::Unknown::Months,
                              d.inputs.term ? rs.locale().toString(*d.inputs.term) : u"?"_s);
          }},
         {QT_TRANSLATE_NOOP("mg::results", "Rate"),
          [](const D& d, const R& rs) {
-             return solvedOr(d, planner::Unknown::Rate, percent(d.inputs.rate, rs));
+             return solvedOr(rs, d, planner::Unknown::Rate, percent(d.inputs.rate, rs));
          }},
         {QT_TRANSLATE_NOOP("mg::results", "Instalment to solve from"),
          [](const D& d, const R& rs) {
              return d.solveFor ? amount(d.instalment.value_or(0.0), rs)
-                               : QCoreApplication::translate("mg::results", "none");
+                               : rs.say(QT_TRANSLATE_NOOP("mg::results", "none"));
          }},
         {QT_TRANSLATE_NOOP("mg::results", "Start date"),
          [](const D& d, const R& rs) { return rs.date(d.inputs.startDate); }},
         {QT_TRANSLATE_NOOP("mg::results", "Frequency"),
-         [](const D& d, const R&) {
+         [](const D& d, const R& rs) {
              QString text = planner::frequencyName(d.options.frequency);
              if (d.options.accelerated)
-                 text += u", "_s + QCoreApplication::translate("mg::results", "accelerated");
+                 text += u", "_s + rs.say(QT_TRANSLATE_NOOP("mg::results", "accelerated"));
              return text;
          }},
         {QT_TRANSLATE_NOOP("mg::results", "Compounding"),
          [](const D& d, const R&) { return planner::compoundingName(d.options.compounding); }},
         {QT_TRANSLATE_NOOP("mg::results", "First instalment"),
          [](const D& d, const R& rs) {
-             return optionalText(d.options.firstPayment,
+             return optionalText(rs, d.options.firstPayment,
                                  [&](double date) { return rs.date(date); });
          }},
         {QT_TRANSLATE_NOOP("mg::results", "Day count"),
          [](const D& d, const R&) { return planner::dayCountName(d.options.dayCount); }},
         {QT_TRANSLATE_NOOP("mg::results", "Daily interest"),
-         [](const D& d, const R&) { return yesNo(d.options.dailyInterest); }},
+         [](const D& d, const R& rs) { return yesNo(rs, d.options.dailyInterest); }},
         {QT_TRANSLATE_NOOP("mg::results", "Rate changes"),
          [](const D& d, const R& rs) {
-             return listText(d.options.rateChanges, [&](const planner::RateChange& c) {
-                 return QCoreApplication::translate("mg::results", "%1 from %2")
+             return listText(rs, d.options.rateChanges, [&](const planner::RateChange& c) {
+                 return rs.say(QT_TRANSLATE_NOOP("mg::results", "%1 from %2"))
                      .arg(percent(c.rate, rs), rs.locale().toString(c.from));
              });
          }},
@@ -113,56 +117,54 @@ const std::vector<Input>& inputs() {
         {QT_TRANSLATE_NOOP("mg::results", "Amortised over"),
          [](const D& d, const R& rs) {
              return d.options.amortizeOver == 0
-                        ? QCoreApplication::translate("mg::results", "the term")
+                        ? rs.say(QT_TRANSLATE_NOOP("mg::results", "the term"))
                         : rs.locale().toString(d.options.amortizeOver);
          }},
         {QT_TRANSLATE_NOOP("mg::results", "Balloon"),
          [](const D& d, const R& rs) {
-             return optionalText(d.options.balloon, [&](double v) { return amount(v, rs); });
+             return optionalText(rs, d.options.balloon, [&](double v) { return amount(v, rs); });
          }},
         {QT_TRANSLATE_NOOP("mg::results", "Repayment"),
          [](const D& d, const R& rs) {
              if (d.options.repayment == planner::Repayment::Annuity)
-                 return QCoreApplication::translate("mg::results", "annuity");
-             return d.options.linearAmount
-                        ? QCoreApplication::translate("mg::results", "linear, %1")
-                              .arg(amount(*d.options.linearAmount, rs))
-                        : QCoreApplication::translate("mg::results", "linear");
+                 return rs.say(QT_TRANSLATE_NOOP("mg::results", "annuity"));
+             return d.options.linearAmount ? rs.say(QT_TRANSLATE_NOOP("mg::results", "linear, %1"))
+                                                 .arg(amount(*d.options.linearAmount, rs))
+                                           : rs.say(QT_TRANSLATE_NOOP("mg::results", "linear"));
          }},
         {QT_TRANSLATE_NOOP("mg::results", "Step"),
          [](const D& d, const R& rs) {
-             return optionalText(d.options.step, [&](double v) { return percent(v, rs); });
+             return optionalText(rs, d.options.step, [&](double v) { return percent(v, rs); });
          }},
         {QT_TRANSLATE_NOOP("mg::results", "Fixed payment"),
          [](const D& d, const R& rs) {
-             return optionalText(d.options.payment, [&](double v) { return amount(v, rs); });
+             return optionalText(rs, d.options.payment, [&](double v) { return amount(v, rs); });
          }},
         {QT_TRANSLATE_NOOP("mg::results", "Round up to"),
          [](const D& d, const R& rs) {
-             return d.options.roundUp == 0.0 ? QCoreApplication::translate("mg::results", "none")
+             return d.options.roundUp == 0.0 ? rs.say(QT_TRANSLATE_NOOP("mg::results", "none"))
                                              : amount(d.options.roundUp, rs);
          }},
         {QT_TRANSLATE_NOOP("mg::results", "Last instalment adjusted"),
-         [](const D& d, const R&) { return yesNo(d.options.adjustLast); }},
+         [](const D& d, const R& rs) { return yesNo(rs, d.options.adjustLast); }},
         {QT_TRANSLATE_NOOP("mg::results", "Fees"),
          [](const D& d, const R& rs) {
-             return listText(d.options.fees, [&](const planner::Fee& f) {
+             return listText(rs, d.options.fees, [&](const planner::Fee& f) {
                  return f.at == 0
-                            ? QCoreApplication::translate("mg::results", "%1 at the start")
+                            ? rs.say(QT_TRANSLATE_NOOP("mg::results", "%1 at the start"))
                                   .arg(amount(f.amount, rs))
-                            : QCoreApplication::translate("mg::results", "%1 with instalment %2")
+                            : rs.say(QT_TRANSLATE_NOOP("mg::results", "%1 with instalment %2"))
                                   .arg(amount(f.amount, rs), rs.locale().toString(f.at));
              });
          }},
         {QT_TRANSLATE_NOOP("mg::results", "Financed fee"),
          [](const D& d, const R& rs) {
-             return d.options.financedFee == 0.0
-                        ? QCoreApplication::translate("mg::results", "none")
-                        : amount(d.options.financedFee, rs);
+             return d.options.financedFee == 0.0 ? rs.say(QT_TRANSLATE_NOOP("mg::results", "none"))
+                                                 : amount(d.options.financedFee, rs);
          }},
         {QT_TRANSLATE_NOOP("mg::results", "Charges"),
          [](const D& d, const R& rs) {
-             return listText(d.options.charges, [&](const planner::Charge& c) {
+             return listText(rs, d.options.charges, [&](const planner::Charge& c) {
                  return QCoreApplication::translate("mg::results",
                                                     "%1 with instalments %2 to %3, every %4")
                      .arg(amount(c.amount, rs), rs.locale().toString(c.first),
@@ -171,7 +173,7 @@ const std::vector<Input>& inputs() {
          }},
         {QT_TRANSLATE_NOOP("mg::results", "Extra payments"),
          [](const D& d, const R& rs) {
-             return listText(d.options.extras,
+             return listText(rs, d.options.extras,
                              [&](const planner::ExtraPayment& e) { return e.written(rs); });
          }},
     };
@@ -185,7 +187,7 @@ namespace {
 std::vector<ComparedInput> differencesOf(const std::vector<ComparedLoan>& loans,
                                          const Writing& writing) {
     static const RegionalSettings plain{QLocale::c()};
-    const Writing fixed{plain, true};
+    const Writing fixed{plain, true, Wording::English};
     std::vector<ComparedInput> found;
     for (const Input& input : inputs()) {
         QStringList keys;
@@ -196,20 +198,21 @@ std::vector<ComparedInput> differencesOf(const std::vector<ComparedLoan>& loans,
         }
         keys.removeDuplicates();
         if (keys.size() > 1)
-            found.push_back({QCoreApplication::translate("mg::results", input.title), values});
+            found.push_back({writing.say(input.title), values});
     }
     return found;
 }
 
 } // namespace
 
-std::vector<ComparedInput> Comparison::differences(const RegionalSettings& rs) const {
-    return differencesOf(m_loans, Writing{rs, false});
+std::vector<ComparedInput> Comparison::differences(const RegionalSettings& rs,
+                                                   Wording wording) const {
+    return differencesOf(m_loans, Writing{rs, false, wording});
 }
 
 std::vector<ComparedInput> Comparison::plainDifferences() const {
     static const RegionalSettings plain{QLocale::c()};
-    return differencesOf(m_loans, Writing{plain, true});
+    return differencesOf(m_loans, Writing{plain, true, Wording::English});
 }
 
 } // namespace mg::results

@@ -101,7 +101,7 @@ QString comparisonText(const Comparison& comparison) {
     grid.push_back(header);
     bool anyBest = false;
     for (const ComparisonRow row : kRows) {
-        QStringList line{comparisonRowTitle(row)};
+        QStringList line{comparisonRowTitle(row, Wording::English)};
         for (int i = 0; i < loans; ++i) {
             if (!comparison.loans()[static_cast<std::size_t>(i)].loan) {
                 line << u"-"_s;
@@ -109,7 +109,8 @@ QString comparisonText(const Comparison& comparison) {
             }
             const bool best = comparison.isBest(i, row);
             anyBest = anyBest || best;
-            line << comparison.cell(i, row) + (best ? u" *"_s : u"  "_s);
+            line << comparison.cell(i, row, RegionalSettings::current(), Wording::English) +
+                        (best ? u" *"_s : u"  "_s);
         }
         grid.push_back(line);
     }
@@ -128,17 +129,15 @@ QString comparisonText(const Comparison& comparison) {
         text += out + u'\n';
     }
     if (anyBest)
-        text += u"* "_s + QCoreApplication::translate("mg::results", "the best figure of its row") +
-                u'\n';
+        text += u"* "_s + u"the best figure of its row"_s + u'\n';
     for (const ComparedLoan& loan : comparison.loans())
         if (!loan.loan)
-            text += u'\n' +
-                    QCoreApplication::translate("mg::results", "%1 could not be worked out: %2")
-                        .arg(loan.name, loan.failure) +
-                    u'\n';
-    const std::vector<ComparedInput> differences = comparison.differences();
+            text +=
+                u'\n' + u"%1 could not be worked out: %2"_s.arg(loan.name, loan.failure) + u'\n';
+    const std::vector<ComparedInput> differences =
+        comparison.differences(RegionalSettings::current(), Wording::English);
     if (!differences.empty()) {
-        text += u'\n' + QCoreApplication::translate("mg::results", "Differences:") + u'\n';
+        text += u'\n' + u"Differences:"_s + u'\n';
         for (const ComparedInput& input : differences)
             text += u"  "_s + input.text() + u'\n';
     }
