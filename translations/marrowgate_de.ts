@@ -310,8 +310,16 @@ es sich öffnen ließe; 2 eine Option wurde nicht verstanden.</translation>
         <translation>--loan nimmt weder PRINCIPAL noch TERM, RATE oder START und keine weitere Kondition: nur --format und --cost.</translation>
     </message>
     <message>
-        <source>Compare the loans of 2 to 4 loan files, given as the positional arguments, side by side; --format text, csv or json.</source>
-        <translation>Die Darlehen aus 2 bis 4 Darlehensdateien, als Positionsargumente angegeben, nebeneinander vergleichen; --format text, csv oder json.</translation>
+        <source>--compare takes 2 to 4 loan files, not %1.</source>
+        <translation>--compare nimmt 2 bis 4 Darlehensdateien, nicht %1.</translation>
+    </message>
+    <message>
+        <source>--compare takes loan files and no other term: only --format and --cost.</source>
+        <translation>--compare nimmt Darlehensdateien und keine weitere Kondition: nur --format und --cost.</translation>
+    </message>
+    <message>
+        <source>Compare the loans of 2 to 4 loan files, given as the positional arguments, side by side; --format text, csv, json or pdf.</source>
+        <translation>Die Darlehen aus 2 bis 4 Darlehensdateien, als Positionsargumente angegeben, nebeneinander vergleichen; --format text, csv, json oder pdf.</translation>
     </message>
     <message>
         <source>Prints the instalment (EMI), the loan end date and the repayment schedule of
@@ -386,8 +394,9 @@ newer Marrowgate or holds a key this version does not know is bad input.
 instalment, the end date, the total interest, the total cost of credit, the
 APR, the APRC and the instalments, a column a loan, the best figure of each
 row marked, then the inputs and terms that differ. A loan whose terms do not
-fit keeps its column with the reason. Text, csv or json; a file that cannot
-be read or is no loan file is bad input.
+fit keeps its column with the reason. Text, csv, json or pdf (the table and
+a chart of the balances on one page); a file that cannot be read or is no
+loan file is bad input.
 
 Formats:
   text  the EMI, the end date and the schedule aligned as in a saved results
@@ -526,8 +535,9 @@ nebeneinander: die Rate, das Enddatum, die Zinsen gesamt, die Gesamtkosten
 des Kredits, APR, APRC und die Zahl der Raten, eine Spalte je Darlehen, den
 besten Wert jeder Zeile markiert, danach die Eingaben und Konditionen, die
 sich unterscheiden. Ein Darlehen, dessen Konditionen nicht passen, behält
-seine Spalte mit dem Grund. Text, csv oder json; eine Datei, die sich nicht
-lesen lässt oder keine Darlehensdatei ist, ist eine falsche Eingabe.
+seine Spalte mit dem Grund. Text, csv, json oder pdf (die Tabelle und ein
+Diagramm der Restschulden auf einer Seite); eine Datei, die sich nicht lesen
+lässt oder keine Darlehensdatei ist, ist eine falsche Eingabe.
 
 Formate:
   text  die EMI, das Enddatum und der Tilgungsplan, ausgerichtet wie in einer
@@ -587,16 +597,8 @@ hat keine Lösung; 2 falsche Eingabe oder falscher Aufruf. Der Grund steht in
 der Standardfehlerausgabe.</translation>
     </message>
     <message>
-        <source>--compare takes 2 to 4 loan files, not %1.</source>
-        <translation>--compare nimmt 2 bis 4 Darlehensdateien, nicht %1.</translation>
-    </message>
-    <message>
-        <source>--compare prints text, csv or json; the comparison as a printable page is made in the window.</source>
-        <translation>--compare gibt text, csv oder json aus; den Vergleich als druckbare Seite erstellt das Fenster.</translation>
-    </message>
-    <message>
-        <source>--compare takes loan files and no other term: only --format and --cost.</source>
-        <translation>--compare nimmt Darlehensdateien und keine weitere Kondition: nur --format und --cost.</translation>
+        <source>--compare prints text, csv, json or pdf, not xlsx.</source>
+        <translation>--compare gibt text, csv, json oder pdf aus, nicht xlsx.</translation>
     </message>
 </context>
 <context>
@@ -1937,6 +1939,18 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Total charges</source>
         <translation>Entgelte gesamt</translation>
+    </message>
+    <message>
+        <source>Loans Compared</source>
+        <translation>Darlehen im Vergleich</translation>
+    </message>
+    <message>
+        <source>Inputs that differ</source>
+        <translation>Abweichende Eingaben</translation>
+    </message>
+    <message>
+        <source>* the best figure of its row</source>
+        <translation>* der beste Wert seiner Zeile</translation>
     </message>
 </context>
 <context>

@@ -135,7 +135,7 @@ const QList<OptionEntry>& programOptions() {
         {"compare", nullptr,
          QT_TRANSLATE_NOOP("mg::cli",
                            "Compare the loans of 2 to 4 loan files, given as the positional "
-                           "arguments, side by side; --format text, csv or json."),
+                           "arguments, side by side; --format text, csv, json or pdf."),
          nullptr},
     };
     return entries;
@@ -232,8 +232,9 @@ QString helpDescription() {
         "instalment, the end date, the total interest, the total cost of credit, the\n"
         "APR, the APRC and the instalments, a column a loan, the best figure of each\n"
         "row marked, then the inputs and terms that differ. A loan whose terms do not\n"
-        "fit keeps its column with the reason. Text, csv or json; a file that cannot\n"
-        "be read or is no loan file is bad input.\n"
+        "fit keeps its column with the reason. Text, csv, json or pdf (the table and\n"
+        "a chart of the balances on one page); a file that cannot be read or is no\n"
+        "loan file is bad input.\n"
         "\n"
         "Formats:\n"
         "  text  the EMI, the end date and the schedule aligned as in a saved results\n"

@@ -1,6 +1,8 @@
 #include "cli/CompareCommand.h"
 
+#include "base/Failure.h"
 #include "planner/LoanFile.h"
+#include "report/ComparisonReport.h"
 #include "results/Comparison.h"
 
 #include <QCoreApplication>
@@ -18,12 +20,11 @@ std::variant<QByteArray, ScheduleCommand::Stop> compareFiles(const QStringList& 
             ScheduleCommand::kBadInput,
             QCoreApplication::translate("mg::cli", "--compare takes 2 to 4 loan files, not %1.")
                 .arg(paths.size())};
-    if (format == ScheduleReport::Format::Pdf || format == ScheduleReport::Format::Xlsx)
+    if (format == ScheduleReport::Format::Xlsx)
         return ScheduleCommand::Stop{
             ScheduleCommand::kBadInput,
             QCoreApplication::translate("mg::cli",
-                                        "--compare prints text, csv or json; the comparison "
-                                        "as a printable page is made in the window.")};
+                                        "--compare prints text, csv, json or pdf, not xlsx.")};
     std::vector<planner::LoanDocument> documents;
     for (const QString& path : paths) {
         try {
@@ -41,6 +42,13 @@ std::variant<QByteArray, ScheduleCommand::Stop> compareFiles(const QStringList& 
         return results::comparisonCsv(comparison).toUtf8();
     case ScheduleReport::Format::Json:
         return QJsonDocument(results::comparisonJson(comparison)).toJson(QJsonDocument::Indented);
+    case ScheduleReport::Format::Pdf:
+        try {
+            return report::comparisonPdf(report::comparisonReport(comparison));
+        } catch (const Failure& failure) {
+            return ScheduleCommand::Stop{ScheduleCommand::kCalculationFailed,
+                                         failure.description()};
+        }
     default:
         return results::comparisonText(comparison).toUtf8();
     }

@@ -16,7 +16,7 @@ namespace mg::cli {
 inline constexpr int kLeastCompared = 2;
 inline constexpr int kMostCompared = 4;
 
-// The comparison in the format (text, csv or json; the others are refused),
+// The comparison in the format (text, csv, json or a one-page pdf; xlsx is refused),
 // or why there is none. A loan without a name in its file is called by the
 // file's name without its extension.
 std::variant<QByteArray, ScheduleCommand::Stop> compareFiles(const QStringList& paths,

@@ -5,6 +5,7 @@
 // keeps its column; a file that cannot be read is bad input naming it, and
 // wrong counts, other inputs and binary formats are refused.
 #include "ScheduleRun.h"
+#include "support/PdfText.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -51,6 +52,7 @@ private Q_SLOTS:
     void formats_data();
     void formats();
     void failingLoanKeepsItsColumn();
+    void pdf();
     void refused_data();
     void refused();
 
@@ -146,6 +148,26 @@ void TestCompareCommandLine::failingLoanKeepsItsColumn() {
     QVERIFY2(run.out.contains(u"400"_s), qPrintable(run.out));
 }
 
+// One landscape page: the names, the figures and the differing terms.
+void TestCompareCommandLine::pdf() {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"LC_ALL"_s, u"en_US.UTF-8"_s);
+    environment.insert(u"LANGUAGE"_s, u"en"_s);
+    process.setProcessEnvironment(environment);
+    process.start(QString::fromUtf8(MG_SCHEDULE_EXECUTABLE),
+                  QStringList{u"--format"_s, u"pdf"_s, u"--compare"_s} + m_three);
+    QVERIFY(process.waitForFinished(120000));
+    QCOMPARE(process.exitCode(), kSuccess);
+    const QByteArray pdf = process.readAllStandardOutput();
+    QCOMPARE(mgtest::pdfInfo(pdf).value(u"Pages"_s), u"1"_s);
+    const QString text = mgtest::pdfText(pdf);
+    for (const QString& part :
+         {u"Loans Compared"_s, u"Monthly"_s, u"6 % with a fee"_s, u"Biweekly"_s, u"196,339.36 *"_s,
+          u"255,088.91"_s, u"Inputs that differ"_s, u"2000 at the start"_s, u"2050"_s})
+        QVERIFY2(text.contains(part), qPrintable(part + u"\n"_s + text));
+}
+
 void TestCompareCommandLine::refused_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("file"); // which one the message names; -1 for none
@@ -159,8 +181,8 @@ void TestCompareCommandLine::refused_data() {
     QTest::newRow("a term besides")
         << QStringList{u"--compare"_s, u"--fee"_s, u"100"_s, u"0"_s, u"1"_s} << -1
         << u"no other term"_s;
-    QTest::newRow("pdf") << QStringList{u"--format"_s, u"pdf"_s, u"--compare"_s, u"0"_s, u"1"_s}
-                         << -1 << u"text, csv or json"_s;
+    QTest::newRow("xlsx") << QStringList{u"--format"_s, u"xlsx"_s, u"--compare"_s, u"0"_s, u"1"_s}
+                          << -1 << u"not xlsx"_s;
     QTest::newRow("a missing file")
         << QStringList{u"--compare"_s, u"0"_s, u"missing"_s} << 3 << u"cannot read it"_s;
     QTest::newRow("not a loan file")
@@ -182,7 +204,7 @@ void TestCompareCommandLine::refused() {
         else if (argument.size() == 1 && argument[0].isDigit())
             argument = paths[argument.toInt()];
     }
-    // A PDF must not go to a terminal: standard output is a pipe here.
+    // A binary format must not go to a terminal: standard output is a pipe here.
     const Run run = runSchedule(arguments);
     QVERIFY(run.finished);
     QCOMPARE(run.exitCode, kBadInput);
