@@ -1109,6 +1109,176 @@ der Standardfehlerausgabe.</translation>
     </message>
 </context>
 <context>
+    <name>mg::planner_window::CompareWindow</name>
+    <message>
+        <source>Print Preview - %1</source>
+        <translation>Druckvorschau - %1</translation>
+    </message>
+    <message>
+        <source>The comparison could not be printed.</source>
+        <translation>Der Vergleich konnte nicht gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>Loans Compared.pdf</source>
+        <translation>Darlehen im Vergleich.pdf</translation>
+    </message>
+    <message>
+        <source>Saved as %1.</source>
+        <translation>Gespeichert als %1.</translation>
+    </message>
+    <message>
+        <source>The comparison could not be saved as a PDF.</source>
+        <translation>Der Vergleich konnte nicht als PDF gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The comparison was copied.</source>
+        <translation>Der Vergleich wurde kopiert.</translation>
+    </message>
+    <message>
+        <source>The comparison could not be copied.</source>
+        <translation>Der Vergleich konnte nicht kopiert werden.</translation>
+    </message>
+    <message>
+        <source>Compare Loans - Marrowgate</source>
+        <translation>Darlehen vergleichen - Marrowgate</translation>
+    </message>
+    <message>
+        <source>&amp;Duplicate</source>
+        <translation>D&amp;uplizieren</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Edit in Planner</source>
+        <translation>Im Planer &amp;bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Drucken…</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF…</source>
+        <translation>Als &amp;PDF speichern…</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Loans compared</source>
+        <translation>Verglichene Darlehen</translation>
+    </message>
+    <message>
+        <source>A column for each loan and a row for each figure; the best figure of a row is bold and starred, and the inputs that differ between the loans are bold rows below the figures.</source>
+        <translation>Eine Spalte je Darlehen und eine Zeile je Wert; der beste Wert einer Zeile ist fett und mit einem Stern markiert, und die Eingaben, in denen sich die Darlehen unterscheiden, stehen als fette Zeilen unter den Werten.</translation>
+    </message>
+    <message>
+        <source>Balances compared</source>
+        <translation>Restschulden im Vergleich</translation>
+    </message>
+    <message>
+        <source>The balance of each loan over time, on one axis of dates, each loan in a colour and dash of its own.</source>
+        <translation>Die Restschuld jedes Darlehens über die Zeit, auf einer gemeinsamen Datumsachse, jedes Darlehen in eigener Farbe und Strichart.</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>What the last command did or why it was refused.</source>
+        <translation>Was der letzte Befehl getan hat oder warum er abgelehnt wurde.</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplizieren</translation>
+    </message>
+    <message>
+        <source>Adds a copy of the current loan to compare.</source>
+        <translation>Fügt eine Kopie des aktuellen Darlehens zum Vergleich hinzu.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Takes the current loan out of the comparison.</source>
+        <translation>Nimmt das aktuelle Darlehen aus dem Vergleich.</translation>
+    </message>
+    <message>
+        <source>Edit in Planner</source>
+        <translation>Im Planer bearbeiten</translation>
+    </message>
+    <message>
+        <source>Opens the current loan in the loan planner.</source>
+        <translation>Öffnet das aktuelle Darlehen im Darlehensplaner.</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Shows the comparison in the print preview.</source>
+        <translation>Zeigt den Vergleich in der Druckvorschau.</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Als PDF speichern</translation>
+    </message>
+    <message>
+        <source>Saves the comparison as a PDF file.</source>
+        <translation>Speichert den Vergleich als PDF-Datei.</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Copies the comparison as aligned text.</source>
+        <translation>Kopiert den Vergleich als ausgerichteten Text.</translation>
+    </message>
+    <message>
+        <source>Closes the comparison.</source>
+        <translation>Schließt den Vergleich.</translation>
+    </message>
+    <message>
+        <source>A comparison holds at most %1 loans; the others were left out.</source>
+        <translation>Ein Vergleich umfasst höchstens %1 Darlehen; die übrigen wurden weggelassen.</translation>
+    </message>
+    <message>
+        <source>A comparison holds at most %1 loans: remove one to add another.</source>
+        <translation>Ein Vergleich umfasst höchstens %1 Darlehen: entfernen Sie eines, um ein weiteres hinzuzufügen.</translation>
+    </message>
+    <message>
+        <source>Loan %1</source>
+        <translation>Darlehen %1</translation>
+    </message>
+    <message>
+        <source>%1 (copy)</source>
+        <translation>%1 (Kopie)</translation>
+    </message>
+</context>
+<context>
+    <name>mg::planner_window::ComparisonModel</name>
+    <message>
+        <source>Not the same in every loan: %1</source>
+        <translation>Nicht in allen Darlehen gleich: %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be worked out: %2</source>
+        <translation>%1 ließ sich nicht berechnen: %2</translation>
+    </message>
+    <message>
+        <source>The best figure of the loans compared: %1</source>
+        <translation>Der beste Wert der verglichenen Darlehen: %1</translation>
+    </message>
+</context>
+<context>
     <name>mg::planner_window::ExtrasModel</name>
     <message>
         <source>Amount</source>
