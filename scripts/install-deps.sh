@@ -30,7 +30,7 @@ packages=(
   libreoffice-calc libreoffice-dev locales
   # benchmarks, fuzzing, static checks, packaging
   libbenchmark-dev clang libclang-rt-14-dev clang-format clang-tidy cmake-format
-  dpkg-dev file desktop-file-utils appstream lintian man-db groff-base
+  dpkg-dev file desktop-file-utils shared-mime-info appstream lintian man-db groff-base
   # the package test's hardening-check
   devscripts
   # the spreadsheet file (.xlsx) without an office

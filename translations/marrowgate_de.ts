@@ -66,6 +66,10 @@ es sich öffnen ließe; 2 eine Option wurde nicht verstanden.</translation>
         <source>Instalment</source>
         <translation>Rate</translation>
     </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
 </context>
 <context>
     <name>mg::cli</name>
@@ -242,6 +246,82 @@ es sich öffnen ließe; 2 eine Option wurde nicht verstanden.</translation>
         <translation>Zahl der Raten, ohne --frequency Monate, z. B. 12; „?“, um sie zu berechnen, oder für ein Darlehen, das läuft, bis es getilgt ist.</translation>
     </message>
     <message>
+        <source>--flows takes no PRINCIPAL, TERM, RATE or START.</source>
+        <translation>--flows nimmt weder PRINCIPAL noch TERM, RATE oder START.</translation>
+    </message>
+    <message>
+        <source>--flows takes no other term than --frequency.</source>
+        <translation>--flows nimmt keine andere Kondition als --frequency.</translation>
+    </message>
+    <message>
+        <source>--flows %1: cannot read it (%2).</source>
+        <translation>--flows %1: nicht lesbar (%2).</translation>
+    </message>
+    <message>
+        <source>Expected 4 arguments (PRINCIPAL TERM RATE START), got %1.</source>
+        <translation>4 Argumente erwartet (PRINCIPAL TERM RATE START), erhalten: %1.</translation>
+    </message>
+    <message>
+        <source>Only one of PRINCIPAL, TERM and RATE can be &quot;?&quot;.</source>
+        <translation>Nur eine der Angaben PRINCIPAL, TERM und RATE darf „?“ sein.</translation>
+    </message>
+    <message>
+        <source>--emi needs &quot;?&quot; in place of one of PRINCIPAL, TERM or RATE.</source>
+        <translation>--emi braucht „?“ anstelle einer der Angaben PRINCIPAL, TERM oder RATE.</translation>
+    </message>
+    <message>
+        <source>--emi solves a monthly loan without other terms: with these terms give the instalment as --payment AMOUNT and TERM as &quot;?&quot;.</source>
+        <translation>--emi berechnet ein Darlehen mit Monatsraten ohne weitere Konditionen: bei diesen Konditionen geben Sie die Rate als --payment BETRAG und TERM als „?“ an.</translation>
+    </message>
+    <message>
+        <source>--flows prints the APR and the APRC as text, csv or json, not as a PDF or a spreadsheet file.</source>
+        <translation>--flows gibt den US-APR und den EU-APRC als text, csv oder json aus, nicht als PDF oder Tabellendatei.</translation>
+    </message>
+    <message>
+        <source>--frequency %1: use %2.</source>
+        <translation>--frequency %1: %2 verwenden.</translation>
+    </message>
+    <message>
+        <source>The APR cannot be worked out: %1.</source>
+        <translation>Der US-APR lässt sich nicht berechnen: %1.</translation>
+    </message>
+    <message>
+        <source>The APRC cannot be worked out: %1.</source>
+        <translation>Der EU-APRC lässt sich nicht berechnen: %1.</translation>
+    </message>
+    <message>
+        <source>Instalment amount must be more than 0.</source>
+        <translation>Der Betrag der Rate muss größer als 0 sein.</translation>
+    </message>
+    <message>
+        <source>Read the loan from a loan file (.mgloan): its inputs, terms, extra payments, keep rule and solve. No positional arguments and no other term; --format and --cost apply.</source>
+        <translation>Das Darlehen aus einer Darlehensdatei (.mgloan) lesen: seine Eingaben, Konditionen, Sondertilgungen, die Regel, was bleibt, und die Berechnung. Keine Positionsargumente und keine weitere Kondition; --format und --cost gelten.</translation>
+    </message>
+    <message>
+        <source>solve.for needs solve.instalment, the instalment to solve from.</source>
+        <translation>solve.for braucht solve.instalment, die Rate, von der aus berechnet wird.</translation>
+    </message>
+    <message>
+        <source>loan.term is null, a loan that runs until it is repaid: that needs terms.payment or terms.linearAmount, and no solve.</source>
+        <translation>loan.term ist null, ein Darlehen, das läuft, bis es getilgt ist: das braucht terms.payment oder terms.linearAmount und keine Berechnung.</translation>
+    </message>
+    <message>
+        <source>--loan takes no PRINCIPAL, TERM, RATE or START and no other term: only --format and --cost.</source>
+        <translation>--loan nimmt weder PRINCIPAL noch TERM, RATE oder START und keine weitere Kondition: nur --format und --cost.</translation>
+    </message>
+    <message>
+        <source>--compare takes 2 to 4 loan files, not %1.</source>
+        <translation>--compare nimmt 2 bis 4 Darlehensdateien, nicht %1.</translation>
+    </message>
+    <message>
+        <source>--compare takes loan files and no other term: only --format and --cost.</source>
+        <translation>--compare nimmt Darlehensdateien und keine weitere Kondition: nur --format und --cost.</translation>
+    </message>
+    <message>
+        <source>Compare the loans of 2 to 4 loan files, given as the positional arguments, side by side; --format text, csv, json or pdf.</source>
+        <translation>Die Darlehen aus 2 bis 4 Darlehensdateien, als Positionsargumente angegeben, nebeneinander vergleichen; --format text, csv, json oder pdf.</translation>
+    </message>
+    <message>
         <source>Prints the instalment (EMI), the loan end date and the repayment schedule of
 a loan, calculated as the Marrowgate window does; plans extra payments beside
 that schedule, and solves for the one unknown input. With a lender&apos;s terms
@@ -304,6 +384,20 @@ borrower pays positive. --frequency names the unit period; without it the
 commonest interval between payments is, and a single payment makes the term
 the unit period. Prints the APR and the APRC.
 
+A loan file (--loan FILE, a .mgloan file as the planner window saves it)
+holds a whole loan as JSON: its inputs, its terms, the extra payments, the
+keep rule and the input to solve for. The output is the one the same loan
+gives as arguments. A file that cannot be read, is damaged, comes from a
+newer Marrowgate or holds a key this version does not know is bad input.
+
+--compare FILE FILE... puts the loans of 2 to 4 loan files side by side: the
+instalment, the end date, the total interest, the total cost of credit, the
+APR, the APRC and the instalments, a column a loan, the best figure of each
+row marked, then the inputs and terms that differ. A loan whose terms do not
+fit keeps its column with the reason. Text, csv, json or pdf (the table and
+a chart of the balances on one page); a file that cannot be read or is no
+loan file is bad input.
+
 Formats:
   text  the EMI, the end date and the schedule aligned as in a saved results
         file (cells padded, tab-separated), in the user&apos;s conventions; a plan
@@ -348,6 +442,8 @@ Examples:
   marrowgate-schedule --rate-change 7.25@61 --keep term 400000 360 6.125 2024-03-01
   marrowgate-schedule --daily-interest --day-count actual/365 --first-payment 2024-04-20 28500 60 6.9 2024-03-05
   marrowgate-schedule --interest-only 120 --fee 2500 350000 360 6.5 2024-01-15
+  marrowgate-schedule --format csv --cost --loan fixed-30-year.mgloan
+  marrowgate-schedule --compare fixed-30-year.mgloan adjustable-5-1.mgloan
   marrowgate-schedule --flows quote.csv
   marrowgate-schedule --format json --frequency monthly --flows - &lt; quote.csv
 
@@ -426,6 +522,23 @@ sie ist es der häufigste Abstand zwischen den Zahlungen, und bei einer
 einzigen Zahlung ist die Laufzeit die Einheitsperiode. Gibt APR und APRC
 aus.
 
+Eine Darlehensdatei (--loan FILE, eine .mgloan-Datei, wie das Planungsfenster
+sie speichert) enthält ein ganzes Darlehen als JSON: seine Eingaben, seine
+Konditionen, die Sondertilgungen, die Regel, was bleibt, und die zu
+berechnende Angabe. Die Ausgabe ist die, die dasselbe Darlehen als Argumente
+ergibt. Eine Datei, die sich nicht lesen lässt, beschädigt ist, von einem
+neueren Marrowgate stammt oder einen Schlüssel enthält, den diese Version
+nicht kennt, ist eine falsche Eingabe.
+
+--compare FILE FILE... stellt die Darlehen aus 2 bis 4 Darlehensdateien
+nebeneinander: die Rate, das Enddatum, die Zinsen gesamt, die Gesamtkosten
+des Kredits, APR, APRC und die Zahl der Raten, eine Spalte je Darlehen, den
+besten Wert jeder Zeile markiert, danach die Eingaben und Konditionen, die
+sich unterscheiden. Ein Darlehen, dessen Konditionen nicht passen, behält
+seine Spalte mit dem Grund. Text, csv, json oder pdf (die Tabelle und ein
+Diagramm der Restschulden auf einer Seite); eine Datei, die sich nicht lesen
+lässt oder keine Darlehensdatei ist, ist eine falsche Eingabe.
+
 Formate:
   text  die EMI, das Enddatum und der Tilgungsplan, ausgerichtet wie in einer
         gespeicherten Ergebnisdatei (Zellen aufgefüllt, durch Tabulatoren
@@ -474,6 +587,8 @@ Beispiele:
   marrowgate-schedule --rate-change 7.25@61 --keep term 400000 360 6.125 2024-03-01
   marrowgate-schedule --daily-interest --day-count actual/365 --first-payment 2024-04-20 28500 60 6.9 2024-03-05
   marrowgate-schedule --interest-only 120 --fee 2500 350000 360 6.5 2024-01-15
+  marrowgate-schedule --format csv --cost --loan fixed-30-year.mgloan
+  marrowgate-schedule --compare fixed-30-year.mgloan adjustable-5-1.mgloan
   marrowgate-schedule --flows quote.csv
   marrowgate-schedule --format json --frequency monthly --flows - &lt; quote.csv
 
@@ -482,52 +597,8 @@ hat keine Lösung; 2 falsche Eingabe oder falscher Aufruf. Der Grund steht in
 der Standardfehlerausgabe.</translation>
     </message>
     <message>
-        <source>--flows takes no PRINCIPAL, TERM, RATE or START.</source>
-        <translation>--flows nimmt weder PRINCIPAL noch TERM, RATE oder START.</translation>
-    </message>
-    <message>
-        <source>--flows takes no other term than --frequency.</source>
-        <translation>--flows nimmt keine andere Kondition als --frequency.</translation>
-    </message>
-    <message>
-        <source>--flows %1: cannot read it (%2).</source>
-        <translation>--flows %1: nicht lesbar (%2).</translation>
-    </message>
-    <message>
-        <source>Expected 4 arguments (PRINCIPAL TERM RATE START), got %1.</source>
-        <translation>4 Argumente erwartet (PRINCIPAL TERM RATE START), erhalten: %1.</translation>
-    </message>
-    <message>
-        <source>Only one of PRINCIPAL, TERM and RATE can be &quot;?&quot;.</source>
-        <translation>Nur eine der Angaben PRINCIPAL, TERM und RATE darf „?“ sein.</translation>
-    </message>
-    <message>
-        <source>--emi needs &quot;?&quot; in place of one of PRINCIPAL, TERM or RATE.</source>
-        <translation>--emi braucht „?“ anstelle einer der Angaben PRINCIPAL, TERM oder RATE.</translation>
-    </message>
-    <message>
-        <source>--emi solves a monthly loan without other terms: with these terms give the instalment as --payment AMOUNT and TERM as &quot;?&quot;.</source>
-        <translation>--emi berechnet ein Darlehen mit Monatsraten ohne weitere Konditionen: bei diesen Konditionen geben Sie die Rate als --payment BETRAG und TERM als „?“ an.</translation>
-    </message>
-    <message>
-        <source>--flows prints the APR and the APRC as text, csv or json, not as a PDF or a spreadsheet file.</source>
-        <translation>--flows gibt den US-APR und den EU-APRC als text, csv oder json aus, nicht als PDF oder Tabellendatei.</translation>
-    </message>
-    <message>
-        <source>--frequency %1: use %2.</source>
-        <translation>--frequency %1: %2 verwenden.</translation>
-    </message>
-    <message>
-        <source>The APR cannot be worked out: %1.</source>
-        <translation>Der US-APR lässt sich nicht berechnen: %1.</translation>
-    </message>
-    <message>
-        <source>The APRC cannot be worked out: %1.</source>
-        <translation>Der EU-APRC lässt sich nicht berechnen: %1.</translation>
-    </message>
-    <message>
-        <source>Instalment amount must be more than 0.</source>
-        <translation>Der Betrag der Rate muss größer als 0 sein.</translation>
+        <source>--compare prints text, csv, json or pdf, not xlsx.</source>
+        <translation>--compare gibt text, csv, json oder pdf aus, nicht xlsx.</translation>
     </message>
 </context>
 <context>
@@ -871,12 +942,124 @@ der Standardfehlerausgabe.</translation>
         <translation>die Berechnung des Zinssatzes konvergierte nicht</translation>
     </message>
     <message>
+        <source>%1 is not a finite number.</source>
+        <translation>%1 ist keine endliche Zahl.</translation>
+    </message>
+    <message>
+        <source>%1 is not a day in the years 100 to 9999.</source>
+        <translation>%1 ist kein Tag in den Jahren 100 bis 9999.</translation>
+    </message>
+    <message>
+        <source>%1: cannot read it (%2).</source>
+        <translation>%1: nicht lesbar (%2).</translation>
+    </message>
+    <message>
+        <source>null</source>
+        <translation>null</translation>
+    </message>
+    <message>
+        <source>true or false</source>
+        <translation>true oder false</translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <translation>eine Zahl</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>a list</source>
+        <translation>eine Liste</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>ein Objekt</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>nichts</translation>
+    </message>
+    <message>
+        <source>%1 must be %2, not %3.</source>
+        <translation>%1 muss %2 sein, nicht %3.</translation>
+    </message>
+    <message>
+        <source>%1 must be a number of at most %2 in magnitude, not %3.</source>
+        <translation>%1 muss eine Zahl vom Betrag höchstens %2 sein, nicht %3.</translation>
+    </message>
+    <message>
+        <source>a whole number</source>
+        <translation>eine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number from %2 to %3, not %4.</source>
+        <translation>%1 muss eine ganze Zahl von %2 bis %3 sein, nicht %4.</translation>
+    </message>
+    <message>
+        <source>%1 is %2: write the day YYYY-MM-DD, in the years 100 to 9999.</source>
+        <translation>%1 ist %2: den Tag als JJJJ-MM-TT (YYYY-MM-DD) schreiben, in den Jahren 100 bis 9999.</translation>
+    </message>
+    <message>
+        <source>%1 is %2: use %3.</source>
+        <translation>%1 ist %2: %3 verwenden.</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 entries, more than the %3 a loan file may hold.</source>
+        <translation>%1 hat %2 Einträge, mehr als die %3, die eine Darlehensdatei haben darf.</translation>
+    </message>
+    <message>
+        <source>%1 is not a key of a loan file of version %2.</source>
+        <translation>%1 ist kein Schlüssel einer Darlehensdatei der Version %2.</translation>
+    </message>
+    <message>
+        <source>%1 is missing.</source>
+        <translation>%1 fehlt.</translation>
+    </message>
+    <message>
+        <source>%1 is only for the repayment &quot;linear&quot;.</source>
+        <translation>%1 gilt nur für die Tilgung „linear“.</translation>
+    </message>
+    <message>
+        <source>%1 must not be below 0, not %2.</source>
+        <translation>%1 darf nicht unter 0 liegen, nicht %2.</translation>
+    </message>
+    <message>
+        <source>It is not a Marrowgate loan file: it has no &quot;format&quot;.</source>
+        <translation>Sie ist keine Darlehensdatei von Marrowgate: sie hat kein „format“.</translation>
+    </message>
+    <message>
+        <source>It is not a Marrowgate loan file: its &quot;format&quot; is %1, not %2.</source>
+        <translation>Sie ist keine Darlehensdatei von Marrowgate: ihr „format“ ist %1, nicht %2.</translation>
+    </message>
+    <message>
+        <source>It was made by a newer Marrowgate: it is a loan file of version %1, and this Marrowgate reads version %2. Open it with a newer Marrowgate.</source>
+        <translation>Sie stammt von einem neueren Marrowgate: sie ist eine Darlehensdatei der Version %1, und dieses Marrowgate liest Version %2. Öffnen Sie sie mit einem neueren Marrowgate.</translation>
+    </message>
+    <message>
+        <source>It is larger than a loan file can be (%1 bytes at most).</source>
+        <translation>Sie ist größer, als eine Darlehensdatei sein kann (höchstens %1 Byte).</translation>
+    </message>
+    <message>
+        <source>It is not a loan file: it is not JSON (%1 at byte %2).</source>
+        <translation>Sie ist keine Darlehensdatei: sie ist kein JSON (%1 bei Byte %2).</translation>
+    </message>
+    <message>
+        <source>It is not a loan file: it holds no JSON object.</source>
+        <translation>Sie ist keine Darlehensdatei: sie enthält kein JSON-Objekt.</translation>
+    </message>
+    <message>
+        <source>%1 is longer than %2 characters.</source>
+        <translation>%1 ist länger als %2 Zeichen.</translation>
+    </message>
+    <message>
         <source>A solve works on a monthly loan without other terms: with these terms give the instalment as a fixed payment and leave the term open.</source>
-        <translation>Eine Berechnung aus der Rate geht nur bei einem monatlichen Darlehen ohne weitere Konditionen: mit diesen Konditionen die Rate als feste Zahlung angeben und die Laufzeit offen lassen.</translation>
+        <translation>Eine Berechnung ist nur für ein Darlehen mit Monatsraten ohne weitere Konditionen möglich: bei diesen Konditionen geben Sie die Rate als feste Zahlung an und lassen die Laufzeit offen.</translation>
     </message>
     <message>
         <source>A solve needs a term of 1 to %1 instalments.</source>
-        <translation>Eine Berechnung aus der Rate braucht eine Laufzeit von 1 bis %1 Raten.</translation>
+        <translation>Eine Berechnung braucht eine Laufzeit von 1 bis %1 Raten.</translation>
     </message>
 </context>
 <context>
@@ -923,6 +1106,176 @@ der Standardfehlerausgabe.</translation>
     <message>
         <source>Instalment %1, %2: %3</source>
         <translation>Rate %1, %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>mg::planner_window::CompareWindow</name>
+    <message>
+        <source>Print Preview - %1</source>
+        <translation>Druckvorschau - %1</translation>
+    </message>
+    <message>
+        <source>The comparison could not be printed.</source>
+        <translation>Der Vergleich konnte nicht gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>Loans Compared.pdf</source>
+        <translation>Darlehen im Vergleich.pdf</translation>
+    </message>
+    <message>
+        <source>Saved as %1.</source>
+        <translation>Gespeichert als %1.</translation>
+    </message>
+    <message>
+        <source>The comparison could not be saved as a PDF.</source>
+        <translation>Der Vergleich konnte nicht als PDF gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The comparison was copied.</source>
+        <translation>Der Vergleich wurde kopiert.</translation>
+    </message>
+    <message>
+        <source>The comparison could not be copied.</source>
+        <translation>Der Vergleich konnte nicht kopiert werden.</translation>
+    </message>
+    <message>
+        <source>Compare Loans - Marrowgate</source>
+        <translation>Darlehen vergleichen - Marrowgate</translation>
+    </message>
+    <message>
+        <source>&amp;Duplicate</source>
+        <translation>D&amp;uplizieren</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Edit in Planner</source>
+        <translation>Im Planer &amp;bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Drucken…</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF…</source>
+        <translation>Als &amp;PDF speichern…</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Loans compared</source>
+        <translation>Verglichene Darlehen</translation>
+    </message>
+    <message>
+        <source>A column for each loan and a row for each figure; the best figure of a row is bold and starred, and the inputs that differ between the loans are bold rows below the figures.</source>
+        <translation>Eine Spalte je Darlehen und eine Zeile je Wert; der beste Wert einer Zeile ist fett und mit einem Stern markiert, und die Eingaben, in denen sich die Darlehen unterscheiden, stehen als fette Zeilen unter den Werten.</translation>
+    </message>
+    <message>
+        <source>Balances compared</source>
+        <translation>Restschulden im Vergleich</translation>
+    </message>
+    <message>
+        <source>The balance of each loan over time, on one axis of dates, each loan in a colour and dash of its own.</source>
+        <translation>Die Restschuld jedes Darlehens über die Zeit, auf einer gemeinsamen Datumsachse, jedes Darlehen in eigener Farbe und Strichart.</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>What the last command did or why it was refused.</source>
+        <translation>Was der letzte Befehl getan hat oder warum er abgelehnt wurde.</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplizieren</translation>
+    </message>
+    <message>
+        <source>Adds a copy of the current loan to compare.</source>
+        <translation>Fügt eine Kopie des aktuellen Darlehens zum Vergleich hinzu.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Takes the current loan out of the comparison.</source>
+        <translation>Nimmt das aktuelle Darlehen aus dem Vergleich.</translation>
+    </message>
+    <message>
+        <source>Edit in Planner</source>
+        <translation>Im Planer bearbeiten</translation>
+    </message>
+    <message>
+        <source>Opens the current loan in the loan planner.</source>
+        <translation>Öffnet das aktuelle Darlehen im Darlehensplaner.</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Shows the comparison in the print preview.</source>
+        <translation>Zeigt den Vergleich in der Druckvorschau.</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Als PDF speichern</translation>
+    </message>
+    <message>
+        <source>Saves the comparison as a PDF file.</source>
+        <translation>Speichert den Vergleich als PDF-Datei.</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Copies the comparison as aligned text.</source>
+        <translation>Kopiert den Vergleich als ausgerichteten Text.</translation>
+    </message>
+    <message>
+        <source>Closes the comparison.</source>
+        <translation>Schließt den Vergleich.</translation>
+    </message>
+    <message>
+        <source>A comparison holds at most %1 loans; the others were left out.</source>
+        <translation>Ein Vergleich umfasst höchstens %1 Darlehen; die übrigen wurden weggelassen.</translation>
+    </message>
+    <message>
+        <source>A comparison holds at most %1 loans: remove one to add another.</source>
+        <translation>Ein Vergleich umfasst höchstens %1 Darlehen: entfernen Sie eines, um ein weiteres hinzuzufügen.</translation>
+    </message>
+    <message>
+        <source>Loan %1</source>
+        <translation>Darlehen %1</translation>
+    </message>
+    <message>
+        <source>%1 (copy)</source>
+        <translation>%1 (Kopie)</translation>
+    </message>
+</context>
+<context>
+    <name>mg::planner_window::ComparisonModel</name>
+    <message>
+        <source>Not the same in every loan: %1</source>
+        <translation>Nicht in allen Darlehen gleich: %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be worked out: %2</source>
+        <translation>%1 ließ sich nicht berechnen: %2</translation>
+    </message>
+    <message>
+        <source>The best figure of the loans compared: %1</source>
+        <translation>Der beste Wert der verglichenen Darlehen: %1</translation>
     </message>
 </context>
 <context>
@@ -2211,6 +2564,201 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Total charges</source>
         <translation>Entgelte gesamt</translation>
+    </message>
+    <message>
+        <source>Loans Compared</source>
+        <translation>Darlehen im Vergleich</translation>
+    </message>
+    <message>
+        <source>Inputs that differ</source>
+        <translation>Abweichende Eingaben</translation>
+    </message>
+    <message>
+        <source>* the best figure of its row</source>
+        <translation>* der beste Wert seiner Zeile</translation>
+    </message>
+</context>
+<context>
+    <name>mg::results</name>
+    <message>
+        <source>accelerated</source>
+        <translation>beschleunigt</translation>
+    </message>
+    <message>
+        <source>Loan %1</source>
+        <translation>Darlehen %1</translation>
+    </message>
+    <message>
+        <source>Instalment</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>End date</source>
+        <translation>Enddatum</translation>
+    </message>
+    <message>
+        <source>Total interest</source>
+        <translation>Zinsen gesamt</translation>
+    </message>
+    <message>
+        <source>Total cost of credit</source>
+        <translation>Gesamtkosten des Kredits</translation>
+    </message>
+    <message>
+        <source>APR</source>
+        <translation>US-APR</translation>
+    </message>
+    <message>
+        <source>APRC</source>
+        <translation>EU-APRC</translation>
+    </message>
+    <message>
+        <source>Instalments</source>
+        <translation>Raten</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <source>solved</source>
+        <translation>berechnet</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation>Darlehensbetrag</translation>
+    </message>
+    <message>
+        <source>Term</source>
+        <translation>Laufzeit</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Zinssatz</translation>
+    </message>
+    <message>
+        <source>Instalment to solve from</source>
+        <translation>Rate für die Berechnung</translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <translation>Beginn</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Ratenabstand</translation>
+    </message>
+    <message>
+        <source>Compounding</source>
+        <translation>Zinsverrechnung</translation>
+    </message>
+    <message>
+        <source>First instalment</source>
+        <translation>Erste Rate</translation>
+    </message>
+    <message>
+        <source>Day count</source>
+        <translation>Tageszählung</translation>
+    </message>
+    <message>
+        <source>Daily interest</source>
+        <translation>Tageszinsen</translation>
+    </message>
+    <message>
+        <source>Rate changes</source>
+        <translation>Zinsänderungen</translation>
+    </message>
+    <message>
+        <source>%1 from %2</source>
+        <translation>%1 ab %2</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Gleich bleibt</translation>
+    </message>
+    <message>
+        <source>Interest only</source>
+        <translation>Tilgungsfreie Raten</translation>
+    </message>
+    <message>
+        <source>Amortised over</source>
+        <translation>Tilgung über</translation>
+    </message>
+    <message>
+        <source>the term</source>
+        <translation>die Laufzeit</translation>
+    </message>
+    <message>
+        <source>Balloon</source>
+        <translation>Schlussrate</translation>
+    </message>
+    <message>
+        <source>Repayment</source>
+        <translation>Tilgung</translation>
+    </message>
+    <message>
+        <source>annuity</source>
+        <translation>Annuität</translation>
+    </message>
+    <message>
+        <source>linear, %1</source>
+        <translation>linear, %1</translation>
+    </message>
+    <message>
+        <source>linear</source>
+        <translation>linear</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Jährliche Änderung</translation>
+    </message>
+    <message>
+        <source>Fixed payment</source>
+        <translation>Feste Rate</translation>
+    </message>
+    <message>
+        <source>Round up to</source>
+        <translation>Aufrunden auf</translation>
+    </message>
+    <message>
+        <source>Last instalment adjusted</source>
+        <translation>Letzte Rate angepasst</translation>
+    </message>
+    <message>
+        <source>Fees</source>
+        <translation>Gebühren</translation>
+    </message>
+    <message>
+        <source>%1 at the start</source>
+        <translation>%1 zu Beginn</translation>
+    </message>
+    <message>
+        <source>%1 with instalment %2</source>
+        <translation>%1 mit Rate %2</translation>
+    </message>
+    <message>
+        <source>Financed fee</source>
+        <translation>Mitfinanzierte Gebühr</translation>
+    </message>
+    <message>
+        <source>Charges</source>
+        <translation>Entgelte</translation>
+    </message>
+    <message>
+        <source>%1 with instalments %2 to %3, every %4</source>
+        <translation>%1 mit den Raten %2 bis %3, jede %4.</translation>
+    </message>
+    <message>
+        <source>Extra payments</source>
+        <translation>Sondertilgungen</translation>
     </message>
 </context>
 <context>

@@ -4,9 +4,12 @@
 #include "BuildConfig.h"
 #include "base/Translations.h"
 #include "cli/CommandLine.h"
+#include "cli/CompareCommand.h"
 #include "cli/FlowsCommand.h"
+#include "cli/LoanFileInputs.h"
 #include "cli/ScheduleCommand.h"
 #include "cli/ScheduleReport.h"
+#include "planner/LoanFile.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -108,6 +111,57 @@ int checkQuote(const QCommandLineParser& parser, ScheduleReport::Format format, 
     return writeOut(std::get<QByteArray>(made), err);
 }
 
+// --loan: the inputs a loan file holds. No other input may come with it, so
+// that the file alone says what the loan is; --format and --cost apply.
+std::optional<ScheduleCommand::Inputs> loanInputs(const QCommandLineParser& parser, int* status,
+                                                  QTextStream& err) {
+    if (!parser.positionalArguments().isEmpty() || parser.isSet(u"flows"_s) ||
+        termsGiven(parser).anyTerm() || parser.isSet(u"extra"_s) || parser.isSet(u"keep"_s) ||
+        parser.isSet(u"emi"_s)) {
+        *status =
+            usageError(err, QCoreApplication::translate(
+                                "mg::cli", "--loan takes no PRINCIPAL, TERM, RATE or START and "
+                                           "no other term: only --format and --cost."));
+        return std::nullopt;
+    }
+    const QString path = parser.value(u"loan"_s);
+    *status = ScheduleCommand::kBadInput;
+    try {
+        const auto inputs = mg::cli::inputsOfLoan(mg::planner::readLoanFileAt(path));
+        if (const auto* stop = std::get_if<ScheduleCommand::Stop>(&inputs)) {
+            error(err) << path << u": "_s << stop->message << u'\n';
+            return std::nullopt;
+        }
+        return std::get<ScheduleCommand::Inputs>(inputs);
+    } catch (const mg::planner::LoanFileError& failure) {
+        error(err) << failure.message() << u'\n';
+        return std::nullopt;
+    }
+}
+
+// --compare FILE...: the loan files alone, compared; --format applies, and
+// --cost, which every comparison shows anyway.
+int compareLoans(const QCommandLineParser& parser, ScheduleReport::Format format,
+                 QTextStream& err) {
+    if (parser.isSet(u"flows"_s) || parser.isSet(u"loan"_s) || termsGiven(parser).anyTerm() ||
+        parser.isSet(u"extra"_s) || parser.isSet(u"keep"_s) || parser.isSet(u"emi"_s))
+        return usageError(err, QCoreApplication::translate(
+                                   "mg::cli", "--compare takes loan files and no other term: "
+                                              "only --format and --cost."));
+    const QStringList files = parser.positionalArguments();
+    if (files.size() < mg::cli::kLeastCompared || files.size() > mg::cli::kMostCompared)
+        return usageError(err, QCoreApplication::translate(
+                                   "mg::cli", "--compare takes 2 to 4 loan files, not %1.")
+                                   .arg(files.size()));
+    const auto made = mg::cli::compareFiles(files, format);
+    if (const auto* stop = std::get_if<ScheduleCommand::Stop>(&made)) {
+        error(err) << stop->message << u'\n';
+        return stop->status;
+    }
+    err.flush();
+    return writeOut(std::get<QByteArray>(made), err);
+}
+
 // The version, then the copyright and licence, as GNU programs print them.
 int showVersion() {
     QTextStream out(stdout);
@@ -177,10 +231,13 @@ int main(int argc, char* argv[]) {
                           QCoreApplication::translate(
                               "mg::cli", "Unknown format '%1': use text, csv, json, pdf or xlsx.")
                               .arg(parser.value(u"format"_s)));
-    if (parser.isSet(u"flows"_s))
+    if (parser.isSet(u"compare"_s))
+        return compareLoans(parser, *chosen, err);
+    if (parser.isSet(u"flows"_s) && !parser.isSet(u"loan"_s))
         return checkQuote(parser, *chosen, err);
+    const bool fromFile = parser.isSet(u"loan"_s);
     const QStringList values = parser.positionalArguments();
-    if (values.size() != 4)
+    if (!fromFile && values.size() != 4)
         return usageError(
             err, QCoreApplication::translate(
                      "mg::cli", "Expected 4 arguments (PRINCIPAL TERM RATE START), got %1.")
@@ -201,13 +258,22 @@ int main(int argc, char* argv[]) {
         return ScheduleCommand::kBadInput;
     }
 
-    ScheduleCommand::Inputs inputs{values[0], values[1], values[2], values[3], {}, {}, {}, {}, {}};
-    inputs.extras = parser.values(u"extra"_s);
-    inputs.terms = termsGiven(parser);
+    ScheduleCommand::Inputs inputs;
+    if (fromFile) {
+        int status = ScheduleCommand::kBadInput;
+        std::optional<ScheduleCommand::Inputs> read = loanInputs(parser, &status, err);
+        if (!read)
+            return status;
+        inputs = std::move(*read);
+    } else {
+        inputs = {values[0], values[1], values[2], values[3], {}, {}, {}, {}, {}};
+        inputs.extras = parser.values(u"extra"_s);
+        inputs.terms = termsGiven(parser);
+        inputs.keep = parser.value(u"keep"_s);
+        if (parser.isSet(u"emi"_s))
+            inputs.emi = parser.value(u"emi"_s);
+    }
     inputs.cost = parser.isSet(u"cost"_s);
-    inputs.keep = parser.value(u"keep"_s);
-    if (parser.isSet(u"emi"_s))
-        inputs.emi = parser.value(u"emi"_s);
 
     QByteArray output;
     const int status = ScheduleCommand(std::move(inputs)).run(*chosen, output, err);

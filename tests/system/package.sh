@@ -78,6 +78,20 @@ desktop-file-validate "$desktop" || fail "desktop entry invalid"
 for key in "Icon=$app_id" "StartupWMClass=$app_id"; do
   grep -qx "$key" "$desktop" || fail "the desktop entry lacks $key"
 done
+# The loan file's type: declared for the desktop's database, which takes it,
+# and opened with the program.
+grep -qx "MimeType=application/x-marrowgate-loan;" "$desktop" ||
+  fail "the desktop entry opens no loan file"
+grep -q "^Exec=marrowgate %f$" "$desktop" || fail "the desktop entry passes no file to the program"
+mime=$root/usr/share/mime/packages/$app_id.xml
+[ -f "$mime" ] || fail "the loan file's type is not declared"
+mkdir -p "$work/mime/packages"
+cp "$mime" "$work/mime/packages/"
+update-mime-database "$work/mime" >"$work/mime.log" 2>&1 &&
+  grep -q 'pattern="\*.mgloan"' "$work/mime/application/x-marrowgate-loan.xml" ||
+  { cat "$work/mime.log"; fail "the loan file's type does not build into a MIME database"; }
+rm -rf "$work/mime"
+[ -f "$examples/fixed-30-year.mgloan" ] || fail "the loan file examples are not installed"
 metainfo=$root/usr/share/metainfo/$app_id.metainfo.xml
 appstreamcli validate --no-net "$metainfo" >/dev/null || fail "AppStream metainfo invalid"
 grep -q "<id>$app_id</id>" "$metainfo" || fail "the AppStream id is not $app_id"
