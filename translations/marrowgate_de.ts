@@ -1104,8 +1104,12 @@ der Standardfehlerausgabe.</translation>
 <context>
     <name>mg::planner_window::ChartView</name>
     <message>
-        <source>Instalment %1, %2: %3</source>
-        <translation>Rate %1, %2: %3</translation>
+        <source>Instalment %1</source>
+        <translation>Rate %1</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
     </message>
 </context>
 <context>

@@ -138,7 +138,8 @@ void PlannerWindow::showModelResults() {
     for (std::size_t line = 0; line < figures.size(); ++line)
         for (std::size_t side = 0; side < 2; ++side)
             m_summary[line][side]->setText(figures[line][side]);
-    m_chart->setChart(chart::chartOfTerms(plan));
+    // Dated: the instalments fall at the frequency's own intervals.
+    m_chart->setChart(chart::datedChartOfTerms(plan, made.inputs.startDate));
     showCost(made.cost, made.inputs.rate);
     setStatus(solvedStatus());
     enableCommands();

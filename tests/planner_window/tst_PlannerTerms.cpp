@@ -185,6 +185,19 @@ private Q_SLOTS:
         QCOMPARE(schedule->index(1, 1).data().toString(),
                  mg::dateToText(isoDate(rows[1].toObject().value(u"date"_s).toString())));
         QVERIFY(!child<QLabel>(*planner, "Status")->text().contains(u"Not recalculated"_s));
+
+        // The chart is dated: the keys step from the start to each instalment's date.
+        auto* chart = child<QWidget>(*planner, "Chart");
+        chart->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(chart, Qt::Key_Home);
+        QVERIFY2(
+            shown(*planner, "ChartReading").startsWith(mg::dateToText(isoDate(u"2024-01-31"_s))),
+            qPrintable(shown(*planner, "ChartReading")));
+        QTest::keyClick(chart, Qt::Key_Right);
+        QTest::keyClick(chart, Qt::Key_Right);
+        const QString second = mg::dateToText(made->plan.rows[1].date);
+        QVERIFY2(shown(*planner, "ChartReading").startsWith(second + u", "_s),
+                 qPrintable(shown(*planner, "ChartReading") + u" / "_s + second));
     }
 
     void badEntries_data() {
