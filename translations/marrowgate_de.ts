@@ -66,6 +66,10 @@ es sich öffnen ließe; 2 eine Option wurde nicht verstanden.</translation>
         <source>Instalment</source>
         <translation>Rate</translation>
     </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
 </context>
 <context>
     <name>mg::cli</name>
@@ -294,6 +298,30 @@ es sich öffnen ließe; 2 eine Option wurde nicht verstanden.</translation>
         <translation>Das Darlehen aus einer Darlehensdatei (.mgloan) lesen: seine Eingaben, Konditionen, Sondertilgungen, die Regel, was bleibt, und die Berechnung. Keine Positionsargumente und keine weitere Kondition; --format und --cost gelten.</translation>
     </message>
     <message>
+        <source>solve.for needs solve.instalment, the instalment to solve from.</source>
+        <translation>solve.for braucht solve.instalment, die Rate, von der aus berechnet wird.</translation>
+    </message>
+    <message>
+        <source>loan.term is null, a loan that runs until it is repaid: that needs terms.payment or terms.linearAmount, and no solve.</source>
+        <translation>loan.term ist null, ein Darlehen, das läuft, bis es getilgt ist: das braucht terms.payment oder terms.linearAmount und keine Berechnung.</translation>
+    </message>
+    <message>
+        <source>--loan takes no PRINCIPAL, TERM, RATE or START and no other term: only --format and --cost.</source>
+        <translation>--loan nimmt weder PRINCIPAL noch TERM, RATE oder START und keine weitere Kondition: nur --format und --cost.</translation>
+    </message>
+    <message>
+        <source>--compare takes 2 to 4 loan files, not %1.</source>
+        <translation>--compare nimmt 2 bis 4 Darlehensdateien, nicht %1.</translation>
+    </message>
+    <message>
+        <source>--compare takes loan files and no other term: only --format and --cost.</source>
+        <translation>--compare nimmt Darlehensdateien und keine weitere Kondition: nur --format und --cost.</translation>
+    </message>
+    <message>
+        <source>Compare the loans of 2 to 4 loan files, given as the positional arguments, side by side; --format text, csv, json or pdf.</source>
+        <translation>Die Darlehen aus 2 bis 4 Darlehensdateien, als Positionsargumente angegeben, nebeneinander vergleichen; --format text, csv, json oder pdf.</translation>
+    </message>
+    <message>
         <source>Prints the instalment (EMI), the loan end date and the repayment schedule of
 a loan, calculated as the Marrowgate window does; plans extra payments beside
 that schedule, and solves for the one unknown input. With a lender&apos;s terms
@@ -362,6 +390,14 @@ keep rule and the input to solve for. The output is the one the same loan
 gives as arguments. A file that cannot be read, is damaged, comes from a
 newer Marrowgate or holds a key this version does not know is bad input.
 
+--compare FILE FILE... puts the loans of 2 to 4 loan files side by side: the
+instalment, the end date, the total interest, the total cost of credit, the
+APR, the APRC and the instalments, a column a loan, the best figure of each
+row marked, then the inputs and terms that differ. A loan whose terms do not
+fit keeps its column with the reason. Text, csv, json or pdf (the table and
+a chart of the balances on one page); a file that cannot be read or is no
+loan file is bad input.
+
 Formats:
   text  the EMI, the end date and the schedule aligned as in a saved results
         file (cells padded, tab-separated), in the user&apos;s conventions; a plan
@@ -407,6 +443,7 @@ Examples:
   marrowgate-schedule --daily-interest --day-count actual/365 --first-payment 2024-04-20 28500 60 6.9 2024-03-05
   marrowgate-schedule --interest-only 120 --fee 2500 350000 360 6.5 2024-01-15
   marrowgate-schedule --format csv --cost --loan fixed-30-year.mgloan
+  marrowgate-schedule --compare fixed-30-year.mgloan adjustable-5-1.mgloan
   marrowgate-schedule --flows quote.csv
   marrowgate-schedule --format json --frequency monthly --flows - &lt; quote.csv
 
@@ -493,6 +530,15 @@ ergibt. Eine Datei, die sich nicht lesen lässt, beschädigt ist, von einem
 neueren Marrowgate stammt oder einen Schlüssel enthält, den diese Version
 nicht kennt, ist eine falsche Eingabe.
 
+--compare FILE FILE... stellt die Darlehen aus 2 bis 4 Darlehensdateien
+nebeneinander: die Rate, das Enddatum, die Zinsen gesamt, die Gesamtkosten
+des Kredits, APR, APRC und die Zahl der Raten, eine Spalte je Darlehen, den
+besten Wert jeder Zeile markiert, danach die Eingaben und Konditionen, die
+sich unterscheiden. Ein Darlehen, dessen Konditionen nicht passen, behält
+seine Spalte mit dem Grund. Text, csv, json oder pdf (die Tabelle und ein
+Diagramm der Restschulden auf einer Seite); eine Datei, die sich nicht lesen
+lässt oder keine Darlehensdatei ist, ist eine falsche Eingabe.
+
 Formate:
   text  die EMI, das Enddatum und der Tilgungsplan, ausgerichtet wie in einer
         gespeicherten Ergebnisdatei (Zellen aufgefüllt, durch Tabulatoren
@@ -542,6 +588,7 @@ Beispiele:
   marrowgate-schedule --daily-interest --day-count actual/365 --first-payment 2024-04-20 28500 60 6.9 2024-03-05
   marrowgate-schedule --interest-only 120 --fee 2500 350000 360 6.5 2024-01-15
   marrowgate-schedule --format csv --cost --loan fixed-30-year.mgloan
+  marrowgate-schedule --compare fixed-30-year.mgloan adjustable-5-1.mgloan
   marrowgate-schedule --flows quote.csv
   marrowgate-schedule --format json --frequency monthly --flows - &lt; quote.csv
 
@@ -550,16 +597,8 @@ hat keine Lösung; 2 falsche Eingabe oder falscher Aufruf. Der Grund steht in
 der Standardfehlerausgabe.</translation>
     </message>
     <message>
-        <source>solve.for needs solve.instalment, the instalment to solve from.</source>
-        <translation>solve.for braucht solve.instalment, die Rate, von der aus berechnet wird.</translation>
-    </message>
-    <message>
-        <source>loan.term is null, a loan that runs until it is repaid: that needs terms.payment or terms.linearAmount, and no solve.</source>
-        <translation>loan.term ist null, ein Darlehen, das läuft, bis es getilgt ist: das braucht terms.payment oder terms.linearAmount und keine Berechnung.</translation>
-    </message>
-    <message>
-        <source>--loan takes no PRINCIPAL, TERM, RATE or START and no other term: only --format and --cost.</source>
-        <translation>--loan nimmt weder PRINCIPAL noch TERM, RATE oder START und keine weitere Kondition: nur --format und --cost.</translation>
+        <source>--compare prints text, csv, json or pdf, not xlsx.</source>
+        <translation>--compare gibt text, csv, json oder pdf aus, nicht xlsx.</translation>
     </message>
 </context>
 <context>
@@ -1016,7 +1055,7 @@ der Standardfehlerausgabe.</translation>
     </message>
     <message>
         <source>A solve works on a monthly loan without other terms: with these terms give the instalment as a fixed payment and leave the term open.</source>
-        <translation>Eine Berechnung gilt für ein Darlehen mit Monatsraten ohne weitere Konditionen: bei diesen Konditionen geben Sie die Rate als feste Zahlung an und lassen die Laufzeit offen.</translation>
+        <translation>Eine Berechnung ist nur für ein Darlehen mit Monatsraten ohne weitere Konditionen möglich: bei diesen Konditionen geben Sie die Rate als feste Zahlung an und lassen die Laufzeit offen.</translation>
     </message>
     <message>
         <source>A solve needs a term of 1 to %1 instalments.</source>
@@ -1065,8 +1104,182 @@ der Standardfehlerausgabe.</translation>
 <context>
     <name>mg::planner_window::ChartView</name>
     <message>
-        <source>Instalment %1, %2: %3</source>
-        <translation>Rate %1, %2: %3</translation>
+        <source>Instalment %1</source>
+        <translation>Rate %1</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>mg::planner_window::CompareWindow</name>
+    <message>
+        <source>Print Preview - %1</source>
+        <translation>Druckvorschau - %1</translation>
+    </message>
+    <message>
+        <source>The comparison could not be printed.</source>
+        <translation>Der Vergleich konnte nicht gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>Loans Compared.pdf</source>
+        <translation>Darlehen im Vergleich.pdf</translation>
+    </message>
+    <message>
+        <source>Saved as %1.</source>
+        <translation>Gespeichert als %1.</translation>
+    </message>
+    <message>
+        <source>The comparison could not be saved as a PDF.</source>
+        <translation>Der Vergleich konnte nicht als PDF gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The comparison was copied.</source>
+        <translation>Der Vergleich wurde kopiert.</translation>
+    </message>
+    <message>
+        <source>The comparison could not be copied.</source>
+        <translation>Der Vergleich konnte nicht kopiert werden.</translation>
+    </message>
+    <message>
+        <source>Compare Loans - Marrowgate</source>
+        <translation>Darlehen vergleichen - Marrowgate</translation>
+    </message>
+    <message>
+        <source>&amp;Duplicate</source>
+        <translation>D&amp;uplizieren</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Edit in Planner</source>
+        <translation>Im Planer &amp;bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Drucken…</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF…</source>
+        <translation>Als &amp;PDF speichern…</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Loans compared</source>
+        <translation>Verglichene Darlehen</translation>
+    </message>
+    <message>
+        <source>A column for each loan and a row for each figure; the best figure of a row is bold and starred, and the inputs that differ between the loans are bold rows below the figures.</source>
+        <translation>Eine Spalte je Darlehen und eine Zeile je Wert; der beste Wert einer Zeile ist fett und mit einem Stern markiert, und die Eingaben, in denen sich die Darlehen unterscheiden, stehen als fette Zeilen unter den Werten.</translation>
+    </message>
+    <message>
+        <source>Balances compared</source>
+        <translation>Restschulden im Vergleich</translation>
+    </message>
+    <message>
+        <source>The balance of each loan over time, on one axis of dates, each loan in a colour and dash of its own.</source>
+        <translation>Die Restschuld jedes Darlehens über die Zeit, auf einer gemeinsamen Datumsachse, jedes Darlehen in eigener Farbe und Strichart.</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>What the last command did or why it was refused.</source>
+        <translation>Was der letzte Befehl getan hat oder warum er abgelehnt wurde.</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplizieren</translation>
+    </message>
+    <message>
+        <source>Adds a copy of the current loan to compare.</source>
+        <translation>Fügt eine Kopie des aktuellen Darlehens zum Vergleich hinzu.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Takes the current loan out of the comparison.</source>
+        <translation>Nimmt das aktuelle Darlehen aus dem Vergleich.</translation>
+    </message>
+    <message>
+        <source>Edit in Planner</source>
+        <translation>Im Planer bearbeiten</translation>
+    </message>
+    <message>
+        <source>Opens the current loan in the loan planner.</source>
+        <translation>Öffnet das aktuelle Darlehen im Darlehensplaner.</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Shows the comparison in the print preview.</source>
+        <translation>Zeigt den Vergleich in der Druckvorschau.</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Als PDF speichern</translation>
+    </message>
+    <message>
+        <source>Saves the comparison as a PDF file.</source>
+        <translation>Speichert den Vergleich als PDF-Datei.</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Copies the comparison as aligned text.</source>
+        <translation>Kopiert den Vergleich als ausgerichteten Text.</translation>
+    </message>
+    <message>
+        <source>Closes the comparison.</source>
+        <translation>Schließt den Vergleich.</translation>
+    </message>
+    <message>
+        <source>A comparison holds at most %1 loans; the others were left out.</source>
+        <translation>Ein Vergleich umfasst höchstens %1 Darlehen; die übrigen wurden weggelassen.</translation>
+    </message>
+    <message>
+        <source>A comparison holds at most %1 loans: remove one to add another.</source>
+        <translation>Ein Vergleich umfasst höchstens %1 Darlehen: entfernen Sie eines, um ein weiteres hinzuzufügen.</translation>
+    </message>
+    <message>
+        <source>Loan %1</source>
+        <translation>Darlehen %1</translation>
+    </message>
+    <message>
+        <source>%1 (copy)</source>
+        <translation>%1 (Kopie)</translation>
+    </message>
+</context>
+<context>
+    <name>mg::planner_window::ComparisonModel</name>
+    <message>
+        <source>Not the same in every loan: %1</source>
+        <translation>Nicht in allen Darlehen gleich: %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be worked out: %2</source>
+        <translation>%1 ließ sich nicht berechnen: %2</translation>
+    </message>
+    <message>
+        <source>The best figure of the loans compared: %1</source>
+        <translation>Der beste Wert der verglichenen Darlehen: %1</translation>
     </message>
 </context>
 <context>
@@ -1530,6 +1743,461 @@ der Standardfehlerausgabe.</translation>
         <source>Puts this loan into the main window&apos;s inputs, as if typed there</source>
         <translation>Übernimmt dieses Darlehen in die Eingaben des Hauptfensters, als wäre es dort eingegeben</translation>
     </message>
+    <message>
+        <source>Nominal rate</source>
+        <translation>Nominalzins</translation>
+    </message>
+    <message>
+        <source>The annual rate the loan is written at, before fees and compounding</source>
+        <translation>Der Jahreszins, zu dem das Darlehen vereinbart ist, vor Gebühren und Zinseszins</translation>
+    </message>
+    <message>
+        <source>APR (US)</source>
+        <translation>APR (USA)</translation>
+    </message>
+    <message>
+        <source>The US annual percentage rate: the yearly rate at which the payments repay what was lent, with the fees counted as cost</source>
+        <translation>Der US-Jahreszins (APR): der jährliche Satz, zu dem die Zahlungen das Geliehene zurückzahlen, die Gebühren als Kosten gerechnet</translation>
+    </message>
+    <message>
+        <source>APRC (EU)</source>
+        <translation>Effektiver Jahreszins (EU)</translation>
+    </message>
+    <message>
+        <source>The EU annual percentage rate of charge: the effective yearly rate of all the payments and charges against what was lent</source>
+        <translation>Der effektive Jahreszins der EU: der effektive jährliche Satz aller Zahlungen und Kosten gegenüber dem Geliehenen</translation>
+    </message>
+    <message>
+        <source>Total cost of credit</source>
+        <translation>Gesamtkosten des Kredits</translation>
+    </message>
+    <message>
+        <source>Everything paid beyond what was lent: interest, fees and charges</source>
+        <translation>Alles, was über das Geliehene hinaus gezahlt wird: Zinsen, Gebühren und Kosten</translation>
+    </message>
+    <message>
+        <source>Amount financed</source>
+        <translation>Finanzierter Betrag</translation>
+    </message>
+    <message>
+        <source>What was lent less the charges paid at the start</source>
+        <translation>Das Geliehene abzüglich der zu Beginn gezahlten Kosten</translation>
+    </message>
+    <message>
+        <source>Loan and extra payments</source>
+        <translation>Darlehen und Sondertilgungen</translation>
+    </message>
+    <message>
+        <source>Fre&amp;quency and terms</source>
+        <translation>Ratenrhyth&amp;mus und Konditionen</translation>
+    </message>
+    <message>
+        <source>Rate chan&amp;ges and fees</source>
+        <translation>Zinsänderun&amp;gen und Gebühren</translation>
+    </message>
+    <message>
+        <source>Loan tabs</source>
+        <translation>Darlehensreiter</translation>
+    </message>
+    <message>
+        <source>The loan and its extra payments, its frequency and terms, or its rate changes and fees; the arrow keys change the tab</source>
+        <translation>Das Darlehen und seine Sondertilgungen, sein Ratenrhythmus und seine Konditionen oder seine Zinsänderungen und Gebühren; die Pfeiltasten wechseln den Reiter</translation>
+    </message>
+</context>
+<context>
+    <name>mg::planner_window::TermsPanel</name>
+    <message>
+        <source>%1, row %2</source>
+        <translation>%1, Zeile %2</translation>
+    </message>
+    <message>
+        <source>Type the entry; the results follow as you type</source>
+        <translation>Geben Sie den Wert ein; die Ergebnisse folgen beim Tippen</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Wöchentlich</translation>
+    </message>
+    <message>
+        <source>Weekly, accelerated</source>
+        <translation>Wöchentlich, beschleunigt</translation>
+    </message>
+    <message>
+        <source>Every two weeks</source>
+        <translation>Alle zwei Wochen</translation>
+    </message>
+    <message>
+        <source>Every two weeks, accelerated</source>
+        <translation>Alle zwei Wochen, beschleunigt</translation>
+    </message>
+    <message>
+        <source>Every four weeks</source>
+        <translation>Alle vier Wochen</translation>
+    </message>
+    <message>
+        <source>Twice a month</source>
+        <translation>Zweimal im Monat</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Monatlich</translation>
+    </message>
+    <message>
+        <source>Every two months</source>
+        <translation>Alle zwei Monate</translation>
+    </message>
+    <message>
+        <source>Quarterly</source>
+        <translation>Vierteljährlich</translation>
+    </message>
+    <message>
+        <source>Twice a year</source>
+        <translation>Halbjährlich</translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation>Jährlich</translation>
+    </message>
+    <message>
+        <source>With each instalment</source>
+        <translation>Mit jeder Rate</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Täglich</translation>
+    </message>
+    <message>
+        <source>First instalment &amp;on:</source>
+        <translation>Erste Rate a&amp;m:</translation>
+    </message>
+    <message>
+        <source>30/360</source>
+        <translation>30/360</translation>
+    </message>
+    <message>
+        <source>Actual/365</source>
+        <translation>Taggenau/365</translation>
+    </message>
+    <message>
+        <source>Actual/360</source>
+        <translation>Taggenau/360</translation>
+    </message>
+    <message>
+        <source>Da&amp;ily interest</source>
+        <translation>Tägliche &amp;Zinsen</translation>
+    </message>
+    <message>
+        <source>Annuity (level instalments)</source>
+        <translation>Annuität (gleiche Raten)</translation>
+    </message>
+    <message>
+        <source>Linear (level principal)</source>
+        <translation>Linear (gleiche Tilgung)</translation>
+    </message>
+    <message>
+        <source>Ad&amp;just the last instalment</source>
+        <translation>Letzte Rate an&amp;gleichen</translation>
+    </message>
+    <message>
+        <source>Instal&amp;ments:</source>
+        <translation>Rat&amp;enrhythmus:</translation>
+    </message>
+    <message>
+        <source>Compoun&amp;ding:</source>
+        <translation>Zinsverrec&amp;hnung:</translation>
+    </message>
+    <message>
+        <source>Da&amp;y count:</source>
+        <translation>Ta&amp;geszählung:</translation>
+    </message>
+    <message>
+        <source>B&amp;alloon at the end:</source>
+        <translation>S&amp;chlussrate am Ende:</translation>
+    </message>
+    <message>
+        <source>Re&amp;payment:</source>
+        <translation>T&amp;ilgungsart:</translation>
+    </message>
+    <message>
+        <source>Lin&amp;ear principal each:</source>
+        <translation>Lineare Tilgung &amp;je Rate:</translation>
+    </message>
+    <message>
+        <source>Step e&amp;very year (%):</source>
+        <translation>Jährliche &amp;Änderung (%):</translation>
+    </message>
+    <message>
+        <source>Fi&amp;xed payment:</source>
+        <translation>Feste &amp;Zahlung:</translation>
+    </message>
+    <message>
+        <source>&amp;Round up to:</source>
+        <translation>Aufrunden &amp;auf:</translation>
+    </message>
+    <message>
+        <source>Annual Rate %</source>
+        <translation>Jahreszins %</translation>
+    </message>
+    <message>
+        <source>From Instalment</source>
+        <translation>Ab Rate</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>Every</source>
+        <translation>Jede</translation>
+    </message>
+    <message>
+        <source>&amp;Add rate</source>
+        <translation>Zins &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>E&amp;dit rate</source>
+        <translation>Zins &amp;bearbeiten</translation>
+    </message>
+    <message>
+        <source>Remo&amp;ve rate</source>
+        <translation>Zins ent&amp;fernen</translation>
+    </message>
+    <message>
+        <source>&amp;Insert fee</source>
+        <translation>Gebühr &amp;einfügen</translation>
+    </message>
+    <message>
+        <source>M&amp;odify fee</source>
+        <translation>Gebühr ä&amp;ndern</translation>
+    </message>
+    <message>
+        <source>De&amp;lete fee</source>
+        <translation>Gebühr &amp;löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Rate changes (the keep rule applies):</source>
+        <translation>&amp;Zinsänderungen (die Beibehalten-Regel gilt):</translation>
+    </message>
+    <message>
+        <source>F&amp;ees and charges:</source>
+        <translation>Geb&amp;ühren und Kosten:</translation>
+    </message>
+    <message>
+        <source>Instalments</source>
+        <translation>Ratenrhythmus</translation>
+    </message>
+    <message>
+        <source>How often an instalment is paid; an accelerated one pays a quarter or half of the monthly instalment</source>
+        <translation>Wie oft eine Rate gezahlt wird; eine beschleunigte zahlt ein Viertel oder die Hälfte der Monatsrate</translation>
+    </message>
+    <message>
+        <source>Compounding</source>
+        <translation>Zinsverrechnung</translation>
+    </message>
+    <message>
+        <source>How often the annual rate compounds into the rate of one instalment</source>
+        <translation>Wie oft der Jahreszins zum Zins einer Rate aufgezinst wird</translation>
+    </message>
+    <message>
+        <source>First instalment on a date of its own</source>
+        <translation>Erste Rate an einem eigenen Datum</translation>
+    </message>
+    <message>
+        <source>When not checked, the first instalment falls one period after the start</source>
+        <translation>Ohne Haken ist die erste Rate eine Periode nach dem Beginn fällig</translation>
+    </message>
+    <message>
+        <source>First instalment date</source>
+        <translation>Datum der ersten Rate</translation>
+    </message>
+    <message>
+        <source>The date of the first instalment; the days before it bear interest</source>
+        <translation>Das Datum der ersten Rate; die Tage davor tragen Zinsen</translation>
+    </message>
+    <message>
+        <source>Day count</source>
+        <translation>Tageszählung</translation>
+    </message>
+    <message>
+        <source>How the days of a period are counted for interest</source>
+        <translation>Wie die Tage einer Periode für die Zinsen gezählt werden</translation>
+    </message>
+    <message>
+        <source>Daily interest</source>
+        <translation>Tägliche Zinsen</translation>
+    </message>
+    <message>
+        <source>Interest is charged on the days between the instalments&apos; dates</source>
+        <translation>Zinsen werden auf die Tage zwischen den Fälligkeiten der Raten berechnet</translation>
+    </message>
+    <message>
+        <source>Interest-only instalments</source>
+        <translation>Tilgungsfreie Raten</translation>
+    </message>
+    <message>
+        <source>The number of first instalments that pay interest only</source>
+        <translation>Die Anzahl der ersten Raten, die nur Zinsen zahlen</translation>
+    </message>
+    <message>
+        <source>Amortize over</source>
+        <translation>Tilgungsdauer</translation>
+    </message>
+    <message>
+        <source>The instalments the level instalment is worked out over; empty: the term</source>
+        <translation>Die Raten, über die die gleichbleibende Rate berechnet wird; leer: die Laufzeit</translation>
+    </message>
+    <message>
+        <source>Balloon</source>
+        <translation>Schlussrate</translation>
+    </message>
+    <message>
+        <source>An amount left owing, paid with the last instalment</source>
+        <translation>Ein Restbetrag, der mit der letzten Rate gezahlt wird</translation>
+    </message>
+    <message>
+        <source>Repayment</source>
+        <translation>Tilgungsart</translation>
+    </message>
+    <message>
+        <source>Level instalments (annuity) or the same principal each time (linear)</source>
+        <translation>Gleiche Raten (Annuität) oder jedes Mal dieselbe Tilgung (linear)</translation>
+    </message>
+    <message>
+        <source>Linear principal each</source>
+        <translation>Lineare Tilgung je Rate</translation>
+    </message>
+    <message>
+        <source>For a linear loan, the principal each instalment repays; empty: equal parts</source>
+        <translation>Bei einem linearen Darlehen die Tilgung jeder Rate; leer: gleiche Teile</translation>
+    </message>
+    <message>
+        <source>Step every year</source>
+        <translation>Jährliche Änderung</translation>
+    </message>
+    <message>
+        <source>The percent by which the instalment grows each year; empty: none</source>
+        <translation>Die Prozent, um die die Rate jedes Jahr wächst; leer: keine</translation>
+    </message>
+    <message>
+        <source>Fixed payment</source>
+        <translation>Feste Zahlung</translation>
+    </message>
+    <message>
+        <source>An instalment of the amount given instead of the one worked out</source>
+        <translation>Eine Rate des angegebenen Betrags statt der berechneten</translation>
+    </message>
+    <message>
+        <source>Round up to</source>
+        <translation>Aufrunden auf</translation>
+    </message>
+    <message>
+        <source>The instalment is rounded up to a multiple of this amount; empty: not rounded</source>
+        <translation>Die Rate wird auf ein Vielfaches dieses Betrags aufgerundet; leer: nicht gerundet</translation>
+    </message>
+    <message>
+        <source>Adjust the last instalment</source>
+        <translation>Letzte Rate angleichen</translation>
+    </message>
+    <message>
+        <source>The last instalment pays what is left, so that the balance ends at zero</source>
+        <translation>Die letzte Rate zahlt den Rest, so dass die Restschuld bei null endet</translation>
+    </message>
+    <message>
+        <source>Rate changes</source>
+        <translation>Zinsänderungen</translation>
+    </message>
+    <message>
+        <source>One row per change: the annual rate in percent and the instalment it applies from</source>
+        <translation>Eine Zeile je Änderung: der Jahreszins in Prozent und die Rate, ab der er gilt</translation>
+    </message>
+    <message>
+        <source>Add rate change</source>
+        <translation>Zinsänderung hinzufügen</translation>
+    </message>
+    <message>
+        <source>Adds a row to the rate changes</source>
+        <translation>Fügt den Zinsänderungen eine Zeile hinzu</translation>
+    </message>
+    <message>
+        <source>Edit rate change</source>
+        <translation>Zinsänderung bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edits the chosen cell of the rate changes</source>
+        <translation>Bearbeitet die gewählte Zelle der Zinsänderungen</translation>
+    </message>
+    <message>
+        <source>Remove rate change</source>
+        <translation>Zinsänderung entfernen</translation>
+    </message>
+    <message>
+        <source>Removes the chosen rate change</source>
+        <translation>Entfernt die gewählte Zinsänderung</translation>
+    </message>
+    <message>
+        <source>Fees and charges</source>
+        <translation>Gebühren und Kosten</translation>
+    </message>
+    <message>
+        <source>One row per fee: without a first instalment it is paid at the start; with a first alone, with that instalment; with a last too, with every instalment (or every n-th) from the first to the last</source>
+        <translation>Eine Zeile je Gebühr: ohne erste Rate wird sie zu Beginn gezahlt; mit einer ersten allein mit dieser Rate; auch mit einer letzten mit jeder Rate (oder jeder n-ten) von der ersten bis zur letzten</translation>
+    </message>
+    <message>
+        <source>Add fee</source>
+        <translation>Gebühr hinzufügen</translation>
+    </message>
+    <message>
+        <source>Adds a row to the fees and charges</source>
+        <translation>Fügt den Gebühren und Kosten eine Zeile hinzu</translation>
+    </message>
+    <message>
+        <source>Edit fee</source>
+        <translation>Gebühr bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edits the chosen cell of the fees and charges</source>
+        <translation>Bearbeitet die gewählte Zelle der Gebühren und Kosten</translation>
+    </message>
+    <message>
+        <source>Remove fee</source>
+        <translation>Gebühr entfernen</translation>
+    </message>
+    <message>
+        <source>Removes the chosen fee or charge</source>
+        <translation>Entfernt die gewählte Gebühr</translation>
+    </message>
+    <message>
+        <source>Term problem</source>
+        <translation>Problem: Kondition</translation>
+    </message>
+    <message>
+        <source>Why the entry cannot be used</source>
+        <translation>Warum die Eingabe nicht verwendbar ist</translation>
+    </message>
+    <message>
+        <source>Row %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>… and %1 more.</source>
+        <translation>… und %1 weitere.</translation>
+    </message>
+    <message>
+        <source>First</source>
+        <translation>Erste</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>Letzte</translation>
+    </message>
+    <message>
+        <source>Interest-on&amp;ly:</source>
+        <translation>Tilgungs&amp;freie Raten:</translation>
+    </message>
+    <message>
+        <source>Amorti&amp;ze over:</source>
+        <translation>Tilgungs&amp;dauer (Raten):</translation>
+    </message>
 </context>
 <context>
     <name>mg::platform::AboutBox</name>
@@ -1900,6 +2568,201 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Total charges</source>
         <translation>Entgelte gesamt</translation>
+    </message>
+    <message>
+        <source>Loans Compared</source>
+        <translation>Darlehen im Vergleich</translation>
+    </message>
+    <message>
+        <source>Inputs that differ</source>
+        <translation>Abweichende Eingaben</translation>
+    </message>
+    <message>
+        <source>* the best figure of its row</source>
+        <translation>* der beste Wert seiner Zeile</translation>
+    </message>
+</context>
+<context>
+    <name>mg::results</name>
+    <message>
+        <source>accelerated</source>
+        <translation>beschleunigt</translation>
+    </message>
+    <message>
+        <source>Loan %1</source>
+        <translation>Darlehen %1</translation>
+    </message>
+    <message>
+        <source>Instalment</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>End date</source>
+        <translation>Enddatum</translation>
+    </message>
+    <message>
+        <source>Total interest</source>
+        <translation>Zinsen gesamt</translation>
+    </message>
+    <message>
+        <source>Total cost of credit</source>
+        <translation>Gesamtkosten des Kredits</translation>
+    </message>
+    <message>
+        <source>APR</source>
+        <translation>US-APR</translation>
+    </message>
+    <message>
+        <source>APRC</source>
+        <translation>EU-APRC</translation>
+    </message>
+    <message>
+        <source>Instalments</source>
+        <translation>Raten</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <source>solved</source>
+        <translation>berechnet</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation>Darlehensbetrag</translation>
+    </message>
+    <message>
+        <source>Term</source>
+        <translation>Laufzeit</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Zinssatz</translation>
+    </message>
+    <message>
+        <source>Instalment to solve from</source>
+        <translation>Rate für die Berechnung</translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <translation>Beginn</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Ratenabstand</translation>
+    </message>
+    <message>
+        <source>Compounding</source>
+        <translation>Zinsverrechnung</translation>
+    </message>
+    <message>
+        <source>First instalment</source>
+        <translation>Erste Rate</translation>
+    </message>
+    <message>
+        <source>Day count</source>
+        <translation>Tageszählung</translation>
+    </message>
+    <message>
+        <source>Daily interest</source>
+        <translation>Tageszinsen</translation>
+    </message>
+    <message>
+        <source>Rate changes</source>
+        <translation>Zinsänderungen</translation>
+    </message>
+    <message>
+        <source>%1 from %2</source>
+        <translation>%1 ab %2</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Gleich bleibt</translation>
+    </message>
+    <message>
+        <source>Interest only</source>
+        <translation>Tilgungsfreie Raten</translation>
+    </message>
+    <message>
+        <source>Amortised over</source>
+        <translation>Tilgung über</translation>
+    </message>
+    <message>
+        <source>the term</source>
+        <translation>die Laufzeit</translation>
+    </message>
+    <message>
+        <source>Balloon</source>
+        <translation>Schlussrate</translation>
+    </message>
+    <message>
+        <source>Repayment</source>
+        <translation>Tilgung</translation>
+    </message>
+    <message>
+        <source>annuity</source>
+        <translation>Annuität</translation>
+    </message>
+    <message>
+        <source>linear, %1</source>
+        <translation>linear, %1</translation>
+    </message>
+    <message>
+        <source>linear</source>
+        <translation>linear</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Jährliche Änderung</translation>
+    </message>
+    <message>
+        <source>Fixed payment</source>
+        <translation>Feste Rate</translation>
+    </message>
+    <message>
+        <source>Round up to</source>
+        <translation>Aufrunden auf</translation>
+    </message>
+    <message>
+        <source>Last instalment adjusted</source>
+        <translation>Letzte Rate angepasst</translation>
+    </message>
+    <message>
+        <source>Fees</source>
+        <translation>Gebühren</translation>
+    </message>
+    <message>
+        <source>%1 at the start</source>
+        <translation>%1 zu Beginn</translation>
+    </message>
+    <message>
+        <source>%1 with instalment %2</source>
+        <translation>%1 mit Rate %2</translation>
+    </message>
+    <message>
+        <source>Financed fee</source>
+        <translation>Mitfinanzierte Gebühr</translation>
+    </message>
+    <message>
+        <source>Charges</source>
+        <translation>Entgelte</translation>
+    </message>
+    <message>
+        <source>%1 with instalments %2 to %3, every %4</source>
+        <translation>%1 mit den Raten %2 bis %3, jede %4.</translation>
+    </message>
+    <message>
+        <source>Extra payments</source>
+        <translation>Sondertilgungen</translation>
     </message>
 </context>
 <context>

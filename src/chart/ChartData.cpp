@@ -12,7 +12,11 @@ namespace {
 using namespace Qt::StringLiterals;
 
 ChartSeries series(const QString& name, ChartSeries::Kind kind, bool plan) {
-    return {name, kind, plan, {}};
+    ChartSeries made;
+    made.name = name;
+    made.kind = kind;
+    made.plan = plan;
+    return made;
 }
 
 // The balance after each instalment and the interest paid so far, from the
@@ -88,6 +92,47 @@ ChartData chartOfTerms(const planner::TermsPlan& plan) {
                   return std::tuple{static_cast<double>(r.number), r.closing, r.interest};
               });
     return chart;
+}
+
+namespace {
+
+// The balance or interest paid so far of a loan model's loan, against its dates.
+QList<QPointF> datedPoints(const planner::TermsPlan& plan, double start, ChartSeries::Kind kind) {
+    QList<QPointF> points;
+    points.reserve(static_cast<qsizetype>(plan.rows.size()) + 1);
+    const bool balance = kind == ChartSeries::Kind::Balance;
+    points << QPointF(start, balance ? plan.owed : 0.0);
+    double paidInterest = 0.0;
+    for (const planner::TermsRow& row : plan.rows) {
+        paidInterest += row.interest;
+        points << QPointF(row.date, balance ? row.closing : paidInterest);
+    }
+    return points;
+}
+
+} // namespace
+
+ChartData datedChartOfTerms(const planner::TermsPlan& plan, double start) {
+    ChartData chart;
+    chart.locale = RegionalSettings::current().locale();
+    chart.axis = ChartData::Axis::Date;
+    ChartSeries balance = series(QCoreApplication::translate("mg::chart", "Balance"),
+                                 ChartSeries::Kind::Balance, false);
+    balance.points = datedPoints(plan, start, ChartSeries::Kind::Balance);
+    ChartSeries interest = series(QCoreApplication::translate("mg::chart", "Cumulative interest"),
+                                  ChartSeries::Kind::CumulativeInterest, false);
+    interest.points = datedPoints(plan, start, ChartSeries::Kind::CumulativeInterest);
+    chart.series << balance << interest;
+    return chart;
+}
+
+void addScenarioSeries(ChartData& chart, const planner::TermsPlan& plan, double start,
+                       const QString& name, int scenario, ChartSeries::Kind kind) {
+    chart.axis = ChartData::Axis::Date;
+    ChartSeries made = series(name, kind, false);
+    made.scenario = scenario;
+    made.points = datedPoints(plan, start, kind);
+    chart.series << made;
 }
 
 } // namespace mg::chart

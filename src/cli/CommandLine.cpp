@@ -132,6 +132,11 @@ const QList<OptionEntry>& programOptions() {
                            "payments, keep rule and solve. No positional arguments and no other "
                            "term; --format and --cost apply."),
          nullptr},
+        {"compare", nullptr,
+         QT_TRANSLATE_NOOP("mg::cli",
+                           "Compare the loans of 2 to 4 loan files, given as the positional "
+                           "arguments, side by side; --format text, csv, json or pdf."),
+         nullptr},
     };
     return entries;
 }
@@ -223,6 +228,14 @@ QString helpDescription() {
         "gives as arguments. A file that cannot be read, is damaged, comes from a\n"
         "newer Marrowgate or holds a key this version does not know is bad input.\n"
         "\n"
+        "--compare FILE FILE... puts the loans of 2 to 4 loan files side by side: the\n"
+        "instalment, the end date, the total interest, the total cost of credit, the\n"
+        "APR, the APRC and the instalments, a column a loan, the best figure of each\n"
+        "row marked, then the inputs and terms that differ. A loan whose terms do not\n"
+        "fit keeps its column with the reason. Text, csv, json or pdf (the table and\n"
+        "a chart of the balances on one page); a file that cannot be read or is no\n"
+        "loan file is bad input.\n"
+        "\n"
         "Formats:\n"
         "  text  the EMI, the end date and the schedule aligned as in a saved results\n"
         "        file (cells padded, tab-separated), in the user's conventions; a plan\n"
@@ -270,6 +283,7 @@ QString helpDescription() {
         "28500 60 6.9 2024-03-05\n"
         "  marrowgate-schedule --interest-only 120 --fee 2500 350000 360 6.5 2024-01-15\n"
         "  marrowgate-schedule --format csv --cost --loan fixed-30-year.mgloan\n"
+        "  marrowgate-schedule --compare fixed-30-year.mgloan adjustable-5-1.mgloan\n"
         "  marrowgate-schedule --flows quote.csv\n"
         "  marrowgate-schedule --format json --frequency monthly --flows - < quote.csv\n"
         "\n"

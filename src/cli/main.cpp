@@ -4,6 +4,7 @@
 #include "BuildConfig.h"
 #include "base/Translations.h"
 #include "cli/CommandLine.h"
+#include "cli/CompareCommand.h"
 #include "cli/FlowsCommand.h"
 #include "cli/LoanFileInputs.h"
 #include "cli/ScheduleCommand.h"
@@ -138,6 +139,29 @@ std::optional<ScheduleCommand::Inputs> loanInputs(const QCommandLineParser& pars
     }
 }
 
+// --compare FILE...: the loan files alone, compared; --format applies, and
+// --cost, which every comparison shows anyway.
+int compareLoans(const QCommandLineParser& parser, ScheduleReport::Format format,
+                 QTextStream& err) {
+    if (parser.isSet(u"flows"_s) || parser.isSet(u"loan"_s) || termsGiven(parser).anyTerm() ||
+        parser.isSet(u"extra"_s) || parser.isSet(u"keep"_s) || parser.isSet(u"emi"_s))
+        return usageError(err, QCoreApplication::translate(
+                                   "mg::cli", "--compare takes loan files and no other term: "
+                                              "only --format and --cost."));
+    const QStringList files = parser.positionalArguments();
+    if (files.size() < mg::cli::kLeastCompared || files.size() > mg::cli::kMostCompared)
+        return usageError(err, QCoreApplication::translate(
+                                   "mg::cli", "--compare takes 2 to 4 loan files, not %1.")
+                                   .arg(files.size()));
+    const auto made = mg::cli::compareFiles(files, format);
+    if (const auto* stop = std::get_if<ScheduleCommand::Stop>(&made)) {
+        error(err) << stop->message << u'\n';
+        return stop->status;
+    }
+    err.flush();
+    return writeOut(std::get<QByteArray>(made), err);
+}
+
 // The version, then the copyright and licence, as GNU programs print them.
 int showVersion() {
     QTextStream out(stdout);
@@ -207,6 +231,8 @@ int main(int argc, char* argv[]) {
                           QCoreApplication::translate(
                               "mg::cli", "Unknown format '%1': use text, csv, json, pdf or xlsx.")
                               .arg(parser.value(u"format"_s)));
+    if (parser.isSet(u"compare"_s))
+        return compareLoans(parser, *chosen, err);
     if (parser.isSet(u"flows"_s) && !parser.isSet(u"loan"_s))
         return checkQuote(parser, *chosen, err);
     const bool fromFile = parser.isSet(u"loan"_s);

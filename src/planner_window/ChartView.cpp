@@ -110,9 +110,12 @@ void ChartView::setMark(std::optional<chart::ChartRenderer::Hit> hit) {
     QString reading;
     if (hit) {
         const QLocale& locale = RegionalSettings::current().locale();
-        reading = tr("Instalment %1, %2: %3")
-                      .arg(locale.toString(qRound64(hit->value.x())),
-                           m_data.series[hit->series].name, report::amountText(hit->value.y()));
+        // A dated chart (a loan of the loan model) reads the instalment's date.
+        const QString at = m_data.axis == chart::ChartData::Axis::Date
+                               ? dateToText(hit->value.x())
+                               : tr("Instalment %1").arg(locale.toString(qRound64(hit->value.x())));
+        reading = tr("%1, %2: %3")
+                      .arg(at, m_data.series[hit->series].name, report::amountText(hit->value.y()));
     }
     if (reading != m_reading) {
         m_reading = reading;

@@ -117,12 +117,13 @@ struct Reader {
 
     // The conversions the Calculate command makes, and the ranges in which a
     // plan means something.
-    std::optional<double> amount(PlannerField field, const QString& text, const QString& name) {
+    std::optional<double> amount(PlannerField field, const QString& text, const QString& name,
+                                 bool zero = false) {
         if (solving(field) || hasProblem(field))
             return std::nullopt;
         try {
             const double value = textToNumber(text);
-            if (value > 0.0)
+            if (value > 0.0 || (zero && value == 0.0))
                 return value;
             problem(field,
                     QCoreApplication::translate("mg::planner_window", "%1 must be more than 0.")
@@ -180,7 +181,7 @@ std::optional<planner::Unknown> unknownOf(SolveFor solveFor) {
     return std::nullopt;
 }
 
-LoanReading readLoan(const PlannerTexts& texts) {
+LoanReading readLoan(const PlannerTexts& texts, LoanReadingRules rules) {
     LoanReading reading;
     Reader read{texts, reading};
     read.inputTests();
@@ -188,22 +189,24 @@ LoanReading readLoan(const PlannerTexts& texts) {
         read.amount(PlannerField::Principal, texts.principal,
                     QCoreApplication::translate("mg::planner_window", "Principal amount"));
     const std::optional<qint16> months = read.months();
-    const std::optional<double> rate =
-        read.amount(PlannerField::Rate, texts.rate,
-                    QCoreApplication::translate("mg::planner_window", "Interest rate"));
+    const std::optional<double> rate = read.amount(
+        PlannerField::Rate, texts.rate,
+        QCoreApplication::translate("mg::planner_window", "Interest rate"), rules.zeroRate);
     std::optional<double> instalment;
     if (texts.solveFor != SolveFor::None)
         instalment = read.amount(PlannerField::Instalment, texts.instalment,
                                  QCoreApplication::translate("mg::planner_window", "Instalment"));
     if (!reading.problems.isEmpty())
         return reading;
+    reading.instalment = instalment;
 
     planner::LoanTerms terms;
     terms.principal = principal.value_or(0.0);
     terms.months = months.value_or(0);
     terms.rate = rate.value_or(0.0);
     terms.startDate = texts.startDate;
-    if (const std::optional<Unknown> unknown = unknownOf(texts.solveFor)) {
+    const std::optional<Unknown> unknown = rules.solve ? unknownOf(texts.solveFor) : std::nullopt;
+    if (unknown) {
         const planner::Solution solution =
             planner::solve(*unknown, terms.principal, terms.months, terms.rate, *instalment);
         if (!solution.value) {

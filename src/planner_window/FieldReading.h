@@ -43,10 +43,18 @@ struct LoanReading {
     std::optional<planner::LoanTerms> terms; // when every field reads
     std::optional<planner::Solved> solved;   // the solved input, if any
     QList<FieldProblem> problems;            // one at most per field
+    std::optional<double> instalment;        // what a solve starts from, when it reads
+};
+
+// How the fields are read: the plain planner's way by default; the loan
+// model's takes a rate of 0 and makes the solve itself.
+struct LoanReadingRules {
+    bool zeroRate = false;
+    bool solve = true;
 };
 
 // Reads the fields; solving runs the planner's solve for the unknown input.
-LoanReading readLoan(const PlannerTexts& texts);
+LoanReading readLoan(const PlannerTexts& texts, LoanReadingRules rules = {});
 
 // One row of the extras table as typed: an empty last month means the first.
 struct ExtraRow {

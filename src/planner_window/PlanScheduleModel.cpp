@@ -19,26 +19,48 @@ void PlanScheduleModel::beginPlanChange() {
 
 void PlanScheduleModel::endPlanChange(const planner::Plan* plan) {
     m_plan = plan;
+    m_terms = nullptr;
+    m_columns.clear();
     endResetModel();
 }
 
+void PlanScheduleModel::endTermsChange(const planner::TermsPlan* plan) {
+    m_plan = nullptr;
+    m_terms = plan;
+    m_columns = plan ? results::termsColumns(*plan) : std::vector<results::TermsColumn>{};
+    endResetModel();
+}
+
+int PlanScheduleModel::lastRow() const {
+    return m_terms  ? static_cast<int>(m_terms->rows.size())
+           : m_plan ? static_cast<int>(m_plan->rows.size())
+                    : -1;
+}
+
 int PlanScheduleModel::rowCount(const QModelIndex& parent) const {
-    if (parent.isValid() || !m_plan)
+    if (parent.isValid())
         return 0;
-    return static_cast<int>(m_plan->rows.size()) + 1;
+    return lastRow() + 1;
 }
 
 int PlanScheduleModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(results::kPlanColumnTitles.size());
+    if (parent.isValid())
+        return 0;
+    return m_terms ? static_cast<int>(m_columns.size())
+                   : static_cast<int>(results::kPlanColumnTitles.size());
 }
 
 // The texts of the plan's grid rows, as the command line and Copy show them.
 QString PlanScheduleModel::text(int row, int column) const {
+    if (m_terms)
+        return results::termsCell(*m_terms, row, m_columns[static_cast<std::size_t>(column)])
+            .text();
     return results::planCell(*m_plan, row, column).text();
 }
 
 QVariant PlanScheduleModel::data(const QModelIndex& index, int role) const {
-    if (!m_plan || !index.isValid() || index.row() >= rowCount())
+    if ((!m_plan && !m_terms) || !index.isValid() || index.row() >= rowCount() ||
+        index.column() >= columnCount())
         return {};
     switch (role) {
     case Qt::DisplayRole:
@@ -47,7 +69,7 @@ QVariant PlanScheduleModel::data(const QModelIndex& index, int role) const {
         return QVariant::fromValue(index.column() == 1 ? Qt::AlignLeft | Qt::AlignVCenter
                                                        : Qt::AlignRight | Qt::AlignVCenter);
     case Qt::FontRole:
-        if (index.row() == static_cast<int>(m_plan->rows.size())) {
+        if (index.row() == lastRow()) {
             QFont bold;
             bold.setBold(true);
             return bold;
@@ -60,8 +82,11 @@ QVariant PlanScheduleModel::data(const QModelIndex& index, int role) const {
 
 QVariant PlanScheduleModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (role != Qt::DisplayRole || orientation != Qt::Horizontal || section < 0 ||
-        section >= static_cast<int>(results::kPlanColumnTitles.size()))
+        section >= columnCount())
         return {};
+    if (m_terms)
+        return QString::fromLatin1(
+            results::termsColumnTitle(m_columns[static_cast<std::size_t>(section)]));
     return QString::fromLatin1(results::kPlanColumnTitles[static_cast<std::size_t>(section)]);
 }
 

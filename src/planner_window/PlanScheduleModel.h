@@ -1,10 +1,13 @@
 // The plan's schedule as the planner window shows it: the results grid's
 // columns with "Extra Pmt.", one row per instalment and the totals row, the
 // cells' texts made only when a view asks for them, so a plan of 32767
-// instalments costs nothing until its rows are shown.
+// instalments costs nothing until its rows are shown. A loan made by the
+// loan model shows its own columns.
 #pragma once
 
 #include "planner/LoanPlanner.h"
+#include "planner/TermsPlan.h"
+#include "results/TermsRows.h"
 
 #include <QAbstractTableModel>
 
@@ -21,6 +24,9 @@ public:
     // the plan to show (null for none) once it is made.
     void beginPlanChange();
     void endPlanChange(const planner::Plan* plan);
+    // The same for a loan made by the loan model: its rows at its own dates,
+    // with "Payment", and "Charges" when it has any.
+    void endTermsChange(const planner::TermsPlan* plan);
 
     // QAbstractTableModel
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -31,7 +37,11 @@ public:
 private:
     QString text(int row, int column) const;
 
+    int lastRow() const;
+
     const planner::Plan* m_plan = nullptr;
+    const planner::TermsPlan* m_terms = nullptr;
+    std::vector<results::TermsColumn> m_columns;
 };
 
 } // namespace mg::planner_window

@@ -13,6 +13,7 @@
 #include "base/Failure.h"
 #include "planner_window/ExtrasModel.h"
 #include "planner_window/PlannerWindow.h"
+#include "planner_window/TermsPanel.h"
 #include "platform/MessageBox.h"
 #include "platform/SettingsStore.h"
 
@@ -76,6 +77,32 @@ void PlannerWindow::rememberExtras() {
         m_storedRows[i] = storedRow(rows[i]);
 }
 
+// The terms are keys of their own ("TermBalloon", "RateChange1", "Fee1" ...),
+// written as the extras are: only those that changed, in one write.
+void PlannerWindow::rememberTerms() {
+    if (m_restoring)
+        return;
+    const QMap<QString, QString> terms = m_terms->remembered();
+    platform::SettingsStore::Values changed;
+    QStringList removed;
+    for (auto it = terms.begin(); it != terms.end(); ++it)
+        if (!m_storedTerms.contains(it.key()) || m_storedTerms.value(it.key()) != it.value())
+            changed.append({it.key(), it.value()});
+    for (auto it = m_storedTerms.begin(); it != m_storedTerms.end(); ++it)
+        if (!terms.contains(it.key()))
+            removed << it.key();
+    if (changed.isEmpty() && removed.isEmpty())
+        return;
+    try {
+        platform::SettingsStore::SaveSettings(platform::SettingsStore::kProgramApplication,
+                                              kSection, changed, removed);
+    } catch (const std::exception& failure) {
+        reportStoreFailure(failure);
+        return; // the next write that works brings the store up to date
+    }
+    m_storedTerms = terms;
+}
+
 void PlannerWindow::restoreChoices() {
     m_restoring = true;
     QMap<QString, QString> stored;
@@ -112,6 +139,11 @@ void PlannerWindow::restoreChoices() {
         solveForNamed(recall(u"SolveFor"_s, solveForName(SolveFor::None))).value_or(SolveFor::None);
     m_solveFor->setCurrentIndex(std::max(0, m_solveFor->findData(solveForName(solve))));
     m_instalment->setText(recall(u"Instalment"_s, QString()));
+    m_storedTerms.clear();
+    for (auto it = stored.begin(); it != stored.end(); ++it)
+        if (TermsPanel::isTermsKey(it.key()))
+            m_storedTerms.insert(it.key(), it.value());
+    m_terms->restore(m_storedTerms);
     m_restoring = false;
 }
 

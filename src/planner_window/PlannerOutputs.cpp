@@ -39,7 +39,7 @@ QString planText(const planner::LoanPlanner& planner, const planner::Plan& plan,
 }
 
 void PlannerWindow::printPlan() {
-    if (!hasResults())
+    if (!m_shown.planner)
         return;
     try {
         const report::ReportData data =
@@ -51,7 +51,7 @@ void PlannerWindow::printPlan() {
 }
 
 void PlannerWindow::savePlanAsPdf() {
-    if (!hasResults())
+    if (!m_shown.planner)
         return;
     try {
         const QString path = report::askForPdfPath(*m_pdfDialog, tr("Loan Plan.pdf"));
@@ -69,7 +69,7 @@ void PlannerWindow::savePlanAsPdf() {
 }
 
 void PlannerWindow::savePlanAsSpreadsheet() {
-    if (!hasResults())
+    if (!m_shown.planner)
         return;
     try {
         const QString path = workbook::askForWorkbookPath(*m_workbookDialog, tr("Loan Plan.xlsx"));
@@ -91,7 +91,7 @@ void PlannerWindow::savePlanAsSpreadsheet() {
 }
 
 void PlannerWindow::copyPlan() {
-    if (!hasResults())
+    if (!m_shown.planner)
         return;
     try {
         const QString text = planText(*m_shown.planner, m_shown.plan, m_shown.solved);

@@ -8,8 +8,10 @@
 #include "controls/PlainText.h"
 #include "planner_window/ChartView.h"
 #include "planner_window/ExtrasModel.h"
+#include "planner_window/FieldMarks.h"
 #include "planner_window/PlanScheduleModel.h"
 #include "planner_window/PlannerWindow.h"
+#include "planner_window/TermsPanel.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -26,22 +28,6 @@ using namespace Qt::StringLiterals;
 bool sameLoan(const planner::LoanTerms& a, const planner::LoanTerms& b) {
     return a.principal == b.principal && a.months == b.months && a.rate == b.rate &&
            a.startDate == b.startDate;
-}
-
-// A field with a bad entry shows it in its colours and its tooltip.
-void markField(QWidget* field, QLabel* label, const QString& problem) {
-    if (label->text() == problem && label->isHidden() == problem.isEmpty())
-        return;
-    label->setText(problem);
-    label->setVisible(!problem.isEmpty());
-    field->setToolTip(controls::plainToolTip(problem));
-    // Only the roles set here differ from the window's palette.
-    QPalette colours;
-    if (!problem.isEmpty()) {
-        colours.setColor(QPalette::Base, QColor(0xff, 0xd8, 0xd8));
-        colours.setColor(QPalette::Text, QColor(0x60, 0x00, 0x00));
-    }
-    field->setPalette(colours);
 }
 
 } // namespace
@@ -86,6 +72,13 @@ void PlannerWindow::recalculateNow() {
 
 void PlannerWindow::recalculate() {
     m_recalculation.stop();
+    // Terms beyond the extras and the keep rule, or a rate of 0, make the
+    // loan with the loan model; a term that does not read stops it too.
+    const std::optional<planner::LoanOptions> options = m_terms->read();
+    if (!options || planner::hasLenderTerms(*options) || rateReadsZero()) {
+        recalculateModel(options);
+        return;
+    }
     const LoanReading loan = readLoan(texts());
     markFields(loan.problems);
     showSolved(loan);
@@ -186,8 +179,10 @@ void PlannerWindow::solveChanged() {
     m_rate->setReadOnly(solve == SolveFor::Rate);
     m_instalment->setEnabled(solve != SolveFor::None);
     // A solve starts from the instalment the loan has now, unless one is given.
-    if (solve != SolveFor::None && m_instalment->text().trimmed().isEmpty() && hasResults()) {
-        m_instalment->setText(numberToText(m_shown.planner->baseline().emi));
+    if (solve != SolveFor::None && m_instalment->text().trimmed().isEmpty() &&
+        (m_shown.planner || m_shown.model)) {
+        m_instalment->setText(numberToText(m_shown.planner ? m_shown.planner->baseline().emi
+                                                           : m_shown.model->plan.instalment));
         rememberChoice("Instalment", m_instalment->text());
     }
 }
@@ -208,7 +203,22 @@ void PlannerWindow::showResults() {
         for (std::size_t side = 0; side < 2; ++side)
             m_summary[line][side]->setText(figures[line][side]);
     m_chart->setChart(chart::chartOf(*m_shown.planner, &plan));
+    m_shown.model.reset();
+    m_shown.modelWithoutExtras.reset();
+    const planner::LoanTerms& terms = m_shown.planner->terms();
+    try {
+        const planner::CashFlowSchedule flows =
+            planner::LoanCost::flowsOf(plan, terms.principal, terms.startDate);
+        showCost(planner::LoanCost(flows).cost(terms.rate), terms.rate);
+    } catch (const std::exception&) {
+        showCost(std::nullopt, terms.rate); // the plan stands without its cost
+    }
+    setStatus(solvedStatus());
+    enableCommands();
+}
 
+QString PlannerWindow::solvedStatus() const {
+    const QLocale& locale = RegionalSettings::current().locale();
     QString status;
     if (m_shown.solved) {
         const double value = m_shown.solved->value;
@@ -224,8 +234,7 @@ void PlannerWindow::showResults() {
             break;
         }
     }
-    setStatus(status);
-    enableCommands();
+    return status;
 }
 
 void PlannerWindow::setStatus(const QString& text) {
@@ -242,12 +251,14 @@ void PlannerWindow::clearResults() {
     for (auto& line : m_summary)
         for (QLabel* label : line)
             label->clear();
+    showCost(std::nullopt, 0.0);
     enableCommands();
 }
 
 void PlannerWindow::enableCommands() {
+    // The outputs are the plan's; a loan of the loan model has none here yet.
     for (QPushButton* command : {m_print, m_savePdf, m_saveWorkbook, m_copy})
-        command->setEnabled(hasResults());
+        command->setEnabled(m_shown.planner.has_value());
     const bool rows = m_extras->rowCount() > 0;
     m_editExtra->setEnabled(rows);
     m_removeExtra->setEnabled(rows);

@@ -6,7 +6,9 @@
 #include "controls/PlainText.h"
 #include "planner_window/ChartView.h"
 #include "planner_window/ExtrasModel.h"
+#include "planner_window/FieldMarks.h"
 #include "planner_window/PlanScheduleModel.h"
+#include "planner_window/TermsPanel.h"
 #include "platform/AboutBox.h"
 #include "platform/SaveDialog.h"
 #include "results/PlanRows.h"
@@ -28,6 +30,7 @@
 #include <QShortcut>
 #include <QSplitter>
 #include <QStyledItemDelegate>
+#include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -45,18 +48,7 @@ QLineEdit* lineEdit(QWidget* parent, const char* name) {
 } // namespace
 
 QLabel* PlannerWindow::problemLabel(QWidget* parent, const char* name) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    label->setWordWrap(true);
-    controls::showAsTyped(*label); // the problem quotes what was typed
-    // Red that reads on the theme's window colour: a dark one under a light
-    // theme, a light one under a dark theme.
-    QPalette red = label->palette();
-    const bool dark = red.color(QPalette::Window).lightnessF() < 0.5;
-    red.setColor(QPalette::WindowText, dark ? QColor(0xff, 0x8a, 0x80) : QColor(0xb0, 0x10, 0x10));
-    label->setPalette(red);
-    label->hide();
-    return label;
+    return planner_window::problemLabel(parent, name);
 }
 
 PlannerWindow::PlannerWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
@@ -70,9 +62,24 @@ PlannerWindow::PlannerWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     m_recalculation.setInterval(0);
     connect(&m_recalculation, &QTimer::timeout, this, &PlannerWindow::recalculate);
 
+    // The loan and its extras on the first tab, the lender's terms on the
+    // next two, so that the window keeps its size; the results stay in view.
+    auto* loanPage = new QWidget(this);
+    loanPage->setObjectName(u"LoanPage"_s);
+    auto* loanLayout = new QHBoxLayout(loanPage);
+    loanLayout->setContentsMargins(0, 0, 0, 0);
+    loanLayout->addWidget(buildLoan());
+    loanLayout->addWidget(buildExtras(), 1);
+    m_terms = new TermsPanel(this);
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(u"LoanTabs"_s);
+    m_tabs->setFocusPolicy(Qt::NoFocus); // its tab bar takes the focus
+    m_tabs->setDocumentMode(true);       // the pages on the window's own background
+    m_tabs->addTab(loanPage, tr("Loan and extra payments"));
+    m_tabs->addTab(m_terms->termsPage(), tr("Fre&quency and terms"));
+    m_tabs->addTab(m_terms->ratesPage(), tr("Rate chan&ges and fees"));
     auto* top = new QHBoxLayout;
-    top->addWidget(buildLoan());
-    top->addWidget(buildExtras(), 1);
+    top->addWidget(m_tabs, 1);
     top->addWidget(buildResults());
     m_splitter = new QSplitter(Qt::Horizontal, this);
     auto* splitter = m_splitter;
@@ -116,6 +123,10 @@ void PlannerWindow::closeEvent(QCloseEvent* event) {
     m_recalculation.stop();
     Q_EMIT closing(loan());
     QWidget::closeEvent(event);
+}
+
+const planner::ModelledLoan* PlannerWindow::shownModel() const {
+    return m_shown.model ? &*m_shown.model : nullptr;
 }
 
 const planner::LoanPlanner* PlannerWindow::shownPlanner() const {
@@ -217,11 +228,14 @@ QWidget* PlannerWindow::buildResults() {
             grid->addWidget(value, row, side + 1);
         }
     }
+    // The cost beside the figures, so that the box keeps its height.
+    buildCost(box, grid, 1, 4);
+    grid->setColumnMinimumWidth(3, QFontMetrics(font()).horizontalAdvance(u"00"_s));
     m_status = new QLabel(box);
     m_status->setObjectName(u"Status"_s);
     m_status->setWordWrap(true);
     controls::showAsTyped(*m_status); // it may quote a failure's words
-    grid->addWidget(m_status, static_cast<int>(lines.size()) + 1, 0, 1, 3);
+    grid->addWidget(m_status, static_cast<int>(lines.size()) + 1, 0, 1, 6);
     grid->setRowStretch(static_cast<int>(lines.size()) + 2, 1);
     const int amountWidth = QFontMetrics(font()).horizontalAdvance(u"000,000,000.00"_s);
     grid->setColumnMinimumWidth(1, amountWidth);

@@ -9,13 +9,18 @@
 // from it. The plan prints, saves as a PDF or a spreadsheet file and copies
 // as aligned text. The
 // extras, the keep rule and the solve are remembered in the settings store's
-// section "Planner".
+// section "Planner". The lender's terms (frequency, rate changes, fees ...)
+// are on tabs of their own beside the loan; with any of them, or at 0 %, the
+// loan is made by the loan model, and the summary gives its true cost.
 #pragma once
 
+#include "planner/LoanDocument.h"
+#include "planner/LoanModel.h"
 #include "planner/LoanPlanner.h"
 #include "planner_window/FieldReading.h"
 #include "report/ReportData.h"
 
+#include <QMap>
 #include <QTimer>
 #include <QWidget>
 #include <array>
@@ -27,7 +32,9 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QGridLayout;
 class QSplitter;
+class QTabWidget;
 class QTableView;
 
 namespace mg::controls {
@@ -43,6 +50,7 @@ namespace mg::planner_window {
 class ChartView;
 class ExtrasModel;
 class PlanScheduleModel;
+class TermsPanel;
 
 // The loan the window opens with, as the main window's inputs read, and the
 // loan its fields hold.
@@ -79,8 +87,18 @@ public:
     // Recalculates now, as the next turn of the event loop would.
     void recalculateNow();
 
+    // The loan the fields hold, every term with it, under the regional
+    // settings; a field that does not read counts as empty. A solved input
+    // holds the value solved.
+    planner::LoanDocument document() const;
+    // Puts every value of the document into the fields, under the regional
+    // settings, and recalculates.
+    void setDocument(const planner::LoanDocument& document);
+
     // What the window shows: nothing until a loan could be calculated.
-    bool hasResults() const { return m_shown.planner.has_value(); }
+    bool hasResults() const { return m_shown.planner.has_value() || m_shown.model.has_value(); }
+    // The loan the loan model made, when the terms asked for it.
+    const planner::ModelledLoan* shownModel() const;
     const planner::LoanPlanner* shownPlanner() const;
     const planner::Plan* shownPlan() const;
     std::optional<planner::Solved> shownSolve() const { return m_shown.solved; }
@@ -110,6 +128,8 @@ private:
         planner::Plan plan;
         planner::ExtraPayments extras;
         std::optional<planner::Solved> solved;
+        std::optional<planner::ModelledLoan> model;
+        std::optional<planner::TermsPlan> modelWithoutExtras;
     };
 
     // Layout (PlannerWindow.cpp).
@@ -117,6 +137,7 @@ private:
     QWidget* buildExtras();
     static QLabel* problemLabel(QWidget* parent, const char* name);
     QWidget* buildResults();
+    int buildCost(QWidget* box, QGridLayout* grid, int row, int column);
     QWidget* buildChart();
     QWidget* buildSchedule();
     QWidget* buildButtons();
@@ -136,6 +157,14 @@ private:
     void showSolved(const LoanReading& reading);
     void solveChanged();
     void showResults();
+    QString solvedStatus() const;
+
+    // The loan model's loan (PlannerModelLoan.cpp).
+    bool rateReadsZero() const;
+    void recalculateModel(const std::optional<planner::LoanOptions>& options);
+    void showModelResults();
+    void showCost(const std::optional<planner::Cost>& cost, double nominalRate);
+    void rememberTerms();
     void clearResults();
     void setStatus(const QString& text);
     void enableCommands();
@@ -174,6 +203,14 @@ private:
     // The summary: for each line, the plain schedule's figure and the plan's.
     std::array<std::array<QLabel*, 2>, 6> m_summary{};
     QLabel* m_status = nullptr;
+    // The cost: the nominal rate, the APR, the APRC, the total cost of credit
+    // and the amount financed.
+    std::array<QLabel*, 5> m_cost{};
+    std::array<QLabel*, 5> m_costCaptions{};
+    bool m_aprcLeads = false;
+    TermsPanel* m_terms = nullptr;
+    QTabWidget* m_tabs = nullptr;
+    QMap<QString, QString> m_storedTerms; // the terms as last stored
     ChartView* m_chart = nullptr;
     QLabel* m_chartReading = nullptr;
     PlanScheduleModel* m_schedule = nullptr;

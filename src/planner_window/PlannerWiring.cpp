@@ -5,6 +5,7 @@
 #include "planner_window/ChartView.h"
 #include "planner_window/ExtrasModel.h"
 #include "planner_window/PlannerWindow.h"
+#include "planner_window/TermsPanel.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -12,6 +13,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 
 namespace mg::planner_window {
@@ -73,15 +76,20 @@ void PlannerWindow::describeForAccessibility() {
                  tr("Why the entry cannot be used"));
     describe(m_extrasProblem, tr("Extra payments problem"),
              tr("Why an extra payment cannot be used"));
+    describe(m_tabs->tabBar(), tr("Loan tabs"),
+             tr("The loan and its extra payments, its frequency and terms, or its rate changes "
+                "and fees; the arrow keys change the tab"));
 }
 
 void PlannerWindow::setTabOrder() {
-    const std::array<QWidget*, 21> order{
-        m_principal,    m_months,       m_rate,      m_startDate,   m_solveFor, m_instalment,
-        m_extrasView,   m_addExtra,     m_editExtra, m_removeExtra, m_keepEmi,  m_keepTerm,
-        m_chart,        m_scheduleView, m_about,     m_useInMain,   m_print,    m_savePdf,
-        m_saveWorkbook, m_copy,         m_close};
-    for (std::size_t i = 0; i + 1 < order.size(); ++i)
+    // The tab bar first, then the page shown (Tab passes over the hidden ones).
+    QList<QWidget*> order{m_tabs->tabBar(), m_principal,  m_months,     m_rate,     m_startDate,
+                          m_solveFor,       m_instalment, m_extrasView, m_addExtra, m_editExtra,
+                          m_removeExtra,    m_keepEmi,    m_keepTerm};
+    order << m_terms->tabOrder();
+    order << QList<QWidget*>{m_chart,   m_scheduleView, m_about, m_useInMain, m_print,
+                             m_savePdf, m_saveWorkbook, m_copy,  m_close};
+    for (qsizetype i = 0; i + 1 < order.size(); ++i)
         QWidget::setTabOrder(order[i], order[i + 1]);
 }
 
@@ -118,6 +126,10 @@ void PlannerWindow::connectEdits() {
             });
     connect(m_extras, &QAbstractItemModel::rowsInserted, this, extrasChanged);
     connect(m_extras, &QAbstractItemModel::rowsRemoved, this, extrasChanged);
+    connect(m_terms, &TermsPanel::edited, this, [this] {
+        rememberTerms();
+        scheduleRecalculation();
+    });
     connect(m_addExtra, &QPushButton::clicked, this, &PlannerWindow::addExtra);
     connect(m_editExtra, &QPushButton::clicked, this, &PlannerWindow::editExtra);
     connect(m_removeExtra, &QPushButton::clicked, this, &PlannerWindow::removeExtra);

@@ -56,4 +56,25 @@ void saveReportAsPdf(const report::ReportData& data, const QString& path) {
     platform::saveBytes(path, report::pdfReport(data));
 }
 
+void previewComparison(QWidget* parent, const ComparisonReport& report, const QString& title) {
+    platform::PrintRequest request;
+    request.title = title;
+    request.documentName = u"Marrowgate - "_s + report.title;
+    request.pageLayout = QPageLayout(report::paperFor(report.locale), QPageLayout::Landscape,
+                                     QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    request.paint = [&report](QPrinter& printer) {
+        QPainter painter;
+        if (!painter.begin(&printer))
+            throw printFailure();
+        paintComparison(painter, QRectF(QPointF(0, 0), QSizeF(printer.width(), printer.height())),
+                        report);
+        painter.end();
+    };
+    platform::PrintPreview::show(parent, request);
+}
+
+void saveComparisonAsPdf(const ComparisonReport& report, const QString& path) {
+    platform::saveBytes(path, comparisonPdf(report));
+}
+
 } // namespace mg::report

@@ -4,6 +4,7 @@
 // main window's Print and PDF commands and the planner's.
 #pragma once
 
+#include "report/ComparisonReport.h"
 #include "report/ReportData.h"
 
 #include <QString>
@@ -27,5 +28,9 @@ QString askForPdfPath(platform::SaveDialog& dialog, const QString& offeredName);
 
 // Writes the report to path as a PDF; raises a failure naming the reason.
 void saveReportAsPdf(const report::ReportData& data, const QString& path);
+
+// The same two for loans compared, on one landscape page.
+void previewComparison(QWidget* parent, const ComparisonReport& report, const QString& title);
+void saveComparisonAsPdf(const ComparisonReport& report, const QString& path);
 
 } // namespace mg::report

@@ -16,6 +16,9 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QSettings>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
 
 using namespace mgtest;
 using mg::planner::Keep;
@@ -181,52 +184,72 @@ private Q_SLOTS:
     }
 
     // A screen reader names every control; Tab reaches each, and each caption
-    // and button has a mnemonic of its own.
+    // and button has a mnemonic of its own among those shown together, on
+    // each tab of the loan.
     void accessibleAndReachable() {
         auto form = workedExampleWindow();
         mg::planner_window::PlannerWindow* planner = openPlanner(*form);
         auto* solveFor = child<QComboBox>(*planner, "SolveFor");
         solveFor->setCurrentIndex(solveFor->findData(QStringLiteral("months")));
         enterExtra(*planner, "10000", "3");
-        QList<QWidget*> focusable;
-        for (QWidget* w : planner->findChildren<QWidget*>()) {
-            if (!w->isVisibleTo(planner) || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus))
-                continue;
-            if (isPartOfAControl(w))
-                continue;
-            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
-            QVERIFY2(a && !a->text(QAccessible::Name).isEmpty(), qPrintable(w->objectName()));
-            QVERIFY2(!a->text(QAccessible::Description).isEmpty(), qPrintable(w->objectName()));
-            auto* radio = qobject_cast<QRadioButton*>(w);
-            if (!radio || radio->isChecked()) // Tab reaches the checked one of a group
-                focusable << w;
-        }
-        QVERIFY(focusable.size() >= 17);
-        QSet<QWidget*> reached;
-        child<QLineEdit>(*planner, "Principal")->setFocus(Qt::TabFocusReason);
-        for (int i = 0; i < 2 * focusable.size(); ++i) {
-            reached.insert(QApplication::focusWidget());
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        }
-        for (QWidget* w : focusable)
-            QVERIFY2(reached.contains(w), qPrintable(w->objectName()));
+        auto* tabs = child<QTabWidget>(*planner, "LoanTabs");
+        QCOMPARE(tabs->count(), 3);
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            tabs->setCurrentIndex(tab);
+            settle();
+            QList<QWidget*> focusable;
+            for (QWidget* w : planner->findChildren<QWidget*>()) {
+                if (!w->isVisibleTo(planner) || !w->isEnabled() ||
+                    !(w->focusPolicy() & Qt::TabFocus))
+                    continue;
+                if (isPartOfAControl(w))
+                    continue;
+                QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+                QVERIFY2(a && !a->text(QAccessible::Name).isEmpty(), qPrintable(w->objectName()));
+                QVERIFY2(!a->text(QAccessible::Description).isEmpty(), qPrintable(w->objectName()));
+                auto* radio = qobject_cast<QRadioButton*>(w);
+                if (!radio || radio->isChecked()) // Tab reaches the checked one of a group
+                    focusable << w;
+            }
+            QVERIFY(focusable.size() >= (tab == 0 ? 17 : 12));
+            QSet<QWidget*> reached;
+            tabs->tabBar()->setFocus(Qt::TabFocusReason);
+            for (int i = 0; i < 2 * focusable.size(); ++i) {
+                reached.insert(QApplication::focusWidget());
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            }
+            for (QWidget* w : focusable)
+                QVERIFY2(reached.contains(w), qPrintable(w->objectName()));
 
-        QSet<QChar> mnemonics;
-        for (QWidget* w : planner->findChildren<QWidget*>()) {
-            QString text;
-            if (auto* label = qobject_cast<QLabel*>(w); label && label->buddy())
-                text = label->text();
-            else if (auto* button = qobject_cast<QAbstractButton*>(w);
-                     button && !isPartOfAControl(w))
-                text = button->text();
-            else
-                continue;
-            const qsizetype amp = text.indexOf(u'&');
-            QVERIFY2(amp >= 0, qPrintable(text));
-            const QChar key = text.at(amp + 1).toLower();
-            QVERIFY2(!mnemonics.contains(key), qPrintable(text));
-            mnemonics.insert(key);
+            QSet<QChar> mnemonics;
+            QStringList texts;
+            for (int t = 0; t < tabs->count(); ++t)
+                if (tabs->tabText(t).contains(u'&'))
+                    texts << tabs->tabText(t);
+            for (QWidget* w : planner->findChildren<QWidget*>()) {
+                if (!w->isVisibleTo(planner))
+                    continue;
+                if (auto* label = qobject_cast<QLabel*>(w); label && label->buddy())
+                    texts << label->text();
+                else if (auto* button = qobject_cast<QAbstractButton*>(w);
+                         button && !isPartOfAControl(w))
+                    texts << button->text();
+            }
+            for (const QString& text : texts) {
+                const qsizetype amp = text.indexOf(u'&');
+                QVERIFY2(amp >= 0, qPrintable(text));
+                const QChar key = text.at(amp + 1).toLower();
+                QVERIFY2(!mnemonics.contains(key), qPrintable(text));
+                mnemonics.insert(key);
+            }
         }
+        // The terms open from any tab by their mnemonic.
+        QTest::keyClick(planner, Qt::Key_Q, Qt::AltModifier);
+        QCOMPARE(tabs->currentIndex(), 1);
+        QTest::keyClick(planner, Qt::Key_G, Qt::AltModifier);
+        QCOMPARE(tabs->currentIndex(), 2);
+        tabs->setCurrentIndex(0);
+        settle();
         QTest::keyClick(planner, Qt::Key_L, Qt::AltModifier);
         QTRY_VERIFY(child<QRadioButton>(*planner, "KeepTerm")->isChecked()); // an animated click
         QTest::keyClick(planner, Qt::Key_X, Qt::AltModifier);
