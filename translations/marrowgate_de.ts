@@ -1055,7 +1055,7 @@ der Standardfehlerausgabe.</translation>
     </message>
     <message>
         <source>A solve works on a monthly loan without other terms: with these terms give the instalment as a fixed payment and leave the term open.</source>
-        <translation>Eine Berechnung ist nur für ein Darlehen mit Monatsraten ohne weitere Konditionen möglich: bei diesen Konditionen geben Sie die Rate als feste Zahlung an und lassen die Laufzeit offen.</translation>
+        <translation>Eine Berechnung gilt für ein Darlehen mit Monatsraten ohne weitere Konditionen: bei diesen Konditionen geben Sie die Rate als feste Zahlung an und lassen die Laufzeit offen.</translation>
     </message>
     <message>
         <source>A solve needs a term of 1 to %1 instalments.</source>
