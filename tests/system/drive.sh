@@ -16,12 +16,13 @@ fail() {
 [ -n "${QT_LINUX_ACCESSIBILITY_ALWAYS_ON:-}" ] || fail "run under with_a11y.sh"
 
 # Starts the program with a home of the test's own, remembering the start
-# date of the worked example; the numbers are typed.
+# date of the worked example; the numbers are typed. Arguments after the
+# program go to it.
 start_program() {
   export HOME=$work XDG_CONFIG_HOME=$work/config LC_ALL=C.UTF-8 LANG=C.UTF-8
   mkdir -p "$XDG_CONFIG_HOME"
   printf '[Marrowgate]\nDateTimePicker1=1/31/2024\n' >"$XDG_CONFIG_HOME/Varnholt.conf"
-  "$1" >"$work/program.log" 2>&1 &
+  "$@" >"$work/program.log" 2>&1 &
   pid=$!
 }
 

@@ -16,6 +16,7 @@ import sys
 import time
 
 import a11ydrive as a11y
+import loan_steps
 import menu_steps
 import window_steps
 from program import Program
@@ -40,6 +41,10 @@ STEPS = {
     "planner-pdf": menu_steps.step_planner_pdf,
     "preview": menu_steps.step_preview,
     "no-error-boxes": menu_steps.step_no_error_boxes,
+    "opened-file": loan_steps.step_opened_file,
+    "rate-change-by-keyboard": loan_steps.step_rate_change_by_keyboard,
+    "compare-two": loan_steps.step_compare_two,
+    "close-planner": loan_steps.step_close_planner,
 }
 
 
