@@ -254,9 +254,12 @@ void TermsPlanner::plan(TermsPlan& into) const {
                     payAll = true;
                 }
             } else if (k <= lastOfAmortisation) {
+                // The loan is no longer the engine's: its last instalment
+                // pays what is owed, so that the principal repaid is the
+                // principal lent.
                 level = levelAt(k, balance, lastOfAmortisation);
                 levelYear = (k - 1) / perYear;
-                payAll = payAll || i == 0.0;
+                payAll = true;
             }
         }
 

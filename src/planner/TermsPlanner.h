@@ -19,8 +19,9 @@
 // The last instalment keeps the engine's convention (its principal is the
 // level one, and the closing is 0), except where it must pay what is owed:
 // with --adjust-last, a balloon, a longer amortisation, a fixed payment, an
-// instalment rounded up, a linear repayment, interest-only to the end, daily interest, a term that
-// moved, and a level worked out at a rate of 0.
+// instalment rounded up, a linear repayment, interest-only to the end, daily
+// interest, a rate change with the term kept, a term that moved, and a level
+// worked out at a rate of 0.
 //
 // With default options a plan is the engine's schedule, row for row.
 #pragma once

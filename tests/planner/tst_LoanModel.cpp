@@ -40,6 +40,7 @@ private Q_SLOTS:
     void refusedSolve_data();
     void refusedSolve();
     void costOnlyWhenAsked();
+    void rateChangeRepaysThePrincipal();
 };
 
 void TestLoanModel::lenderTerms_data() {
@@ -164,6 +165,23 @@ void TestLoanModel::costOnlyWhenAsked() {
     // A fee paid at the start costs more than the nominal rate says.
     QVERIFY(*loan.cost->apr.percent > 11.0);
     QCOMPARE(loan.cost->amountFinanced, 99000.0);
+}
+
+// A new rate with the term kept works the instalment out again; the last
+// instalment then pays what is owed, so that the principal repaid is the
+// principal lent and the cost of credit is the interest.
+void TestLoanModel::rateChangeRepaysThePrincipal() {
+    LoanDocument document = loanOf(300000.0, 360, 5.75);
+    document.options.keep = mg::planner::Keep::Term;
+    document.options.rateChanges = {{6.75, 61}, {7.25, 73}, {7.5, 85}, {7.0, 109}};
+    const mg::planner::ModelledLoan loan = mg::planner::modelLoan(document);
+    QCOMPARE(static_cast<int>(loan.plan.rows.size()), 360);
+    const mg::planner::TermsRow& last = loan.plan.rows.back();
+    QCOMPARE(last.principal, last.opening);
+    QCOMPARE(last.closing, 0.0);
+    QCOMPARE(loan.plan.totals.principal, 300000.0);
+    QVERIFY(loan.cost);
+    QCOMPARE(loan.cost->totalCostOfCredit, loan.plan.totals.interest);
 }
 
 QTEST_GUILESS_MAIN(TestLoanModel)
