@@ -3,7 +3,9 @@
 # virtual display under openbox: the planner in German (docs/planner-de.png),
 # both windows under a dark Qt theme (docs/dark-theme.png, qt6ct's "darker"
 # colours with Fusion) and a plan's spreadsheet file open in LibreOffice Calc
-# (docs/spreadsheet-calc.png, its summary sheet in docs/spreadsheet-calc-summary.png).
+# (docs/spreadsheet-calc.png, its summary sheet in docs/spreadsheet-calc-summary.png); the
+# loan terms and a comparison of the example loans in English and German, offscreen
+# (docs/terms-en.png, docs/compare-de.png ...).
 # Look at each before committing it.
 #   scripts/readme-screenshots.sh [BUILD_DIR]      (build/dev by default)
 # Needs what install-deps.sh installs, qt6ct included.
@@ -143,5 +145,13 @@ xdotool windowactivate --sync "$calc" >/dev/null 2>&1 || true
 xdotool key ctrl+Next
 sleep 4
 import -window "$calc" docs/spreadsheet-calc-summary.png
+# The loan terms and a comparison of the example loans, in English and German,
+# drawn offscreen from the example files.
+for locale in en_US de_DE; do
+  for kind in terms compare; do
+    QT_QPA_PLATFORM=offscreen "$build/tests/planner_window/loans_screenshot" "$locale" "$kind" \
+      examples "docs/$kind-${locale%_*}.png"
+  done
+done
 echo "made docs/planner-de.png docs/dark-theme.png docs/spreadsheet-calc.png" \
-  "docs/spreadsheet-calc-summary.png"
+  "docs/spreadsheet-calc-summary.png docs/terms-{en,de}.png docs/compare-{en,de}.png"
