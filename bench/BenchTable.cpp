@@ -237,6 +237,9 @@ int main(int argc, char** argv) {
     const QString emi = u"`CalculateEMI` with the whole schedule"_s;
     const QString command = u"Calculate command end to end, offscreen"_s;
     const QString keystroke = u"Planner window: a keystroke, the recalculation and the repaint"_s;
+    const QString termsKeystroke =
+        u"Planner window: a keystroke in a term (two rate changes, a fee), the loan model and the "
+        u"repaint"_s;
     const QList<Row> rows{
         paired(r, emi, u"12 months"_s, u"calculate_emi/12"_s, u"bare_loop/12"_s, u"bare loop"_s,
                Clock::Cpu, std::nullopt),
@@ -268,6 +271,14 @@ int main(int argc, char** argv) {
                u"planner_window/engine/32767"_s, u"engine alone"_s, Clock::Cpu, 100e6),
         atMost(r, keystroke, u"32767 months"_s, u"planner_window/keystroke/32767"_s,
                u"planner_window/repaint/32767"_s, u"empty repaint"_s, Clock::Cpu, 100e6),
+        atMost(r, termsKeystroke, u"360 instalments"_s, u"planner_window/terms_keystroke/360"_s,
+               u"planner_window/terms_model/360"_s, u"loan model alone"_s, Clock::Cpu, 30e6),
+        atMost(r, termsKeystroke, u"360 instalments"_s, u"planner_window/terms_keystroke/360"_s,
+               u"planner_window/terms_repaint/360"_s, u"empty repaint"_s, Clock::Cpu, 30e6),
+        atMost(r, termsKeystroke, u"32767 instalments"_s, u"planner_window/terms_keystroke/32767"_s,
+               u"planner_window/terms_model/32767"_s, u"loan model alone"_s, Clock::Cpu, 100e6),
+        atMost(r, termsKeystroke, u"32767 instalments"_s, u"planner_window/terms_keystroke/32767"_s,
+               u"planner_window/terms_repaint/32767"_s, u"empty repaint"_s, Clock::Cpu, 100e6),
         atMost(r, u"Planner window: an Add at 1000 remembered rows"_s, u"1000 rows"_s,
                u"planner_window/add/1000"_s, u"planner_window/add/0"_s, u"no rows"_s, Clock::Cpu,
                50e6),
