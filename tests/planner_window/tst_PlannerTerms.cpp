@@ -12,6 +12,7 @@
 #include "results/TermsRows.h"
 #include "support/PdfText.h"
 #include "support/PreviewRecorder.h"
+#include "support/TestFiles.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -26,6 +27,7 @@
 #include <QSettings>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTemporaryDir>
 
 using namespace mgtest;
 using mg::planner_window::PlannerWindow;
@@ -315,6 +317,22 @@ private Q_SLOTS:
         QCOMPARE(store.value(u"TermFrequency"_s).toString(), u"quarterly"_s);
         QCOMPARE(store.value(u"RateChanges"_s).toString(), u"1"_s);
         QCOMPARE(store.value(u"Fee1"_s).toString(), u"5\t1\t4\t"_s);
+    }
+
+    // A store that cannot be written is reported once, as for the extras;
+    // the terms still make the loan.
+    void unwritableStore() {
+        QTemporaryDir blocked;
+        mgtest::writeFile(blocked.filePath(u"file"_s), "");
+        auto form = workedExampleWindow();
+        useSettingsFolder(blocked.filePath(u"file/settings"_s));
+        PlannerWindow* planner = openPlanner(*form);
+        enterTerms(*planner, {u"Balloon=10000"_s, u"rate:9|7"_s});
+        useSettingsFolder(m_settings.path());
+        const QStringList reported = m_rec.prompts().filter(u"planner's choices"_s);
+        QCOMPARE(reported.size(), 1);
+        QVERIFY(planner->shownModel());
+        QCOMPARE(planner->shownModel()->planner->options().rateChanges.size(), std::size_t{1});
     }
 
     void documentRoundTrip_data() {
