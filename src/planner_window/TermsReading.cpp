@@ -268,7 +268,8 @@ std::optional<planner::LoanOptions> TermsPanel::read(bool show) const {
             mark(static_cast<Field>(field), problems[static_cast<std::size_t>(field)]);
         good = good && problems[static_cast<std::size_t>(field)].isEmpty();
     }
-    return good ? std::optional<O>(options) : std::nullopt;
+    // Unshown, the terms that read are given, a bad one left as the default.
+    return good || !show ? std::optional<O>(options) : std::nullopt;
 }
 
 bool TermsPanel::showModelProblem(const planner::TermsError& error) {
