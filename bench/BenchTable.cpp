@@ -240,6 +240,8 @@ int main(int argc, char** argv) {
     const QString termsKeystroke =
         u"Planner window: a keystroke in a term (two rate changes, a fee), the loan model and the "
         u"repaint"_s;
+    const QString compared =
+        u"Comparison window: a loan edited, four recalculated and the repaint"_s;
     const QList<Row> rows{
         paired(r, emi, u"12 months"_s, u"calculate_emi/12"_s, u"bare_loop/12"_s, u"bare loop"_s,
                Clock::Cpu, std::nullopt),
@@ -279,6 +281,14 @@ int main(int argc, char** argv) {
                u"planner_window/terms_model/32767"_s, u"loan model alone"_s, Clock::Cpu, 100e6),
         atMost(r, termsKeystroke, u"32767 instalments"_s, u"planner_window/terms_keystroke/32767"_s,
                u"planner_window/terms_repaint/32767"_s, u"empty repaint"_s, Clock::Cpu, 100e6),
+        atMost(r, compared, u"4 × 360 instalments"_s, u"compare_window/edit/360"_s,
+               u"compare_window/comparison/360"_s, u"comparison alone"_s, Clock::Cpu, 30e6),
+        atMost(r, compared, u"4 × 360 instalments"_s, u"compare_window/edit/360"_s,
+               u"compare_window/repaint/360"_s, u"empty repaint"_s, Clock::Cpu, 30e6),
+        atMost(r, compared, u"4 × 32767 instalments"_s, u"compare_window/edit/32767"_s,
+               u"compare_window/comparison/32767"_s, u"comparison alone"_s, Clock::Cpu, 100e6),
+        atMost(r, compared, u"4 × 32767 instalments"_s, u"compare_window/edit/32767"_s,
+               u"compare_window/repaint/32767"_s, u"empty repaint"_s, Clock::Cpu, 100e6),
         atMost(r, u"Planner window: an Add at 1000 remembered rows"_s, u"1000 rows"_s,
                u"planner_window/add/1000"_s, u"planner_window/add/0"_s, u"no rows"_s, Clock::Cpu,
                50e6),

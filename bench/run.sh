@@ -46,6 +46,7 @@ QT_QPA_PLATFORM=offscreen run bench_planner
 run bench_cli
 QT_QPA_PLATFORM=offscreen run bench_window
 QT_QPA_PLATFORM=offscreen run bench_planner_window
+QT_QPA_PLATFORM=offscreen run bench_compare_window
 if [[ -n "${DISPLAY:-}" ]]; then
   run bench_process
 else

@@ -28,17 +28,17 @@ cmake --build "$build" -j2
 # Their leak check stays off, during the run and at its end: Qt keeps caches
 # (fonts, styles, pictures) and the offscreen platform's objects for the
 # whole run, which the check would take for leaks.
-declare -A max_len=([text_to_number]=512 [calculate]=512 [loan_terms]=1024
+declare -A max_len=([text_to_number]=512 [calculate]=512 [loan_terms]=1024 [loan_file]=4096
                     [settings_restore]=4096 [cursor_file]=8192 [skin]=4096)
-declare -A timeout=([text_to_number]=10 [calculate]=30 [loan_terms]=30
+declare -A timeout=([text_to_number]=10 [calculate]=30 [loan_terms]=30 [loan_file]=10
                     [settings_restore]=60 [cursor_file]=10 [skin]=30)
-declare -A leaks=([text_to_number]=1 [calculate]=1 [loan_terms]=1
+declare -A leaks=([text_to_number]=1 [calculate]=1 [loan_terms]=1 [loan_file]=1
                   [settings_restore]=0 [cursor_file]=0 [skin]=0)
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-abort_on_error=1:detect_leaks=1:allocator_may_return_null=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 
-for target in text_to_number calculate loan_terms settings_restore cursor_file skin; do
+for target in text_to_number calculate loan_terms loan_file settings_restore cursor_file skin; do
   corpus=$build/corpus/$target
   artifacts=$build/artifacts/$target
   mkdir -p "$corpus" "$artifacts"

@@ -27,6 +27,8 @@ LC_TIME, LANG); the inputs are remembered between runs.
 The options every Qt program takes are accepted too (-platform, -display,
 -style, ...).
 
+A loan file given as FILE opens in the loan planner.
+
 Exit status: 0 the window was closed; 1 there was no display to open it on;
 2 an option was not understood.</source>
         <translation>Öffnet das Fenster von Marrowgate. Geben Sie den Darlehensbetrag, die Laufzeit
@@ -40,8 +42,14 @@ LC_TIME, LANG); die Eingaben bleiben von einem Start zum nächsten erhalten.
 Die Optionen, die jedes Qt-Programm versteht, gelten auch (-platform,
 -display, -style, ...).
 
+Eine als DATEI angegebene Darlehensdatei öffnet sich im Darlehensplaner.
+
 Rückgabewert: 0 das Fenster wurde geschlossen; 1 es gab keine Anzeige, auf der
 es sich öffnen ließe; 2 eine Option wurde nicht verstanden.</translation>
+    </message>
+    <message>
+        <source>A loan file (.mgloan) to open in the loan planner.</source>
+        <translation>Eine Darlehensdatei (.mgloan), die im Darlehensplaner geöffnet wird.</translation>
     </message>
 </context>
 <context>
@@ -1789,7 +1797,7 @@ der Standardfehlerausgabe.</translation>
     </message>
     <message>
         <source>Fre&amp;quency and terms</source>
-        <translation>Rhythmus und K&amp;onditionen</translation>
+        <translation>Rh&amp;ythmus und Konditionen</translation>
     </message>
     <message>
         <source>Rate chan&amp;ges and fees</source>
@@ -1802,6 +1810,74 @@ der Standardfehlerausgabe.</translation>
     <message>
         <source>The loan and its extra payments, its frequency and terms, or its rate changes and fees; the arrow keys change the tab</source>
         <translation>Das Darlehen und seine Sondertilgungen, sein Ratenrhythmus und seine Konditionen oder seine Zinsänderungen und Gebühren; die Pfeiltasten wechseln den Reiter</translation>
+    </message>
+    <message>
+        <source>Loan 1</source>
+        <translation>Darlehen 1</translation>
+    </message>
+    <message>
+        <source>Marrowgate Loans (*.mgloan)</source>
+        <translation>Marrowgate-Darlehen (*.mgloan)</translation>
+    </message>
+    <message>
+        <source>Save Loan</source>
+        <translation>Darlehen speichern</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>Loan.mgloan</source>
+        <translation>Darlehen.mgloan</translation>
+    </message>
+    <message>
+        <source>Saved the loan in %1.</source>
+        <translation>Das Darlehen wurde in %1 gespeichert.</translation>
+    </message>
+    <message>
+        <source>The loan could not be saved.</source>
+        <translation>Das Darlehen konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Open Loan</source>
+        <translation>Darlehen öffnen</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>The loan file %1 could not be opened.</source>
+        <translation>Die Darlehensdatei %1 konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Opened the loan in %1.</source>
+        <translation>Das Darlehen aus %1 wurde geöffnet.</translation>
+    </message>
+    <message>
+        <source>Loan Boo&amp;k</source>
+        <translation>Darlehens&amp;ordner</translation>
+    </message>
+    <message>
+        <source>Loan Book</source>
+        <translation>Darlehensordner</translation>
+    </message>
+    <message>
+        <source>&amp;Open Loan…</source>
+        <translation>Darlehen ö&amp;ffnen…</translation>
+    </message>
+    <message>
+        <source>&amp;Save Loan…</source>
+        <translation>Darlehen &amp;speichern…</translation>
+    </message>
+    <message>
+        <source>&amp;Compare…</source>
+        <translation>&amp;Vergleichen…</translation>
+    </message>
+    <message>
+        <source>Opens a loan file (Ctrl+O), saves this loan as one (Ctrl+S), or compares it with others side by side (Ctrl+K)</source>
+        <translation>Öffnet eine Darlehensdatei (Strg+O), speichert dieses Darlehen als eine (Strg+S) oder vergleicht es mit anderen nebeneinander (Strg+K)</translation>
     </message>
 </context>
 <context>
@@ -1900,7 +1976,7 @@ der Standardfehlerausgabe.</translation>
     </message>
     <message>
         <source>Instal&amp;ments:</source>
-        <translation>Ratenrh&amp;ythmus:</translation>
+        <translation>Zahl&amp;weise:</translation>
     </message>
     <message>
         <source>Compoun&amp;ding:</source>

@@ -27,6 +27,8 @@ const char* const kDescription = QT_TRANSLATE_NOOP(
                "The options every Qt program takes are accepted too (-platform, -display,\n"
                "-style, ...).\n"
                "\n"
+               "A loan file given as FILE opens in the loan planner.\n"
+               "\n"
                "Exit status: 0 the window was closed; 1 there was no display to open it on;\n"
                "2 an option was not understood.");
 
@@ -36,6 +38,11 @@ void describe(QCommandLineParser& parser) {
     parser.setApplicationDescription(QCoreApplication::translate("mg::app", kDescription));
     parser.addHelpOption();
     parser.addVersionOption();
+    parser.addPositionalArgument(
+        QStringLiteral("file"),
+        QCoreApplication::translate("mg::app",
+                                    "A loan file (.mgloan) to open in the loan planner."),
+        QStringLiteral("[FILE]"));
 }
 
 // Help and version need no display: they are answered before the window
@@ -49,22 +56,28 @@ bool asksForHelpOrVersion(int argc, char* argv[]) {
     return false;
 }
 
-// The arguments left once Qt has taken its own; an exit status when they are
-// not understood.
-std::optional<int> refusedArguments() {
+// The arguments left once Qt has taken its own: at most a loan file's path.
+struct Arguments {
+    std::optional<int> refused; // the exit status when they are not understood
+    std::optional<QString> loanFile;
+};
+
+Arguments readArguments() {
     QCommandLineParser parser;
     describe(parser);
-    if (parser.parse(QCoreApplication::arguments()) && parser.positionalArguments().isEmpty())
-        return std::nullopt;
+    const bool parsed = parser.parse(QCoreApplication::arguments());
+    const QStringList files = parser.positionalArguments();
+    if (parsed && files.size() <= 1)
+        return {std::nullopt, files.isEmpty() ? std::nullopt : std::optional(files.constFirst())};
     QTextStream err(stderr);
     err << (parser.errorText().isEmpty()
                 ? QCoreApplication::translate("mg::app", "Unexpected argument: %1")
-                      .arg(parser.positionalArguments().join(u' '))
+                      .arg(files.mid(1).join(u' '))
                 : parser.errorText())
         << '\n'
         << QCoreApplication::translate("mg::app", "Try 'marrowgate --help' for more information.")
         << '\n';
-    return 2;
+    return {2, std::nullopt};
 }
 
 // Whether the window has nowhere to go: Qt picks the desktop's platform
@@ -120,8 +133,9 @@ int main(int argc, char* argv[]) {
         qputenv("RESOURCE_NAME", mg::build::kApplicationId);
     QApplication app(argc, argv);
     mg::installTranslations();
-    if (const std::optional<int> status = refusedArguments())
-        return *status;
+    const Arguments arguments = readArguments();
+    if (arguments.refused)
+        return *arguments.refused;
     QApplication::setApplicationName(QStringLiteral("Marrowgate"));
     QApplication::setApplicationVersion(QString::fromLatin1(mg::build::kVersion));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(mg::build::kApplicationId));
@@ -132,5 +146,10 @@ int main(int argc, char* argv[]) {
     form.show();
     if (ownResourceName)
         qunsetenv("RESOURCE_NAME");
+    // The planner opens over the main window, once that is on the screen.
+    if (arguments.loanFile)
+        QMetaObject::invokeMethod(
+            &form, [&form, path = *arguments.loanFile] { form.openLoanFile(path); },
+            Qt::QueuedConnection);
     return QApplication::exec();
 }

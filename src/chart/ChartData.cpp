@@ -1,9 +1,12 @@
 #include "chart/ChartData.h"
 
+#include "base/Conversions.h"
+#include "base/DateValue.h"
 #include "base/RegionalSettings.h"
 #include "engine/clsSchedule.h"
 
 #include <QCoreApplication>
+#include <cmath>
 #include <tuple>
 
 namespace mg::chart {
@@ -49,6 +52,12 @@ struct EngineRows {
 };
 
 } // namespace
+
+QString xText(const ChartData& chart, double x) {
+    if (chart.axis == ChartData::Axis::Date)
+        return date::isValid(x) ? dateToText(std::round(x)) : QString();
+    return chart.locale.toString(qRound64(x));
+}
 
 void addScheduleSeries(ChartData& chart, const QString& suffix,
                        const engine::ScheduleCollection& schedule, double principal) {

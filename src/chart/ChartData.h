@@ -37,6 +37,10 @@ struct ChartData {
     Axis axis = Axis::Instalment;
 };
 
+// Where on the x axis a value lies, as a reading shows it: the instalment
+// number ("6"), or on a dated chart the day in the user's short date format.
+QString xText(const ChartData& chart, double x);
+
 // The plain schedule's balance and cumulative interest, from the principal
 // at instalment 0; suffix follows the series' names.
 void addScheduleSeries(ChartData& chart, const QString& suffix,

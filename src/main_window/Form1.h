@@ -62,6 +62,8 @@ public:
 
     // Runs the start-up sequence; the window is shown after it.
     void Form_Load(const StartupProcedures& procedures = {});
+    // Opens a loan file in the planner window (the program's command line).
+    void openLoanFile(const QString& path);
 
     // Commands.
     void PushButton1_Click();

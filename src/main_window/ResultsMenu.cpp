@@ -198,20 +198,37 @@ void ResultsMenu::mnuPlanExtraPayments_Click() {
         loan = m_plannerLoan;
     else
         loan = loanOf(trap, typed);
-    trap.run(110, [&] {
-        m_planner = new planner_window::PlannerWindow(&m_form);
-        m_plannerOpenedWith = typed;
-        connect(m_planner, &planner_window::PlannerWindow::closing, this,
-                [this](const planner_window::PlannerLoan& kept) { m_plannerLoan = kept; });
-        connect(m_planner, &planner_window::PlannerWindow::useInMainWindow, this,
-                [this](const planner_window::PlannerLoan& used) {
-                    m_form.setTypedInputs({used.principal, used.months, used.rate, used.startDate});
-                    m_plannerOpenedWith = m_form.typedInputs();
-                });
-        m_planner->setLoan(loan);
-        m_planner->show();
-        m_planner->activateWindow();
+    trap.run(110, [&] { openPlanner(loan, typed); });
+}
+
+void ResultsMenu::openPlanner(const std::optional<planner_window::PlannerLoan>& loan,
+                              const Form1::TypedInputs& typed) {
+    m_planner = new planner_window::PlannerWindow(&m_form);
+    m_plannerOpenedWith = typed;
+    connect(m_planner, &planner_window::PlannerWindow::closing, this,
+            [this](const planner_window::PlannerLoan& kept) { m_plannerLoan = kept; });
+    connect(m_planner, &planner_window::PlannerWindow::useInMainWindow, this,
+            [this](const planner_window::PlannerLoan& used) {
+                m_form.setTypedInputs({used.principal, used.months, used.rate, used.startDate});
+                m_plannerOpenedWith = m_form.typedInputs();
+            });
+    m_planner->setLoan(loan);
+    m_planner->show();
+    m_planner->activateWindow();
+}
+
+void ResultsMenu::openLoanFile(const QString& path) {
+    CommandTrap trap(&m_form, u"openLoanFile"_s);
+    trap.run(100, [&] {
+        if (!m_planner)
+            openPlanner(std::nullopt, m_form.typedInputs());
+        m_planner->openLoanFile(path);
     });
+}
+
+void Form1::openLoanFile(const QString& path) {
+    if (auto* menu = findChild<ResultsMenu*>())
+        menu->openLoanFile(path);
 }
 
 } // namespace mg::main_window

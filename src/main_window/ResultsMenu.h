@@ -6,7 +6,8 @@
 // Payments…" (Ctrl+L), which opens the planner window with the window's
 // inputs, one planner at a time: reopened in the same run while the inputs
 // are as they were, it opens with the loan it had when closed, and its "Use
-// in Main Window" puts its loan into the inputs; "About Marrowgate". The
+// in Main Window" puts its loan into the inputs; "About Marrowgate". A loan
+// file given on the program's command line opens in the planner too. The
 // shortcuts work anywhere in the window.
 // Entries that need rows are disabled while the grid has none: Copy, the
 // spreadsheet export and Clear do nothing with an empty grid, and there is
@@ -47,6 +48,9 @@ public:
     void mnuSaveAsPdf_Click();
     void mnuSaveAsSpreadsheet_Click();
     void mnuPlanExtraPayments_Click();
+    // Opens the loan file in the planner window, opening the window first
+    // (with empty fields) when it is not open.
+    void openLoanFile(const QString& path);
 
     // Shows the menu at a position on the screen.
     void popup(const QPoint& globalPosition);
@@ -56,6 +60,8 @@ protected:
 
 private:
     void updateEnabled();
+    void openPlanner(const std::optional<planner_window::PlannerLoan>& loan,
+                     const Form1::TypedInputs& typed);
     // The planner's loan from the inputs, after their tests (lines 104 to 108).
     std::optional<planner_window::PlannerLoan> loanOf(CommandTrap& trap,
                                                       const Form1::TypedInputs& typed);

@@ -18,7 +18,7 @@ namespace mg::planner {
 inline constexpr int kLoanFileVersion = 1;
 // The largest file a reader takes: far beyond any loan (10000 extras take
 // under 1 MiB), small enough to hold in memory.
-inline constexpr qint64 kLargestLoanFile = 16 * 1024 * 1024;
+inline constexpr qint64 kLargestLoanFile = qint64(16) * 1024 * 1024;
 // The extras a file may hold: the planner window keeps no more.
 inline constexpr int kMostLoanFileExtras = 10000;
 // The largest magnitude of any number in a file; beyond it cents are lost.
@@ -55,9 +55,9 @@ private:
 // opens again and gives back an equal document.
 QByteArray loanFileText(const LoanDocument& document);
 
-// The document a loan file's text holds; raises a LoanFileError otherwise.
+// The document a loan file's bytes hold; raises a LoanFileError otherwise.
 // Extras come back without the text they were typed as.
-LoanDocument readLoanFile(const QByteArray& text);
+LoanDocument readLoanFile(const QByteArray& bytes);
 
 // The same for the file at path, read no further than kLargestLoanFile; a
 // file that cannot be read is Unreadable. Every message names the file.

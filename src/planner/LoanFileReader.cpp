@@ -137,7 +137,7 @@ std::optional<Unknown> unknownNamed(const QString& name) {
 QJsonArray list(const QJsonValue& value, const QString& where, int most) {
     if (!value.isArray())
         wrongType(where, QCoreApplication::translate("mg::planner", "a list"), value);
-    const QJsonArray array = value.toArray();
+    QJsonArray array = value.toArray();
     if (array.size() > most)
         damaged(where,
                 QCoreApplication::translate(

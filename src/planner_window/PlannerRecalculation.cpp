@@ -71,6 +71,11 @@ void PlannerWindow::recalculateNow() {
 }
 
 void PlannerWindow::recalculate() {
+    recalculateLoan();
+    showInComparison();
+}
+
+void PlannerWindow::recalculateLoan() {
     m_recalculation.stop();
     // Terms beyond the extras and the keep rule, or a rate of 0, make the
     // loan with the loan model; a term that does not read stops it too.

@@ -10,6 +10,7 @@
 #include "planner_window/PlanScheduleModel.h"
 #include "planner_window/TermsPanel.h"
 #include "platform/AboutBox.h"
+#include "platform/OpenDialog.h"
 #include "platform/SaveDialog.h"
 #include "results/PlanRows.h"
 
@@ -23,6 +24,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -318,8 +320,28 @@ QWidget* PlannerWindow::buildButtons() {
     m_useInMain = button(tr("Use in Main &Window"), "UseInMainWindow");
     m_close = button(tr("Clo&se"), "Close");
     m_about = button(tr("A&bout"), "About");
+    // The loan's files and the comparison share one button: every letter of
+    // the window is a mnemonic already.
+    m_loanBook = button(tr("Loan Boo&k"), "LoanBook");
+    auto* loans = new QMenu(m_loanBook);
+    loans->setObjectName(u"LoanBookMenu"_s);
+    loans->setAccessibleName(tr("Loan Book"));
+    const auto entry = [&](const QString& text, const char* name, QKeySequence keys,
+                           void (PlannerWindow::*command)()) {
+        QAction* action = loans->addAction(text, this, command);
+        action->setObjectName(QLatin1String(name));
+        action->setShortcut(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action); // the shortcut works anywhere in the window
+    };
+    entry(tr("&Open Loan\u2026"), "OpenLoan", QKeySequence::Open, &PlannerWindow::openLoan);
+    entry(tr("&Save Loan\u2026"), "SaveLoan", QKeySequence::Save, &PlannerWindow::saveLoan);
+    entry(tr("&Compare\u2026"), "Compare", QKeySequence(Qt::CTRL | Qt::Key_K),
+          &PlannerWindow::compareLoans);
+    m_loanBook->setMenu(loans);
     layout->addWidget(m_about);
     layout->addWidget(m_useInMain);
+    layout->addWidget(m_loanBook);
     layout->addStretch(1);
     for (QPushButton* b : {m_print, m_savePdf, m_saveWorkbook, m_copy, m_close})
         layout->addWidget(b);

@@ -21,6 +21,7 @@
 #include "report/ReportData.h"
 
 #include <QMap>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <array>
@@ -42,12 +43,14 @@ class DateTimePicker;
 } // namespace mg::controls
 
 namespace mg::platform {
+class OpenDialog;
 class SaveDialog;
 } // namespace mg::platform
 
 namespace mg::planner_window {
 
 class ChartView;
+class CompareWindow;
 class ExtrasModel;
 class PlanScheduleModel;
 class TermsPanel;
@@ -111,6 +114,18 @@ public:
     // Puts back the extra payment removed last.
     void undoRemove();
 
+    // Loan files (PlannerLoanFiles.cpp): "Save Loan…" writes the document,
+    // "Open Loan…" and openLoanFile read one; a file that does not read is
+    // named in a message box and nothing changes (false).
+    void saveLoan();
+    void openLoan();
+    bool openLoanFile(const QString& path);
+
+    // "Compare…" (PlannerComparing.cpp): the comparison window, opened with
+    // this loan; the planner then edits its current loan.
+    void compareLoans();
+    CompareWindow* compareWindow() const;
+
 Q_SIGNALS:
     // "Use in Main Window": the loan the fields hold, for the main window's inputs.
     void useInMainWindow(const mg::planner_window::PlannerLoan& loan);
@@ -151,7 +166,11 @@ private:
     planner::Keep keep() const;
     SolveFor solveFor() const;
     void scheduleRecalculation();
+    // The loan, then the comparison's copy of it.
     void recalculate();
+    void recalculateLoan();
+    void followComparison();
+    void showInComparison();
     void markFields(const QList<FieldProblem>& problems);
     void markExtras(const QList<ExtraRowProblem>& problems);
     void showSolved(const LoanReading& reading);
@@ -230,6 +249,11 @@ private:
     QPushButton* m_about = nullptr;
     std::unique_ptr<platform::SaveDialog> m_pdfDialog;
     std::unique_ptr<platform::SaveDialog> m_workbookDialog;
+    QPushButton* m_loanBook = nullptr; // its menu: open, save, compare
+    std::unique_ptr<platform::SaveDialog> m_loanFileDialog;
+    std::unique_ptr<platform::OpenDialog> m_openLoanDialog;
+    QPointer<CompareWindow> m_compare;
+    int m_compared = -1; // the comparison's loan the planner edits
 
     QTimer m_recalculation;
     Shown m_shown;

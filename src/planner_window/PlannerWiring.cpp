@@ -66,6 +66,9 @@ void PlannerWindow::describeForAccessibility() {
     describe(m_useInMain, tr("Use in Main Window"),
              tr("Puts this loan into the main window's inputs, as if typed there"));
     describe(m_close, tr("Close"), tr("Closes the planner (Escape)"));
+    describe(m_loanBook, tr("Loan Book"),
+             tr("Opens a loan file (Ctrl+O), saves this loan as one (Ctrl+S), or compares it "
+                "with others side by side (Ctrl+K)"));
     describe(m_about, tr("About Marrowgate"),
              tr("Shows the version, the licence and the home page"));
     const std::array<const char*, 4> fields{QT_TR_NOOP("Principal amount"),
@@ -87,8 +90,8 @@ void PlannerWindow::setTabOrder() {
                           m_solveFor,       m_instalment, m_extrasView, m_addExtra, m_editExtra,
                           m_removeExtra,    m_keepEmi,    m_keepTerm};
     order << m_terms->tabOrder();
-    order << QList<QWidget*>{m_chart,   m_scheduleView, m_about, m_useInMain, m_print,
-                             m_savePdf, m_saveWorkbook, m_copy,  m_close};
+    order << QList<QWidget*>{m_chart, m_scheduleView, m_about,        m_useInMain, m_loanBook,
+                             m_print, m_savePdf,      m_saveWorkbook, m_copy,      m_close};
     for (qsizetype i = 0; i + 1 < order.size(); ++i)
         QWidget::setTabOrder(order[i], order[i + 1]);
 }

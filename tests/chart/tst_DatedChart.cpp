@@ -3,6 +3,7 @@
 // model's loan as dated balance and interest series; compared loans each in
 // a pen of their own; and the point under the pointer found by date.
 #include "base/DateValue.h"
+#include "base/RegionalSettings.h"
 #include "chart/ChartRenderer.h"
 #include "chart/DateAxis.h"
 #include "planner/LoanModel.h"
@@ -39,6 +40,7 @@ class TestDatedChart : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void ticks_data();
     void ticks();
     void termsPlanSeries_data();
@@ -47,6 +49,10 @@ private Q_SLOTS:
     void hoverByDate_data();
     void hoverByDate();
 };
+
+void TestDatedChart::initTestCase() {
+    mg::RegionalSettings::setCurrent(QLocale(QLocale::English, QLocale::UnitedStates));
+}
 
 void TestDatedChart::ticks_data() {
     QTest::addColumn<double>("first");
@@ -253,6 +259,9 @@ void TestDatedChart::hoverByDate() {
     QCOMPARE(renderer.hitTest(painter, area, at - QPointF(perDay * 2.0, 0.0))->value.x(),
              value.x());
     QVERIFY(!renderer.hitTest(painter, area, {plot.right() + 5.0, plot.center().y()}));
+    // A reading names the day.
+    QCOMPARE(mg::chart::xText(chart, hit->value.x()),
+             mg::date::toQDate(hit->value.x()).toString(u"M/d/yyyy"_s));
     // The ticks are years, drawn within the plot.
     QVERIFY(renderer.dateTicks().size() >= 4);
     for (const AxisTick& tick : renderer.dateTicks()) {

@@ -79,6 +79,7 @@ private Q_SLOTS:
     void initTestCase();
     void tableOfThree();
     void duplicateThenUpdateMarksTheDifference();
+    void failingLoanKeepsItsColumn();
     void fourAtMost();
     void savedAsPdfAndPrinted();
     void everyControlDescribed();
@@ -178,6 +179,32 @@ void TestCompareWindow::duplicateThenUpdateMarksTheDifference() {
     QTest::mouseClick(button(window, "Remove"), Qt::LeftButton);
     QCOMPARE(window.scenarios().size(), std::size_t{1});
     QTRY_COMPARE(tableModel(window)->columnCount(), 1);
+}
+
+// A loan whose terms do not fit keeps its column, with the reason in its
+// first cell and in every cell's tooltip; it has no curve.
+void TestCompareWindow::failingLoanKeepsItsColumn() {
+    CompareWindow window;
+    window.show();
+    LoanDocument broken = loan(u"Broken"_s, 6.5);
+    broken.options.rateChanges = {{7.0, 400}};
+    window.setScenarios({loan(u"Fixed"_s, 6.5), broken});
+    QTRY_VERIFY(window.comparison() != nullptr);
+    const QAbstractItemModel& model = *tableModel(window);
+    QCOMPARE(model.columnCount(), 2);
+    QCOMPARE(model.headerData(1, Qt::Horizontal).toString(), u"Broken"_s);
+    const QString reason = window.comparison()->loans()[1].failure;
+    QVERIFY(reason.contains(u"400"_s));
+    QCOMPARE(model.index(0, 1).data().toString(), reason);
+    QCOMPARE(model.index(3, 1).data(Qt::ToolTipRole).toString(),
+             u"Broken could not be worked out: "_s + reason);
+    QCOMPARE(model.index(0, 0).data().toString(), u"1,264.14"_s);
+    const auto* chart = window.findChild<mg::planner_window::CompareChart*>(u"ComparisonChart"_s);
+    QCOMPARE(chart->chart().series.size(), 1);
+    // It can still be edited in the planner or removed.
+    window.setCurrentIndex(1);
+    QVERIFY(button(window, "EditInPlanner")->isEnabled());
+    QVERIFY(button(window, "Remove")->isEnabled());
 }
 
 void TestCompareWindow::fourAtMost() {
