@@ -237,6 +237,9 @@ int main(int argc, char** argv) {
     const QString emi = u"`CalculateEMI` with the whole schedule"_s;
     const QString command = u"Calculate command end to end, offscreen"_s;
     const QString keystroke = u"Planner window: a keystroke, the recalculation and the repaint"_s;
+    const QString termsKeystroke =
+        u"Planner window: a keystroke in a term (two rate changes, a fee), the loan model and the "
+        u"repaint"_s;
     const QString compared =
         u"Comparison window: a loan edited, four recalculated and the repaint"_s;
     const QList<Row> rows{
@@ -270,6 +273,14 @@ int main(int argc, char** argv) {
                u"planner_window/engine/32767"_s, u"engine alone"_s, Clock::Cpu, 100e6),
         atMost(r, keystroke, u"32767 months"_s, u"planner_window/keystroke/32767"_s,
                u"planner_window/repaint/32767"_s, u"empty repaint"_s, Clock::Cpu, 100e6),
+        atMost(r, termsKeystroke, u"360 instalments"_s, u"planner_window/terms_keystroke/360"_s,
+               u"planner_window/terms_model/360"_s, u"loan model alone"_s, Clock::Cpu, 30e6),
+        atMost(r, termsKeystroke, u"360 instalments"_s, u"planner_window/terms_keystroke/360"_s,
+               u"planner_window/terms_repaint/360"_s, u"empty repaint"_s, Clock::Cpu, 30e6),
+        atMost(r, termsKeystroke, u"32767 instalments"_s, u"planner_window/terms_keystroke/32767"_s,
+               u"planner_window/terms_model/32767"_s, u"loan model alone"_s, Clock::Cpu, 100e6),
+        atMost(r, termsKeystroke, u"32767 instalments"_s, u"planner_window/terms_keystroke/32767"_s,
+               u"planner_window/terms_repaint/32767"_s, u"empty repaint"_s, Clock::Cpu, 100e6),
         atMost(r, compared, u"4 × 360 instalments"_s, u"compare_window/edit/360"_s,
                u"compare_window/comparison/360"_s, u"comparison alone"_s, Clock::Cpu, 30e6),
         atMost(r, compared, u"4 × 360 instalments"_s, u"compare_window/edit/360"_s,

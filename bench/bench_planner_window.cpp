@@ -6,11 +6,17 @@
 // the engine alone (the planner and the plan of the same loan and extras)
 // and an empty repaint of the same window with nothing changed.
 //
+// The same keystroke in a term of a loan of the loan model (its balloon),
+// with two rate changes and a fee, at 360 and 32767 instalments: beside it
+// the loan model alone (the loan made from the same document, its cost
+// included) and the empty repaint.
+//
 // Then an Add in the extras table at 1000 remembered rows, as a user makes it
 // (the button, the amount, Tab, the month, Enter): the row remembered in the
 // settings store and the plan recalculated; beside it the same Add with no
 // row remembered. Each Add is taken back by a Remove outside the timing.
 #include "BenchWindow.h"
+#include "planner/LoanModel.h"
 #include "planner/LoanPlanner.h"
 #include "planner_window/PlannerWindow.h"
 #include "platform/SettingsStore.h"
@@ -96,6 +102,78 @@ void keystroke(benchmark::State& state) {
         state.SkipWithError("the window did not recalculate the loan");
     else
         state.counters["rows"] = static_cast<double>(plan->rows.size());
+}
+
+// The terms remembered before the window opens: rate changes at a third and
+// two thirds of the term with the term kept, a fee at the start, a balloon.
+mg::planner_window::PlannerWindow& termsWindow(int instalments) {
+    static std::map<int, mg::planner_window::PlannerWindow*> windows;
+    auto& window = windows[instalments];
+    if (!window) {
+        mgbench::useTemporarySettings();
+        mgbench::takeMessages();
+        mg::platform::SettingsStore::Values stored{
+            {u"RateChanges"_s, u"2"_s},
+            {u"RateChange1"_s, u"7\t%1"_s.arg(instalments / 3)},
+            {u"RateChange2"_s, u"5.5\t%1"_s.arg(2 * instalments / 3)},
+            {u"Fees"_s, u"1"_s},
+            {u"Fee1"_s, u"250\t\t\t"_s},
+            {u"TermBalloon"_s, u"1000"_s},
+            {u"Keep"_s, u"term"_s}}; // the rate changes keep the term: every row is shown
+        mg::platform::SettingsStore::SaveSettings(mg::platform::SettingsStore::kProgramApplication,
+                                                  mg::planner_window::PlannerWindow::kSection,
+                                                  stored);
+        window = new mg::planner_window::PlannerWindow;
+        window->setLoan(mg::planner_window::PlannerLoan{
+            mg::numberToText(kPrincipal), QString::number(instalments),
+            mg::numberToText(kRatePercent), mgbench::startDate()});
+        window->resize(1200, 720);
+        window->show();
+        mgbench::waitExposed(*window);
+    }
+    return *window;
+}
+
+void termsKeystroke(benchmark::State& state) {
+    const auto instalments = static_cast<int>(state.range(0));
+    mg::planner_window::PlannerWindow& window = termsWindow(instalments);
+    auto* balloon = window.findChild<QLineEdit*>(u"Balloon"_s);
+    balloon->setFocus();
+    balloon->end(false);
+    int digit = 0;
+    for (auto _ : state) {
+        press(balloon, Qt::Key_Backspace, {});
+        digit = 1 - digit;
+        press(balloon, static_cast<Qt::Key>(Qt::Key_0 + digit), QString::number(digit));
+        QCoreApplication::processEvents(); // the zero-timer: one recalculation
+        window.repaint();
+    }
+    const mg::planner::ModelledLoan* made = window.shownModel();
+    if (!made || !mgbench::takeMessages().isEmpty() ||
+        made->plan.rows.size() != static_cast<std::size_t>(instalments) ||
+        made->planner->options().rateChanges.size() != 2 || !made->cost)
+        state.SkipWithError("the window did not make the loan with its terms");
+    else
+        state.counters["rows"] = static_cast<double>(made->plan.rows.size());
+}
+
+void modelAlone(benchmark::State& state) {
+    const auto instalments = static_cast<int>(state.range(0));
+    const mg::planner::LoanDocument document =
+        termsWindow(instalments).document(); // the window's own loan
+    mg::planner::LoanDocument changed = document;
+    for (auto _ : state) {
+        changed.options.balloon = *changed.options.balloon == 1000.0 ? 1001.0 : 1000.0;
+        const mg::planner::ModelledLoan made = mg::planner::modelLoan(changed);
+        benchmark::DoNotOptimize(made.plan.rows.data());
+    }
+}
+
+void termsRepaint(benchmark::State& state) {
+    mg::planner_window::PlannerWindow& window = termsWindow(static_cast<int>(state.range(0)));
+    QCoreApplication::processEvents();
+    for (auto _ : state)
+        window.repaint();
 }
 
 void engineAlone(benchmark::State& state) {
@@ -209,6 +287,18 @@ void registerAll() {
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("planner_window/repaint", emptyRepaint)
             ->Arg(months)
+            ->Unit(benchmark::kMillisecond);
+    }
+    // Run names "planner_window/terms_keystroke/360" and so on.
+    for (const int instalments : {360, mgbench::kLongestTenure}) {
+        benchmark::RegisterBenchmark("planner_window/terms_keystroke", termsKeystroke)
+            ->Arg(instalments)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("planner_window/terms_model", modelAlone)
+            ->Arg(instalments)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("planner_window/terms_repaint", termsRepaint)
+            ->Arg(instalments)
             ->Unit(benchmark::kMillisecond);
     }
     // Run names "planner_window/add/1000" and "planner_window/add/0".

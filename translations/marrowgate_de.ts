@@ -1797,11 +1797,11 @@ der Standardfehlerausgabe.</translation>
     </message>
     <message>
         <source>Fre&amp;quency and terms</source>
-        <translation>Ratenrhyth&amp;mus und Konditionen</translation>
+        <translation>Rh&amp;ythmus und Konditionen</translation>
     </message>
     <message>
         <source>Rate chan&amp;ges and fees</source>
-        <translation>Zinsänderun&amp;gen und Gebühren</translation>
+        <translation>Zins&amp;änderungen, Gebühren</translation>
     </message>
     <message>
         <source>Loan tabs</source>
@@ -1960,7 +1960,7 @@ der Standardfehlerausgabe.</translation>
     </message>
     <message>
         <source>Da&amp;ily interest</source>
-        <translation>Tägliche &amp;Zinsen</translation>
+        <translation>Tägliche Zin&amp;sen</translation>
     </message>
     <message>
         <source>Annuity (level instalments)</source>
@@ -1972,27 +1972,27 @@ der Standardfehlerausgabe.</translation>
     </message>
     <message>
         <source>Ad&amp;just the last instalment</source>
-        <translation>Letzte Rate an&amp;gleichen</translation>
+        <translation>L&amp;etzte Rate angleichen</translation>
     </message>
     <message>
         <source>Instal&amp;ments:</source>
-        <translation>Rat&amp;enrhythmus:</translation>
+        <translation>Zahl&amp;weise:</translation>
     </message>
     <message>
         <source>Compoun&amp;ding:</source>
-        <translation>Zinsverrec&amp;hnung:</translation>
+        <translation>&amp;Zinsverrechnung:</translation>
     </message>
     <message>
         <source>Da&amp;y count:</source>
-        <translation>Ta&amp;geszählung:</translation>
+        <translation>Tageszä&amp;hlung:</translation>
     </message>
     <message>
         <source>B&amp;alloon at the end:</source>
-        <translation>S&amp;chlussrate am Ende:</translation>
+        <translation>Sch&amp;lussrate am Ende:</translation>
     </message>
     <message>
         <source>Re&amp;payment:</source>
-        <translation>T&amp;ilgungsart:</translation>
+        <translation>Tilgungs&amp;art:</translation>
     </message>
     <message>
         <source>Lin&amp;ear principal each:</source>
@@ -2000,15 +2000,15 @@ der Standardfehlerausgabe.</translation>
     </message>
     <message>
         <source>Step e&amp;very year (%):</source>
-        <translation>Jährliche &amp;Änderung (%):</translation>
+        <translation>Jährliche Ä&amp;nderung (%):</translation>
     </message>
     <message>
         <source>Fi&amp;xed payment:</source>
-        <translation>Feste &amp;Zahlung:</translation>
+        <translation>Fester Zahl&amp;betrag:</translation>
     </message>
     <message>
         <source>&amp;Round up to:</source>
-        <translation>Aufrunden &amp;auf:</translation>
+        <translation>Auf&amp;runden auf:</translation>
     </message>
     <message>
         <source>Annual Rate %</source>
@@ -2056,7 +2056,7 @@ der Standardfehlerausgabe.</translation>
     </message>
     <message>
         <source>F&amp;ees and charges:</source>
-        <translation>Geb&amp;ühren und Kosten:</translation>
+        <translation>Gebühren und Ko&amp;sten:</translation>
     </message>
     <message>
         <source>Instalments</source>

@@ -154,7 +154,7 @@ planner::LoanDocument PlannerWindow::document() const {
     document.inputs.rate = numberIn(m_rate).value_or(0.0);
     document.inputs.startDate = m_startDate->Value();
     // The terms as they read; a bad one is left as the default.
-    document.options = m_terms->read(false).value_or(planner::LoanOptions{});
+    document.options = *m_terms->read(false);
     document.options.keep = keep();
     document.options.extras = readExtras(m_extras->rows(), nullptr).extras;
     document.solveFor = unknownOf(solveFor());

@@ -9,9 +9,11 @@
 #include "platform/MessageBox.h"
 #include "platform/SaveDialog.h"
 #include "report/ReportOutput.h"
+#include "report/TermsReportData.h"
 #include "results/ListViewData.h"
 #include "results/PlanRows.h"
 #include "results/ResultsText.h"
+#include "results/TermsRows.h"
 #include "workbook/WorkbookOutput.h"
 
 namespace mg::planner_window {
@@ -24,7 +26,37 @@ void showFailure(QWidget* window, const QString& what, const std::exception& fai
     platform::MessageBox::show(window, what + u"\r\n"_s + reason);
 }
 
+// The terms the report lists: those that differ from a plain monthly loan.
+planner::TermTexts givenTerms(const planner::LoanOptions& o) {
+    const planner::LoanOptions plain;
+    planner::TermTexts given;
+    if (o.frequency != plain.frequency)
+        given.frequency = planner::frequencyName(o.frequency);
+    given.accelerated = o.accelerated;
+    if (o.compounding != plain.compounding)
+        given.compounding = planner::compoundingName(o.compounding);
+    if (o.dayCount != plain.dayCount)
+        given.dayCount = planner::dayCountName(o.dayCount);
+    return given;
+}
+
 } // namespace
+
+// A loan of the loan model as the command line writes it.
+QString PlannerWindow::modelText() const {
+    const planner::ModelledLoan& made = *m_shown.model;
+    results::ListViewData grid;
+    results::fillTermsGrid(made.plan, grid);
+    return results::resultsText(made.plan.instalment, dateToText(made.plan.endDate), grid, nullptr,
+                                made.solved, u"\r\n"_s,
+                                made.cost ? results::costLines(*made.cost) : QStringList());
+}
+
+report::ReportData PlannerWindow::modelReport() const {
+    const planner::ModelledLoan& made = *m_shown.model;
+    return report::reportOfTerms(*made.planner, made.plan, made.cost.value_or(planner::Cost{}),
+                                 givenTerms(made.planner->options()), made.solved);
+}
 
 // The plan as the command line writes it: the figures, then the schedule in
 // the saved file's aligned layout, with the line ends of the clipboard.
@@ -39,11 +71,13 @@ QString planText(const planner::LoanPlanner& planner, const planner::Plan& plan,
 }
 
 void PlannerWindow::printPlan() {
-    if (!m_shown.planner)
+    if (!hasResults())
         return;
     try {
-        const report::ReportData data =
-            report::reportOfPlan(*m_shown.planner, m_shown.plan, m_shown.extras, m_shown.solved);
+        const report::ReportData data = m_shown.model
+                                            ? modelReport()
+                                            : report::reportOfPlan(*m_shown.planner, m_shown.plan,
+                                                                   m_shown.extras, m_shown.solved);
         report::previewReport(this, data, tr("Print Preview - %1").arg(windowTitle()));
     } catch (const std::exception& failure) {
         showFailure(this, tr("The plan could not be printed."), failure);
@@ -51,15 +85,17 @@ void PlannerWindow::printPlan() {
 }
 
 void PlannerWindow::savePlanAsPdf() {
-    if (!m_shown.planner)
+    if (!hasResults())
         return;
     try {
         const QString path = report::askForPdfPath(*m_pdfDialog, tr("Loan Plan.pdf"));
         if (path.isEmpty())
             return;
         setCursor(Qt::WaitCursor);
-        const report::ReportData data =
-            report::reportOfPlan(*m_shown.planner, m_shown.plan, m_shown.extras, m_shown.solved);
+        const report::ReportData data = m_shown.model
+                                            ? modelReport()
+                                            : report::reportOfPlan(*m_shown.planner, m_shown.plan,
+                                                                   m_shown.extras, m_shown.solved);
         report::saveReportAsPdf(data, path);
         unsetCursor();
     } catch (const std::exception& failure) {
@@ -69,7 +105,7 @@ void PlannerWindow::savePlanAsPdf() {
 }
 
 void PlannerWindow::savePlanAsSpreadsheet() {
-    if (!m_shown.planner)
+    if (!hasResults())
         return;
     try {
         const QString path = workbook::askForWorkbookPath(*m_workbookDialog, tr("Loan Plan.xlsx"));
@@ -77,6 +113,17 @@ void PlannerWindow::savePlanAsSpreadsheet() {
             return;
         setCursor(Qt::WaitCursor);
         results::ListViewData grid;
+        if (m_shown.model) {
+            const planner::ModelledLoan& made = *m_shown.model;
+            results::fillTermsGrid(made.plan, grid);
+            workbook::saveWorkbook(path,
+                                   workbook::workbookOfTerms(*made.planner, made.plan,
+                                                             made.cost ? &*made.cost : nullptr,
+                                                             made.solved),
+                                   grid);
+            unsetCursor();
+            return;
+        }
         results::addPlanColumns(grid);
         results::fillPlanRows(m_shown.plan, grid);
         workbook::saveWorkbook(path,
@@ -91,10 +138,11 @@ void PlannerWindow::savePlanAsSpreadsheet() {
 }
 
 void PlannerWindow::copyPlan() {
-    if (!m_shown.planner)
+    if (!hasResults())
         return;
     try {
-        const QString text = planText(*m_shown.planner, m_shown.plan, m_shown.solved);
+        const QString text =
+            m_shown.model ? modelText() : planText(*m_shown.planner, m_shown.plan, m_shown.solved);
         platform::Clipboard::Clear();
         platform::Clipboard::SetText(text);
     } catch (const std::exception& failure) {

@@ -261,9 +261,8 @@ void PlannerWindow::clearResults() {
 }
 
 void PlannerWindow::enableCommands() {
-    // The outputs are the plan's; a loan of the loan model has none here yet.
     for (QPushButton* command : {m_print, m_savePdf, m_saveWorkbook, m_copy})
-        command->setEnabled(m_shown.planner.has_value());
+        command->setEnabled(hasResults());
     const bool rows = m_extras->rowCount() > 0;
     m_editExtra->setEnabled(rows);
     m_removeExtra->setEnabled(rows);

@@ -32,6 +32,7 @@
 #include <QShortcut>
 #include <QSplitter>
 #include <QStyledItemDelegate>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -75,8 +76,9 @@ PlannerWindow::PlannerWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     m_terms = new TermsPanel(this);
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(u"LoanTabs"_s);
-    m_tabs->setFocusPolicy(Qt::NoFocus); // its tab bar takes the focus
-    m_tabs->setDocumentMode(true);       // the pages on the window's own background
+    m_tabs->setFocusPolicy(Qt::NoFocus);           // its tab bar takes the focus
+    m_tabs->setDocumentMode(true);                 // the pages on the window's own background
+    m_tabs->tabBar()->setUsesScrollButtons(false); // every tab in view, in any language
     m_tabs->addTab(loanPage, tr("Loan and extra payments"));
     m_tabs->addTab(m_terms->termsPage(), tr("Fre&quency and terms"));
     m_tabs->addTab(m_terms->ratesPage(), tr("Rate chan&ges and fees"));

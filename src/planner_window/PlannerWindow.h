@@ -184,6 +184,10 @@ private:
     void showModelResults();
     void showCost(const std::optional<planner::Cost>& cost, double nominalRate);
     void rememberTerms();
+
+    // The outputs of a loan of the loan model (PlannerOutputs.cpp).
+    QString modelText() const;
+    report::ReportData modelReport() const;
     void clearResults();
     void setStatus(const QString& text);
     void enableCommands();

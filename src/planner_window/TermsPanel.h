@@ -43,8 +43,9 @@ public:
     QWidget* ratesPage() const { return m_ratesPage; }
 
     // The terms the fields hold, each bad entry marked (and the others
-    // unmarked) when show is true; none when one is bad. The keep rule and
-    // the extras are the window's to add.
+    // unmarked), none when one is bad; without show, nothing is marked and
+    // a bad entry is left as the default. The keep rule and the extras are
+    // the window's to add.
     std::optional<planner::LoanOptions> read(bool show = true) const;
     // Marks the field a term of the loan model names (its option, say
     // "--balloon"); false when the panel has no such field.

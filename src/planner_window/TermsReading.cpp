@@ -1,7 +1,6 @@
 // The terms panel's entries read as the command line reads its terms (the
 // same number rules and the same words), each field or table cell marked
-// with its own problem; the terms put back into the fields; and what the
-// window remembers of them.
+// with its own problem; and the terms put back into the fields.
 #include "base/Conversions.h"
 #include "base/DateValue.h"
 #include "controls/DateTimePicker.h"
@@ -97,10 +96,6 @@ QString TermsPanel::withoutOption(const QString& option, const QString& message)
         from = m.capturedEnd();
     }
     return out + words.mid(from);
-}
-
-bool TermsPanel::isTermsKey(const QString& key) {
-    return key.startsWith(u"Term") || key.startsWith(u"RateChange") || key.startsWith(u"Fee");
 }
 
 QWidget* TermsPanel::fieldWidget(Field field) const {
@@ -273,7 +268,8 @@ std::optional<planner::LoanOptions> TermsPanel::read(bool show) const {
             mark(static_cast<Field>(field), problems[static_cast<std::size_t>(field)]);
         good = good && problems[static_cast<std::size_t>(field)].isEmpty();
     }
-    return good ? std::optional<O>(options) : std::nullopt;
+    // Unshown, the terms that read are given, a bad one left as the default.
+    return good || !show ? std::optional<O>(options) : std::nullopt;
 }
 
 bool TermsPanel::showModelProblem(const planner::TermsError& error) {
@@ -340,70 +336,6 @@ void TermsPanel::setOptions(const planner::LoanOptions& o) {
                      QString::number(charge.last),
                      charge.every == 1 ? QString() : QString::number(charge.every)});
     m_fees.model->setRows(fees);
-    m_filling = false;
-    enableFields();
-}
-
-QMap<QString, QString> TermsPanel::remembered() const {
-    QMap<QString, QString> values{
-        {u"TermFrequency"_s, m_frequency->currentData().toString()},
-        {u"TermCompounding"_s, m_compounding->currentData().toString()},
-        {u"TermFirstPayment"_s,
-         m_hasFirstPayment->isChecked() ? isoDay(m_firstPayment->Value()) : QString()},
-        {u"TermDayCount"_s, m_dayCount->currentData().toString()},
-        {u"TermDailyInterest"_s, m_dailyInterest->isChecked() ? u"1"_s : u"0"_s},
-        {u"TermInterestOnly"_s, m_interestOnly->text()},
-        {u"TermAmortizeOver"_s, m_amortizeOver->text()},
-        {u"TermBalloon"_s, m_balloon->text()},
-        {u"TermRepayment"_s, m_repayment->currentData().toString()},
-        {u"TermLinearAmount"_s, m_linearAmount->text()},
-        {u"TermStep"_s, m_step->text()},
-        {u"TermPayment"_s, m_payment->text()},
-        {u"TermRoundUp"_s, m_roundUp->text()},
-        {u"TermAdjustLast"_s, m_adjustLast->isChecked() ? u"1"_s : u"0"_s},
-    };
-    for (const auto& [name, table] :
-         {std::pair{u"RateChange"_s, &m_rates}, std::pair{u"Fee"_s, &m_fees}}) {
-        const QList<QStringList>& rows = table->model->rows();
-        values.insert(name + u's', QString::number(rows.size()));
-        for (qsizetype i = 0; i < rows.size(); ++i)
-            values.insert(name + QString::number(i + 1), rows[i].join(u'\t'));
-    }
-    return values;
-}
-
-void TermsPanel::restore(const QMap<QString, QString>& stored) {
-    m_filling = true;
-    const auto choose = [&](QComboBox* combo, const QString& key) {
-        if (const int at = combo->findData(stored.value(key)); at >= 0)
-            combo->setCurrentIndex(at);
-    };
-    choose(m_frequency, u"TermFrequency"_s);
-    choose(m_compounding, u"TermCompounding"_s);
-    choose(m_dayCount, u"TermDayCount"_s);
-    choose(m_repayment, u"TermRepayment"_s);
-    const std::optional<double> first =
-        planner::TermsReader::isoDay(stored.value(u"TermFirstPayment"_s));
-    m_hasFirstPayment->setChecked(first.has_value());
-    if (first)
-        m_firstPayment->setValue(*first);
-    m_dailyInterest->setChecked(stored.value(u"TermDailyInterest"_s) == u"1");
-    m_adjustLast->setChecked(stored.value(u"TermAdjustLast"_s) == u"1");
-    for (const auto& [key, edit] :
-         {std::pair{u"TermInterestOnly"_s, m_interestOnly},
-          std::pair{u"TermAmortizeOver"_s, m_amortizeOver}, std::pair{u"TermBalloon"_s, m_balloon},
-          std::pair{u"TermLinearAmount"_s, m_linearAmount}, std::pair{u"TermStep"_s, m_step},
-          std::pair{u"TermPayment"_s, m_payment}, std::pair{u"TermRoundUp"_s, m_roundUp}})
-        edit->setText(stored.value(key));
-    for (const auto& [name, table] :
-         {std::pair{u"RateChange"_s, &m_rates}, std::pair{u"Fee"_s, &m_fees}}) {
-        bool ok = false;
-        const int count = std::min(stored.value(name + u's').toInt(&ok), 10000);
-        QList<QStringList> rows;
-        for (int i = 0; ok && i < count; ++i)
-            rows.append(stored.value(name + QString::number(i + 1)).split(u'\t'));
-        table->model->setRows(rows);
-    }
     m_filling = false;
     enableFields();
 }

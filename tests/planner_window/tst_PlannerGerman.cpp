@@ -12,9 +12,11 @@
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QMenu>
+#include <QTabWidget>
 #include <QTimer>
 
 using namespace mgtest;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -121,6 +123,39 @@ private Q_SLOTS:
 
     // What the planner says while it works: the input tests' messages, the
     // extra payments' problems and the status line.
+    // Each caption and button has a German mnemonic of its own among those
+    // shown together, on each tab of the loan.
+    void mnemonicsOnEachTab() {
+        auto form = workedExampleWindow();
+        mg::planner_window::PlannerWindow* planner = openPlanner(*form);
+        auto* tabs = child<QTabWidget>(*planner, "LoanTabs");
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            tabs->setCurrentIndex(tab);
+            settle();
+            QStringList texts;
+            for (int t = 0; t < tabs->count(); ++t)
+                if (tabs->tabText(t).contains(u'&'))
+                    texts << tabs->tabText(t);
+            for (QWidget* w : planner->findChildren<QWidget*>()) {
+                if (!w->isVisibleTo(planner))
+                    continue;
+                if (auto* label = qobject_cast<QLabel*>(w); label && label->buddy())
+                    texts << label->text();
+                else if (auto* button = qobject_cast<QAbstractButton*>(w);
+                         button && !isPartOfAControl(w))
+                    texts << button->text();
+            }
+            QMap<QChar, QString> taken;
+            for (const QString& text : texts) {
+                const qsizetype amp = text.indexOf(u'&');
+                QVERIFY2(amp >= 0, qPrintable(text));
+                const QChar key = text.at(amp + 1).toLower();
+                QVERIFY2(!taken.contains(key), qPrintable(text + u" / "_s + taken.value(key)));
+                taken.insert(key, text);
+            }
+        }
+    }
+
     void messagesInGerman() {
         auto form = workedExampleWindow();
         mg::planner_window::PlannerWindow* planner = openPlanner(*form);

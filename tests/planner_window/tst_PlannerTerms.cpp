@@ -10,8 +10,12 @@
 #include "planner/TermsError.h"
 #include "report/ReportData.h"
 #include "results/TermsRows.h"
+#include "support/PdfText.h"
+#include "support/PreviewRecorder.h"
+#include "support/TestFiles.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -23,6 +27,7 @@
 #include <QSettings>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTemporaryDir>
 
 using namespace mgtest;
 using mg::planner_window::PlannerWindow;
@@ -314,6 +319,22 @@ private Q_SLOTS:
         QCOMPARE(store.value(u"Fee1"_s).toString(), u"5\t1\t4\t"_s);
     }
 
+    // A store that cannot be written is reported once, as for the extras;
+    // the terms still make the loan.
+    void unwritableStore() {
+        QTemporaryDir blocked;
+        mgtest::writeFile(blocked.filePath(u"file"_s), "");
+        auto form = workedExampleWindow();
+        useSettingsFolder(blocked.filePath(u"file/settings"_s));
+        PlannerWindow* planner = openPlanner(*form);
+        enterTerms(*planner, {u"Balloon=10000"_s, u"rate:9|7"_s});
+        useSettingsFolder(m_settings.path());
+        const QStringList reported = m_rec.prompts().filter(u"planner's choices"_s);
+        QCOMPARE(reported.size(), 1);
+        QVERIFY(planner->shownModel());
+        QCOMPARE(planner->shownModel()->planner->options().rateChanges.size(), std::size_t{1});
+    }
+
     void documentRoundTrip_data() {
         QTest::addColumn<QLocale>("locale");
         QTest::newRow("United States") << QLocale(QLocale::English, QLocale::UnitedStates);
@@ -425,6 +446,32 @@ private Q_SLOTS:
         QVERIFY(child<QLabel>(*planner, "AprcCaption")->y() <
                 child<QLabel>(*planner, "AprCaption")->y());
         Q_UNUSED(box);
+    }
+
+    // A loan of the loan model is copied as the command line prints it, and
+    // printed with its cost.
+    void outputsOfAModelLoan() {
+        PreviewRecorder previews;
+        previews.install();
+        auto form = workedExampleWindow();
+        PlannerWindow* planner = openPlanner(*form);
+        enterTerms(*planner, {u"rate:9|7"_s, u"fee:250|||"_s});
+        QVERIFY(planner->shownModel());
+        QTest::mouseClick(child<QPushButton>(*planner, "Copy"), Qt::LeftButton);
+        const schedule::Run run =
+            schedule::runSchedule({u"--rate-change"_s, u"9@7"_s, u"--fee"_s, u"250"_s, u"100000"_s,
+                                   u"12"_s, u"12"_s, u"2024-01-31"_s});
+        QCOMPARE(run.exitCode, schedule::kSuccess);
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 QString(run.out).replace(u"\n"_s, u"\r\n"_s));
+        QTest::keyClick(planner, Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(previews.previews.size(), 1);
+        const QString printed = pdfText(previews.previews.first().pdf);
+        for (const QString& figure :
+             {u"APRC"_s, u"Payment"_s,
+              mg::report::amountText(planner->shownModel()->cost->totalCostOfCredit)})
+            QVERIFY2(printed.contains(figure), qPrintable(figure));
+        QVERIFY(m_rec.messages.isEmpty());
     }
 
     // Elsewhere the APR leads.
