@@ -2274,6 +2274,18 @@ der Standardfehlerausgabe.</translation>
         <source>Amorti&amp;ze over:</source>
         <translation>Tilgungs&amp;dauer (Raten):</translation>
     </message>
+    <message>
+        <source>Fee added to the &amp;principal:</source>
+        <translation>&amp;Mitfinanzierte Gebühr:</translation>
+    </message>
+    <message>
+        <source>Fee added to the principal</source>
+        <translation>Mitfinanzierte Gebühr</translation>
+    </message>
+    <message>
+        <source>A fee the lender adds to what is owed: it bears interest and is repaid with the loan; empty: none</source>
+        <translation>Eine Gebühr, die der Darlehensgeber der Schuld zuschlägt: sie wird verzinst und mit dem Darlehen getilgt; leer: keine</translation>
+    </message>
 </context>
 <context>
     <name>mg::platform::AboutBox</name>

@@ -42,6 +42,7 @@ QMap<QString, QString> TermsPanel::remembered() const {
         {u"TermPayment"_s, m_payment->text()},
         {u"TermRoundUp"_s, m_roundUp->text()},
         {u"TermAdjustLast"_s, m_adjustLast->isChecked() ? u"1"_s : u"0"_s},
+        {u"TermFinancedFee"_s, m_financedFee->text()},
     };
     for (const auto& [name, table] :
          {std::pair{u"RateChange"_s, &m_rates}, std::pair{u"Fee"_s, &m_fees}}) {
@@ -74,7 +75,8 @@ void TermsPanel::restore(const QMap<QString, QString>& stored) {
          {std::pair{u"TermInterestOnly"_s, m_interestOnly},
           std::pair{u"TermAmortizeOver"_s, m_amortizeOver}, std::pair{u"TermBalloon"_s, m_balloon},
           std::pair{u"TermLinearAmount"_s, m_linearAmount}, std::pair{u"TermStep"_s, m_step},
-          std::pair{u"TermPayment"_s, m_payment}, std::pair{u"TermRoundUp"_s, m_roundUp}})
+          std::pair{u"TermPayment"_s, m_payment}, std::pair{u"TermRoundUp"_s, m_roundUp},
+          std::pair{u"TermFinancedFee"_s, m_financedFee}})
         edit->setText(stored.value(key));
     for (const auto& [name, table] :
          {std::pair{u"RateChange"_s, &m_rates}, std::pair{u"Fee"_s, &m_fees}}) {

@@ -180,7 +180,7 @@ void TermsPanel::buildTermsPage(QWidget* window) {
         "FrequencyProblem",    "CompoundingProblem",  "FirstPaymentProblem", "DayCountProblem",
         "InterestOnlyProblem", "AmortizeOverProblem", "BalloonProblem",      "RepaymentProblem",
         "LinearAmountProblem", "StepProblem",         "PaymentProblem",      "RoundUpProblem",
-        "RateChangesProblem",  "FeesProblem"};
+        "RateChangesProblem",  "FeesProblem",         "FinancedFeeProblem"};
     auto* columns = new QHBoxLayout(page);
     for (int side = 0; side < 2; ++side) {
         auto* grid = new QGridLayout;
@@ -203,7 +203,7 @@ void TermsPanel::buildTermsPage(QWidget* window) {
         grid->setRowStretch(row, 1);
         columns->addLayout(grid, 1);
     }
-    for (const Field table : {RateChanges, Fees})
+    for (const Field table : {RateChanges, Fees, FinancedFee})
         m_problems[table] = problemLabel(window, problemNames[table]);
 }
 
@@ -256,6 +256,9 @@ void TermsPanel::buildRatesPage(QWidget* window) {
     ratesCaption->setBuddy(m_rates.view);
     auto* feesCaption = new QLabel(tr("F&ees and charges:"), page);
     feesCaption->setBuddy(m_fees.view);
+    m_financedFee = lineEdit(page, "FinancedFee");
+    auto* financedCaption = new QLabel(tr("Fee added to the &principal:"), page);
+    financedCaption->setBuddy(m_financedFee);
 
     // Side by side, so that the page is no taller than the loan's.
     auto* grid = new QGridLayout(page);
@@ -276,6 +279,13 @@ void TermsPanel::buildRatesPage(QWidget* window) {
         grid->setColumnStretch(column, column == 0 ? 2 : 3);
         column += 2;
     }
+    // Below the fees: a fee the lender lends rather than charges.
+    auto* financed = new QHBoxLayout;
+    financed->addWidget(financedCaption);
+    financed->addWidget(m_financedFee, 1);
+    grid->addLayout(financed, 3, 2, 1, 2);
+    m_problems[FinancedFee]->setParent(page);
+    grid->addWidget(m_problems[FinancedFee], 4, 2, 1, 2);
     grid->setRowStretch(1, 1);
 }
 
@@ -311,6 +321,9 @@ void TermsPanel::describe() {
              tr("An instalment of the amount given instead of the one worked out"));
     describe(m_roundUp, tr("Round up to"),
              tr("The instalment is rounded up to a multiple of this amount; empty: not rounded"));
+    describe(m_financedFee, tr("Fee added to the principal"),
+             tr("A fee the lender adds to what is owed: it bears interest and is repaid with the "
+                "loan; empty: none"));
     describe(m_adjustLast, tr("Adjust the last instalment"),
              tr("The last instalment pays what is left, so that the balance ends at zero"));
     describe(m_rates.view, tr("Rate changes"),
@@ -335,7 +348,7 @@ QList<QWidget*> TermsPanel::tabOrder() const {
             m_dailyInterest, m_interestOnly, m_amortizeOver,    m_balloon,      m_repayment,
             m_linearAmount,  m_step,         m_payment,         m_roundUp,      m_adjustLast,
             m_rates.view,    m_rates.add,    m_rates.edit,      m_rates.remove, m_fees.view,
-            m_fees.add,      m_fees.edit,    m_fees.remove};
+            m_fees.add,      m_fees.edit,    m_fees.remove,     m_financedFee};
 }
 
 void TermsPanel::connectEdits() {
@@ -349,8 +362,8 @@ void TermsPanel::connectEdits() {
         connect(combo, &QComboBox::currentIndexChanged, this, changed);
     for (QCheckBox* check : {m_hasFirstPayment, m_dailyInterest, m_adjustLast})
         connect(check, &QCheckBox::toggled, this, changed);
-    for (QLineEdit* edit :
-         {m_interestOnly, m_amortizeOver, m_balloon, m_linearAmount, m_step, m_payment, m_roundUp})
+    for (QLineEdit* edit : {m_interestOnly, m_amortizeOver, m_balloon, m_linearAmount, m_step,
+                            m_payment, m_roundUp, m_financedFee})
         connect(edit, &QLineEdit::textEdited, this, changed);
     connect(m_firstPayment, &controls::DateTimePicker::Change, this, changed);
     for (Table* table : {&m_rates, &m_fees}) {

@@ -86,6 +86,7 @@ private:
         RoundUp,
         RateChanges,
         Fees,
+        FinancedFee,
         FieldCount
     };
     struct Table {
@@ -128,6 +129,7 @@ private:
     QLineEdit* m_payment = nullptr;
     QLineEdit* m_roundUp = nullptr;
     QCheckBox* m_adjustLast = nullptr;
+    QLineEdit* m_financedFee = nullptr; // a fee added to what is owed
     Table m_rates;
     Table m_fees;
     std::array<QLabel*, FieldCount> m_problems{};

@@ -84,6 +84,7 @@ QString TermsPanel::withoutOption(const QString& option, const QString& message)
         {u"--rate-change"_s, QT_TR_NOOP("Rate changes")},
         {u"--fee"_s, QT_TR_NOOP("Fees and charges")},
         {u"--charge"_s, QT_TR_NOOP("Fees and charges")},
+        {u"--financed-fee"_s, QT_TR_NOOP("Fee added to the principal")},
     };
     static const QRegularExpression named(u"--[a-z-]+"_s);
     QString out;
@@ -114,6 +115,8 @@ QWidget* TermsPanel::fieldWidget(Field field) const {
         return m_amortizeOver;
     case Balloon:
         return m_balloon;
+    case FinancedFee:
+        return m_financedFee;
     case Repayment:
         return m_repayment;
     case LinearAmount:
@@ -191,6 +194,8 @@ std::optional<planner::LoanOptions> TermsPanel::read(bool show) const {
     text(Step, m_step, &T::step, [&](const O& o) { options.step = o.step; });
     text(Payment, m_payment, &T::payment, [&](const O& o) { options.payment = o.payment; });
     text(RoundUp, m_roundUp, &T::roundUp, [&](const O& o) { options.roundUp = o.roundUp; });
+    text(FinancedFee, m_financedFee, &T::financedFee,
+         [&](const O& o) { options.financedFee = o.financedFee; });
     if (m_repayment->currentData().toString() == u"linear") {
         texts = {};
         const std::optional<QString> linear = given(m_linearAmount);
@@ -273,7 +278,7 @@ std::optional<planner::LoanOptions> TermsPanel::read(bool show) const {
 }
 
 bool TermsPanel::showModelProblem(const planner::TermsError& error) {
-    static const std::array<std::pair<QLatin1String, Field>, 15> fields{{
+    static const std::array<std::pair<QLatin1String, Field>, 16> fields{{
         {QLatin1String("--frequency"), Frequency},
         {QLatin1String("--accelerated"), Frequency},
         {QLatin1String("--compounding"), Compounding},
@@ -289,6 +294,7 @@ bool TermsPanel::showModelProblem(const planner::TermsError& error) {
         {QLatin1String("--rate-change"), RateChanges},
         {QLatin1String("--fee"), Fees},
         {QLatin1String("--charge"), Fees},
+        {QLatin1String("--financed-fee"), FinancedFee},
     }};
     for (const auto& [option, field] : fields) {
         if (error.option() != option)
@@ -324,6 +330,7 @@ void TermsPanel::setOptions(const planner::LoanOptions& o) {
     m_payment->setText(amount(o.payment));
     m_roundUp->setText(o.roundUp > 0.0 ? numberToText(o.roundUp) : QString());
     m_adjustLast->setChecked(o.adjustLast);
+    m_financedFee->setText(o.financedFee != 0.0 ? numberToText(o.financedFee) : QString());
     QList<QStringList> rates;
     for (const planner::RateChange& change : o.rateChanges)
         rates.append({numberToText(change.rate), QString::number(change.from)});

@@ -30,6 +30,7 @@ mg::planner::LoanDocument loanWithTerms() {
     d.inputs = {250000.0, 240, 5.25, mg::date::fromQDate(QDate(2025, 3, 1))};
     d.options.rateChanges = {{6.25, 61}, {7.0, 121}};
     d.options.fees = {{1500.0, 0}};
+    d.options.financedFee = 750.0;
     d.options.extras = {mg::planner::ExtraPayment::from(100.0, 1, 24)};
     d.options.keep = mg::planner::Keep::Term;
     return d;

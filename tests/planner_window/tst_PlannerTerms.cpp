@@ -111,6 +111,9 @@ private Q_SLOTS:
         QTest::newRow("rounded up, the last adjusted")
             << u"12"_s << QStringList{u"RoundUp=10"_s, u"AdjustLast"_s}
             << QStringList{u"--round-up"_s, u"10"_s, u"--adjust-last"_s};
+        QTest::newRow("a fee added to the principal")
+            << u"12"_s << QStringList{u"FinancedFee=1,500"_s}
+            << QStringList{u"--financed-fee"_s, u"1500"_s};
         QTest::newRow("at 0 %") << u"0"_s << QStringList{} << QStringList{};
     }
     // The window's loan and the command line's, for the same loan and terms:
@@ -216,6 +219,8 @@ private Q_SLOTS:
         QTest::newRow("round-up of 0") << QStringList{u"RoundUp=0"_s} << u"RoundUpProblem"_s;
         QTest::newRow("rate change rate") << QStringList{u"rate:x|3"_s} << u"RateChangesProblem"_s;
         QTest::newRow("fee at instalment 0") << QStringList{u"fee:5|0||"_s} << u"FeesProblem"_s;
+        QTest::newRow("fee added to the principal below 0")
+            << QStringList{u"FinancedFee=-5"_s} << u"FinancedFeeProblem"_s;
         // Terms that read but do not fit the loan, as the loan model says.
         QTest::newRow("interest-only past the term")
             << QStringList{u"InterestOnly=40"_s} << u"InterestOnlyProblem"_s;
