@@ -31,7 +31,8 @@ void PlannerWindow::compareLoans() {
     connect(m_compare, &QObject::destroyed, this, [this] { m_compared = -1; });
     m_compare->setAttribute(Qt::WA_DeleteOnClose);
     planner::LoanDocument current = document();
-    current.name = tr("Loan 1");
+    if (current.name.trimmed().isEmpty())
+        current.name = tr("Loan 1");
     m_compare->addScenario(current);
     m_compared = m_compare->currentIndex();
     m_compare->show();

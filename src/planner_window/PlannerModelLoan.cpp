@@ -159,10 +159,12 @@ planner::LoanDocument PlannerWindow::document() const {
     document.options.extras = readExtras(m_extras->rows(), nullptr).extras;
     document.solveFor = unknownOf(solveFor());
     document.instalment = numberIn(m_instalment);
+    document.name = m_documentName;
     return document;
 }
 
 void PlannerWindow::setDocument(const planner::LoanDocument& document) {
+    m_documentName = document.name;
     m_principal->setText(numberToText(document.inputs.principal));
     m_months->setText(document.inputs.term ? QString::number(*document.inputs.term) : QString());
     m_rate->setText(numberToText(document.inputs.rate));

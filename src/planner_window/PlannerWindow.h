@@ -253,7 +253,8 @@ private:
     std::unique_ptr<platform::SaveDialog> m_loanFileDialog;
     std::unique_ptr<platform::OpenDialog> m_openLoanDialog;
     QPointer<CompareWindow> m_compare;
-    int m_compared = -1; // the comparison's loan the planner edits
+    int m_compared = -1;    // the comparison's loan the planner edits
+    QString m_documentName; // the name of the loan opened, kept when it is saved again
 
     QTimer m_recalculation;
     Shown m_shown;

@@ -31,6 +31,7 @@ mg::planner::LoanDocument loanWithTerms() {
     d.options.rateChanges = {{6.25, 61}, {7.0, 121}};
     d.options.fees = {{1500.0, 0}};
     d.options.financedFee = 750.0;
+    d.name = u"Offer B, the bank's own"_s;
     d.options.extras = {mg::planner::ExtraPayment::from(100.0, 1, 24)};
     d.options.keep = mg::planner::Keep::Term;
     return d;
