@@ -1171,10 +1171,6 @@ der Standardfehlerausgabe.</translation>
         <translation>&amp;Drucken…</translation>
     </message>
     <message>
-        <source>Save as P&amp;DF…</source>
-        <translation>Als &amp;PDF speichern…</translation>
-    </message>
-    <message>
         <source>&amp;Copy</source>
         <translation>&amp;Kopieren</translation>
     </message>
@@ -1273,6 +1269,22 @@ der Standardfehlerausgabe.</translation>
     <message>
         <source>%1 (copy)</source>
         <translation>%1 (Kopie)</translation>
+    </message>
+    <message>
+        <source>Add Loan File</source>
+        <translation>Darlehensdatei hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Add Loan File…</source>
+        <translation>Darlehensdatei &amp;hinzufügen…</translation>
+    </message>
+    <message>
+        <source>Save as PD&amp;F…</source>
+        <translation>Als &amp;PDF speichern…</translation>
+    </message>
+    <message>
+        <source>Adds the loan of a loan file to compare.</source>
+        <translation>Fügt das Darlehen einer Darlehensdatei zum Vergleich hinzu.</translation>
     </message>
 </context>
 <context>

@@ -3,10 +3,14 @@
 // is shown in a message box; the window goes on.
 #include "base/Failure.h"
 #include "planner_window/CompareWindow.h"
+#include "planner_window/LoanFileReading.h"
 #include "platform/Clipboard.h"
 #include "platform/MessageBox.h"
+#include "platform/OpenDialog.h"
 #include "platform/SaveDialog.h"
 #include "report/ReportOutput.h"
+
+#include <QFileInfo>
 
 namespace mg::planner_window {
 namespace {
@@ -59,6 +63,25 @@ void CompareWindow::copyComparison() {
     } catch (const std::exception& failure) {
         showFailure(this, tr("The comparison could not be copied."), failure);
     }
+}
+
+void CompareWindow::addLoanFile() {
+    if (!m_openDialog) {
+        m_openDialog = std::make_unique<platform::OpenDialog>(this);
+        m_openDialog->setTitle(tr("Add Loan File"));
+        m_openDialog->setNameFilters(loanFileFilters());
+    }
+    const QString path = m_openDialog->ask();
+    if (path.isEmpty())
+        return;
+    LoanFileOpened opened = openLoanFileAt(path);
+    if (!opened.document) {
+        platform::MessageBox::show(this, opened.refusal);
+        return;
+    }
+    if (opened.document->name.trimmed().isEmpty())
+        opened.document->name = QFileInfo(path).completeBaseName();
+    addScenario(*opened.document);
 }
 
 } // namespace mg::planner_window

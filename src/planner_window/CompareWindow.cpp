@@ -2,6 +2,7 @@
 
 #include "planner_window/CompareChart.h"
 #include "planner_window/ComparisonModel.h"
+#include "platform/OpenDialog.h"
 #include "platform/SaveDialog.h"
 #include "report/ComparisonReport.h"
 
@@ -93,14 +94,16 @@ QWidget* CompareWindow::buildButtons() {
         row->addWidget(b);
         return b;
     };
+    m_addFile = button(tr("&Add Loan File\u2026"), "AddLoanFile");
     m_duplicate = button(tr("&Duplicate"), "Duplicate");
     m_remove = button(tr("&Remove"), "Remove");
     m_edit = button(tr("&Edit in Planner"), "EditInPlanner");
     row->addStretch(1);
     m_print = button(tr("&Print\u2026"), "Print");
-    m_savePdf = button(tr("Save as P&DF\u2026"), "SavePdf");
+    m_savePdf = button(tr("Save as PD&F\u2026"), "SavePdf");
     m_copy = button(tr("&Copy"), "Copy");
     m_close = button(tr("Close"), "Close");
+    connect(m_addFile, &QPushButton::clicked, this, &CompareWindow::addLoanFile);
     connect(m_duplicate, &QPushButton::clicked, this, [this] { duplicate(currentIndex()); });
     connect(m_remove, &QPushButton::clicked, this, [this] { removeScenario(currentIndex()); });
     connect(m_edit, &QPushButton::clicked, this, [this] {
@@ -128,6 +131,7 @@ void CompareWindow::describeForAccessibility() {
              tr("The balance of each loan over time, on one axis of dates, each loan in a "
                 "colour and dash of its own."));
     describe(m_status, tr("Status"), tr("What the last command did or why it was refused."));
+    describe(m_addFile, tr("Add Loan File"), tr("Adds the loan of a loan file to compare."));
     describe(m_duplicate, tr("Duplicate"), tr("Adds a copy of the current loan to compare."));
     describe(m_remove, tr("Remove"), tr("Takes the current loan out of the comparison."));
     describe(m_edit, tr("Edit in Planner"), tr("Opens the current loan in the loan planner."));

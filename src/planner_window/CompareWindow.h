@@ -22,6 +22,7 @@ class QPushButton;
 class QTableView;
 
 namespace mg::platform {
+class OpenDialog;
 class SaveDialog;
 } // namespace mg::platform
 
@@ -74,6 +75,8 @@ private:
     void printComparison();
     void saveComparisonAsPdf();
     void copyComparison();
+    // "Add Loan File…": a loan file's loan beside the others.
+    void addLoanFile();
 
     std::vector<planner::LoanDocument> m_scenarios;
     std::shared_ptr<const results::Comparison> m_comparison;
@@ -84,6 +87,7 @@ private:
     QTableView* m_table = nullptr;
     CompareChart* m_chart = nullptr;
     QLabel* m_status = nullptr;
+    QPushButton* m_addFile = nullptr;
     QPushButton* m_duplicate = nullptr;
     QPushButton* m_remove = nullptr;
     QPushButton* m_edit = nullptr;
@@ -92,6 +96,7 @@ private:
     QPushButton* m_copy = nullptr;
     QPushButton* m_close = nullptr;
     std::unique_ptr<platform::SaveDialog> m_pdfDialog;
+    std::unique_ptr<platform::OpenDialog> m_openDialog;
 };
 
 } // namespace mg::planner_window

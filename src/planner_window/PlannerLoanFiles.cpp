@@ -7,6 +7,7 @@
 // nothing in the window changes.
 #include "base/Failure.h"
 #include "planner/LoanFile.h"
+#include "planner_window/LoanFileReading.h"
 #include "planner_window/PlannerWindow.h"
 #include "platform/MessageBox.h"
 #include "platform/OpenDialog.h"
@@ -59,7 +60,7 @@ void PlannerWindow::openLoan() {
     if (!m_openLoanDialog) {
         m_openLoanDialog = std::make_unique<platform::OpenDialog>(this);
         m_openLoanDialog->setTitle(tr("Open Loan"));
-        m_openLoanDialog->setNameFilters({loanFilter(), tr("All Files (*)")});
+        m_openLoanDialog->setNameFilters(loanFileFilters());
     }
     const QString path = m_openLoanDialog->ask();
     if (!path.isEmpty())
@@ -67,28 +68,38 @@ void PlannerWindow::openLoan() {
 }
 
 bool PlannerWindow::openLoanFile(const QString& path) {
-    const QString name = QFileInfo(path).fileName();
-    const auto refuse = [&](const QString& problem) {
-        platform::MessageBox::show(this, tr("The loan file %1 could not be opened.").arg(name) +
-                                             u"\r\n"_s + problem);
+    const LoanFileOpened opened = openLoanFileAt(path);
+    if (!opened.document) {
+        platform::MessageBox::show(this, opened.refusal);
         return false;
+    }
+    setDocument(*opened.document);
+    setStatus(tr("Opened the loan in %1.").arg(QFileInfo(path).fileName()));
+    return true;
+}
+
+LoanFileOpened openLoanFileAt(const QString& path) {
+    const auto refuse = [&](const QString& problem) {
+        return LoanFileOpened{std::nullopt,
+                              PlannerWindow::tr("The loan file %1 could not be opened.")
+                                      .arg(QFileInfo(path).fileName()) +
+                                  u"\r\n"_s + problem};
     };
-    // Only a regular file is read, so that a pipe in its place never blocks
-    // the window.
     const platform::RegularFileRead read =
         platform::readRegularFile(path, planner::kLargestLoanFile);
     if (!read.bytes)
         return refuse(read.problem);
     try {
-        planner::LoanDocument document = planner::readLoanFile(*read.bytes);
-        setDocument(document);
+        return {planner::readLoanFile(*read.bytes), {}};
     } catch (const planner::LoanFileError& error) {
         return refuse(error.message());
     } catch (const std::exception& failure) {
         return refuse(descriptionOf(failure));
     }
-    setStatus(tr("Opened the loan in %1.").arg(name));
-    return true;
+}
+
+QStringList loanFileFilters() {
+    return {loanFilter(), PlannerWindow::tr("All Files (*)")};
 }
 
 } // namespace mg::planner_window

@@ -21,6 +21,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -291,7 +292,7 @@ void TestCompareWindow::everyControlDescribed() {
         if (b->objectName() != u"Close")
             QVERIFY2(b->text().contains(u'&'), qPrintable(b->text()));
     }
-    QCOMPARE(controls.size(), 9);
+    QCOMPARE(controls.size(), 10);
     for (QWidget* control : controls) {
         QVERIFY(control);
         QVERIFY(!control->objectName().isEmpty());
@@ -299,14 +300,24 @@ void TestCompareWindow::everyControlDescribed() {
         QVERIFY2(!control->accessibleDescription().isEmpty(), qPrintable(control->objectName()));
         QVERIFY2(control->focusPolicy() & Qt::TabFocus, qPrintable(control->objectName()));
     }
-    const QStringList mnemonics{u"&Duplicate"_s,         u"&Remove"_s,
-                                u"&Edit in Planner"_s,   u"&Print\u2026"_s,
-                                u"Save as P&DF\u2026"_s, u"&Copy"_s};
+    const QStringList mnemonics{
+        u"&Add Loan File\u2026"_s, u"&Duplicate"_s,         u"&Remove"_s, u"&Edit in Planner"_s,
+        u"&Print\u2026"_s,         u"Save as PD&F\u2026"_s, u"&Copy"_s};
     for (const QString& text : mnemonics) {
         bool found = false;
         for (QPushButton* b : window.findChildren<QPushButton*>())
             found = found || b->text() == text;
         QVERIFY2(found, qPrintable(text));
+    }
+    // Each letter opens one button.
+    QSet<QChar> keys;
+    for (QPushButton* b : window.findChildren<QPushButton*>()) {
+        const qsizetype amp = b->text().indexOf(u'&');
+        if (amp < 0)
+            continue;
+        const QChar key = b->text().at(amp + 1).toLower();
+        QVERIFY2(!keys.contains(key), qPrintable(b->text()));
+        keys.insert(key);
     }
 }
 

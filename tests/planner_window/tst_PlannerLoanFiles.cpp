@@ -178,6 +178,30 @@ private Q_SLOTS:
         QCOMPARE(compare->scenarios()[1].inputs.term, std::optional<int>(12));
     }
 
+    // "Add Loan File…" puts a file's loan beside the others, named as the
+    // file names it; a damaged file is refused and nothing is added.
+    void addLoanFileToComparison() {
+        const QString good = m_files.filePath(u"offer.mgloan"_s);
+        writeFile(good, mg::planner::loanFileText(loanWithTerms()));
+        const QString bad = m_files.filePath(u"bad.mgloan"_s);
+        writeFile(bad, QByteArray("[]"));
+        mg::planner_window::CompareWindow compare;
+        compare.show();
+        mg::planner::LoanDocument first = loanWithTerms();
+        first.name = u"Ours"_s;
+        QVERIFY(compare.addScenario(first));
+        m_openPaths = {good, bad};
+        QTest::mouseClick(child<QPushButton>(compare, "AddLoanFile"), Qt::LeftButton);
+        QVERIFY(m_rec.messages.isEmpty());
+        QCOMPARE(compare.scenarios().size(), std::size_t{2});
+        QCOMPARE(compare.scenarios()[1].name, loanWithTerms().name);
+        QTest::mouseClick(child<QPushButton>(compare, "AddLoanFile"), Qt::LeftButton);
+        QCOMPARE(m_rec.messages.size(), 1);
+        QVERIFY2(m_rec.messages[0].prompt.contains(u"bad.mgloan"_s),
+                 qPrintable(m_rec.messages[0].prompt));
+        QCOMPARE(compare.scenarios().size(), std::size_t{2});
+    }
+
     // A file given to the main window opens in the planner.
     void openFromTheCommandLine() {
         const QString path = m_files.filePath(u"given.mgloan"_s);
