@@ -28,7 +28,6 @@ void PlannerWindow::compareLoans() {
                 activateWindow();
             });
     connect(m_compare, &CompareWindow::scenariosChanged, this, &PlannerWindow::followComparison);
-    connect(m_compare, &QObject::destroyed, this, [this] { m_compared = -1; });
     m_compare->setAttribute(Qt::WA_DeleteOnClose);
     planner::LoanDocument current = document();
     if (current.name.trimmed().isEmpty())
