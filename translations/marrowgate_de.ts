@@ -2864,6 +2864,50 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Extra payments</source>
         <translation>Sondertilgungen</translation>
     </message>
+    <message>
+        <source>weekly</source>
+        <translation>wöchentlich</translation>
+    </message>
+    <message>
+        <source>biweekly</source>
+        <translation>zweiwöchentlich</translation>
+    </message>
+    <message>
+        <source>fourweekly</source>
+        <translation>vierwöchentlich</translation>
+    </message>
+    <message>
+        <source>semimonthly</source>
+        <translation>halbmonatlich</translation>
+    </message>
+    <message>
+        <source>monthly</source>
+        <translation>monatlich</translation>
+    </message>
+    <message>
+        <source>bimonthly</source>
+        <translation>zweimonatlich</translation>
+    </message>
+    <message>
+        <source>quarterly</source>
+        <translation>vierteljährlich</translation>
+    </message>
+    <message>
+        <source>semiannual</source>
+        <translation>halbjährlich</translation>
+    </message>
+    <message>
+        <source>annual</source>
+        <translation>jährlich</translation>
+    </message>
+    <message>
+        <source>emi</source>
+        <translation>die Rate</translation>
+    </message>
+    <message>
+        <source>term</source>
+        <translation>die Laufzeit</translation>
+    </message>
 </context>
 <context>
     <name>mg::workbook</name>

@@ -17,7 +17,7 @@ using namespace Qt::StringLiterals;
 
 // The frequency as the table names it: "monthly", "biweekly, accelerated".
 QString frequencyText(const planner::LoanOptions& options, Wording wording) {
-    QString text = planner::frequencyName(options.frequency);
+    QString text = frequencyWord(options.frequency, wording);
     if (options.accelerated)
         text += u", "_s + comparisonWord(QT_TRANSLATE_NOOP("mg::results", "accelerated"), wording);
     return text;
@@ -41,6 +41,23 @@ ComparedLoan made(const planner::LoanDocument& document, int index) {
 }
 
 } // namespace
+
+// The program's names, for the translation (their words are the names).
+[[maybe_unused]] constexpr std::array kNameWords{
+    QT_TRANSLATE_NOOP("mg::results", "weekly"),     QT_TRANSLATE_NOOP("mg::results", "biweekly"),
+    QT_TRANSLATE_NOOP("mg::results", "fourweekly"), QT_TRANSLATE_NOOP("mg::results", "semimonthly"),
+    QT_TRANSLATE_NOOP("mg::results", "monthly"),    QT_TRANSLATE_NOOP("mg::results", "bimonthly"),
+    QT_TRANSLATE_NOOP("mg::results", "quarterly"),  QT_TRANSLATE_NOOP("mg::results", "semiannual"),
+    QT_TRANSLATE_NOOP("mg::results", "annual"),     QT_TRANSLATE_NOOP("mg::results", "emi"),
+    QT_TRANSLATE_NOOP("mg::results", "term")};
+
+QString frequencyWord(planner::Frequency frequency, Wording wording) {
+    return comparisonWord(planner::frequencyName(frequency).toLatin1().constData(), wording);
+}
+
+QString keepWord(planner::Keep keep, Wording wording) {
+    return comparisonWord(planner::keepName(keep).toLatin1().constData(), wording);
+}
 
 QString comparisonWord(const char* text, Wording wording) {
     return wording == Wording::Translated ? QCoreApplication::translate("mg::results", text)

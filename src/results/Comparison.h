@@ -24,6 +24,9 @@ namespace mg::results {
 enum class Wording { Translated, English };
 // A text of the context "mg::results" (marked with QT_TRANSLATE_NOOP) in the wording.
 QString comparisonWord(const char* text, Wording wording);
+// A frequency's and a keep rule's names ("monthly", "term") in the wording.
+QString frequencyWord(planner::Frequency frequency, Wording wording);
+QString keepWord(planner::Keep keep, Wording wording);
 
 enum class ComparisonRow { Instalment, EndDate, TotalInterest, TotalCost, Apr, Aprc, Instalments };
 inline constexpr int kComparisonRows = 7;

@@ -87,7 +87,7 @@ const std::vector<Input>& inputs() {
          [](const D& d, const R& rs) { return rs.date(d.inputs.startDate); }},
         {QT_TRANSLATE_NOOP("mg::results", "Frequency"),
          [](const D& d, const R& rs) {
-             QString text = planner::frequencyName(d.options.frequency);
+             QString text = frequencyWord(d.options.frequency, rs.wording);
              if (d.options.accelerated)
                  text += u", "_s + rs.say(QT_TRANSLATE_NOOP("mg::results", "accelerated"));
              return text;
@@ -111,7 +111,7 @@ const std::vector<Input>& inputs() {
              });
          }},
         {QT_TRANSLATE_NOOP("mg::results", "Keep"),
-         [](const D& d, const R&) { return planner::keepName(d.options.keep); }},
+         [](const D& d, const R& rs) { return keepWord(d.options.keep, rs.wording); }},
         {QT_TRANSLATE_NOOP("mg::results", "Interest only"),
          [](const D& d, const R& rs) { return rs.locale().toString(d.options.interestOnly); }},
         {QT_TRANSLATE_NOOP("mg::results", "Amortised over"),
