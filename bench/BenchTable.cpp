@@ -242,6 +242,9 @@ int main(int argc, char** argv) {
         u"repaint"_s;
     const QString compared =
         u"Comparison window: a loan edited, four recalculated and the repaint"_s;
+    const QString plannerCompared =
+        u"Planner window compared with three copies: a keystroke in a term, the loan and the four "
+        u"compared made again, both windows repainted"_s;
     const QList<Row> rows{
         paired(r, emi, u"12 months"_s, u"calculate_emi/12"_s, u"bare_loop/12"_s, u"bare loop"_s,
                Clock::Cpu, std::nullopt),
@@ -281,6 +284,13 @@ int main(int argc, char** argv) {
                u"planner_window/terms_model/32767"_s, u"loan model alone"_s, Clock::Cpu, 100e6),
         atMost(r, termsKeystroke, u"32767 instalments"_s, u"planner_window/terms_keystroke/32767"_s,
                u"planner_window/terms_repaint/32767"_s, u"empty repaint"_s, Clock::Cpu, 100e6),
+        atMost(r, plannerCompared, u"360 instalments, 4 loans"_s,
+               u"planner_window/compared_keystroke/360"_s, u"planner_window/terms_keystroke/360"_s,
+               u"the planner alone"_s, Clock::Cpu, 30e6),
+        atMost(r, plannerCompared, u"32767 instalments, 4 loans"_s,
+               u"planner_window/compared_keystroke/32767"_s,
+               u"planner_window/terms_keystroke/32767"_s, u"the planner alone"_s, Clock::Cpu,
+               100e6),
         atMost(r, compared, u"4 × 360 instalments"_s, u"compare_window/edit/360"_s,
                u"compare_window/comparison/360"_s, u"comparison alone"_s, Clock::Cpu, 30e6),
         atMost(r, compared, u"4 × 360 instalments"_s, u"compare_window/edit/360"_s,

@@ -18,8 +18,10 @@
 #include "BenchWindow.h"
 #include "planner/LoanModel.h"
 #include "planner/LoanPlanner.h"
+#include "planner_window/CompareWindow.h"
 #include "planner_window/PlannerWindow.h"
 #include "platform/SettingsStore.h"
+#include "results/Comparison.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -106,30 +108,52 @@ void keystroke(benchmark::State& state) {
 
 // The terms remembered before the window opens: rate changes at a third and
 // two thirds of the term with the term kept, a fee at the start, a balloon.
+mg::planner_window::PlannerWindow* makeTermsWindow(int instalments) {
+    mgbench::useTemporarySettings();
+    mgbench::takeMessages();
+    mg::platform::SettingsStore::Values stored{
+        {u"RateChanges"_s, u"2"_s},
+        {u"RateChange1"_s, u"7\t%1"_s.arg(instalments / 3)},
+        {u"RateChange2"_s, u"5.5\t%1"_s.arg(2 * instalments / 3)},
+        {u"Fees"_s, u"1"_s},
+        {u"Fee1"_s, u"250\t\t\t"_s},
+        {u"TermBalloon"_s, u"1000"_s},
+        {u"Keep"_s, u"term"_s}}; // the rate changes keep the term: every row is shown
+    mg::platform::SettingsStore::SaveSettings(mg::platform::SettingsStore::kProgramApplication,
+                                              mg::planner_window::PlannerWindow::kSection, stored);
+    auto* window = new mg::planner_window::PlannerWindow;
+    window->setLoan(
+        mg::planner_window::PlannerLoan{mg::numberToText(kPrincipal), QString::number(instalments),
+                                        mg::numberToText(kRatePercent), mgbench::startDate()});
+    window->resize(1200, 720);
+    window->show();
+    mgbench::waitExposed(*window);
+    return window;
+}
+
 mg::planner_window::PlannerWindow& termsWindow(int instalments) {
     static std::map<int, mg::planner_window::PlannerWindow*> windows;
     auto& window = windows[instalments];
+    if (!window)
+        window = makeTermsWindow(instalments);
+    return *window;
+}
+
+// The same loan in a planner of its own that compares it with three copies:
+// the planner edits the last copy, so that each keystroke also makes the four
+// loans of the comparison again and repaints its window.
+mg::planner_window::PlannerWindow& comparingWindow(int instalments) {
+    static std::map<int, mg::planner_window::PlannerWindow*> windows;
+    auto& window = windows[instalments];
     if (!window) {
-        mgbench::useTemporarySettings();
-        mgbench::takeMessages();
-        mg::platform::SettingsStore::Values stored{
-            {u"RateChanges"_s, u"2"_s},
-            {u"RateChange1"_s, u"7\t%1"_s.arg(instalments / 3)},
-            {u"RateChange2"_s, u"5.5\t%1"_s.arg(2 * instalments / 3)},
-            {u"Fees"_s, u"1"_s},
-            {u"Fee1"_s, u"250\t\t\t"_s},
-            {u"TermBalloon"_s, u"1000"_s},
-            {u"Keep"_s, u"term"_s}}; // the rate changes keep the term: every row is shown
-        mg::platform::SettingsStore::SaveSettings(mg::platform::SettingsStore::kProgramApplication,
-                                                  mg::planner_window::PlannerWindow::kSection,
-                                                  stored);
-        window = new mg::planner_window::PlannerWindow;
-        window->setLoan(mg::planner_window::PlannerLoan{
-            mg::numberToText(kPrincipal), QString::number(instalments),
-            mg::numberToText(kRatePercent), mgbench::startDate()});
-        window->resize(1200, 720);
-        window->show();
-        mgbench::waitExposed(*window);
+        window = makeTermsWindow(instalments);
+        window->compareLoans();
+        mg::planner_window::CompareWindow* compare = window->compareWindow();
+        for (int copy = 0; copy < 3; ++copy)
+            compare->duplicate(compare->currentIndex());
+        compare->resize(1200, 720);
+        mgbench::waitExposed(*compare);
+        QCoreApplication::processEvents();
     }
     return *window;
 }
@@ -155,6 +179,31 @@ void termsKeystroke(benchmark::State& state) {
         state.SkipWithError("the window did not make the loan with its terms");
     else
         state.counters["rows"] = static_cast<double>(made->plan.rows.size());
+}
+
+void comparedKeystroke(benchmark::State& state) {
+    const auto instalments = static_cast<int>(state.range(0));
+    mg::planner_window::PlannerWindow& window = comparingWindow(instalments);
+    mg::planner_window::CompareWindow* compare = window.compareWindow();
+    auto* balloon = window.findChild<QLineEdit*>(u"Balloon"_s);
+    balloon->setFocus();
+    balloon->end(false);
+    int digit = 0;
+    for (auto _ : state) {
+        press(balloon, Qt::Key_Backspace, {});
+        digit = 1 - digit;
+        press(balloon, static_cast<Qt::Key>(Qt::Key_0 + digit), QString::number(digit));
+        QCoreApplication::processEvents(); // the planner's zero-timer
+        QCoreApplication::processEvents(); // the comparison's
+        window.repaint();
+        compare->repaint();
+    }
+    const mg::results::Comparison* comparison = compare->comparison();
+    if (!comparison || comparison->loans().size() != 4 || !mgbench::takeMessages().isEmpty() ||
+        compare->scenarios()[3].options.balloon != window.document().options.balloon)
+        state.SkipWithError("the comparison did not follow the planner");
+    else
+        state.counters["loans"] = static_cast<double>(comparison->loans().size());
 }
 
 void modelAlone(benchmark::State& state) {
@@ -298,6 +347,9 @@ void registerAll() {
             ->Arg(instalments)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("planner_window/terms_repaint", termsRepaint)
+            ->Arg(instalments)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("planner_window/compared_keystroke", comparedKeystroke)
             ->Arg(instalments)
             ->Unit(benchmark::kMillisecond);
     }
