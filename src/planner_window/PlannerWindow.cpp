@@ -326,7 +326,7 @@ QWidget* PlannerWindow::buildButtons() {
     auto* loans = new QMenu(m_loanBook);
     loans->setObjectName(u"LoanBookMenu"_s);
     loans->setAccessibleName(tr("Loan Book"));
-    const auto entry = [&](const QString& text, const char* name, QKeySequence keys,
+    const auto entry = [&](const QString& text, const char* name, const QKeySequence& keys,
                            void (PlannerWindow::*command)()) {
         QAction* action = loans->addAction(text, this, command);
         action->setObjectName(QLatin1String(name));
