@@ -1,6 +1,7 @@
 #include "planner_window/ExtrasModel.h"
 
 #include "controls/PlainText.h"
+#include "planner_window/RowProblems.h"
 
 #include <QColor>
 #include <algorithm>
@@ -59,10 +60,7 @@ void ExtrasModel::removeRowAt(int row) {
         return;
     beginRemoveRows({}, row, row);
     m_rows.removeAt(row);
-    m_problems.removeIf([row](const ExtraRowProblem& p) { return p.row == row; });
-    for (ExtraRowProblem& p : m_problems)
-        if (p.row > row)
-            --p.row;
+    forgetRow(m_problems, row);
     endRemoveRows();
 }
 
@@ -70,9 +68,7 @@ void ExtrasModel::insertRowAt(int at, const ExtraRow& row) {
     at = std::clamp(at, 0, static_cast<int>(m_rows.size()));
     beginInsertRows({}, at, at);
     m_rows.insert(at, row);
-    for (ExtraRowProblem& p : m_problems)
-        if (p.row >= at)
-            ++p.row;
+    makeRoomAt(m_problems, at);
     endInsertRows();
 }
 

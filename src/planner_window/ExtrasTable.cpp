@@ -2,6 +2,7 @@
 // and its Add, Edit and Remove.
 #include "controls/PlainText.h"
 #include "planner_window/ExtrasModel.h"
+#include "planner_window/LiveEditDelegate.h"
 #include "planner_window/PlannerWindow.h"
 #include "platform/MessageBox.h"
 
@@ -13,47 +14,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
 
 namespace mg::planner_window {
-namespace {
 
 using namespace Qt::StringLiterals;
-
-// The table's cells are read as they are typed, not only when the editor
-// closes; the editor keeps its cursor while the model takes each keystroke.
-class LiveEditDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
-                          const QModelIndex& index) const override {
-        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
-        if (auto* line = qobject_cast<QLineEdit*>(editor)) {
-            auto* self = const_cast<LiveEditDelegate*>(this);
-            connect(line, &QLineEdit::textEdited, self,
-                    [self, line] { Q_EMIT self->commitData(line); });
-            const QString column =
-                index.model()->headerData(index.column(), Qt::Horizontal).toString();
-            line->setAccessibleName(
-                PlannerWindow::tr("%1, extra payment %2").arg(column).arg(index.row() + 1));
-            line->setAccessibleDescription(
-                PlannerWindow::tr("Type the entry; the plan follows as you type"));
-        }
-        return editor;
-    }
-    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
-        const auto* line = qobject_cast<QLineEdit*>(editor);
-        if (line && line->text() == index.data(Qt::EditRole).toString())
-            return;
-        QStyledItemDelegate::setEditorData(editor, index);
-    }
-};
-
-} // namespace
 
 QWidget* PlannerWindow::buildExtras() {
     auto* box = new QGroupBox(tr("Extra payments"), this);
@@ -64,7 +31,9 @@ QWidget* PlannerWindow::buildExtras() {
     m_extrasView = new QTableView(box);
     m_extrasView->setObjectName(u"Extras"_s);
     m_extrasView->setModel(m_extras);
-    m_extrasView->setItemDelegate(new LiveEditDelegate(m_extrasView));
+    m_extrasView->setItemDelegate(
+        new LiveEditDelegate(m_extrasView, tr("%1, extra payment %2"),
+                             tr("Type the entry; the plan follows as you type")));
     m_extrasView->setSelectionBehavior(QAbstractItemView::SelectItems);
     m_extrasView->setSelectionMode(QAbstractItemView::SingleSelection);
     m_extrasView->setEditTriggers(QAbstractItemView::DoubleClicked |

@@ -5,6 +5,7 @@
 #include "controls/DateTimePicker.h"
 #include "controls/PlainText.h"
 #include "planner_window/FieldMarks.h"
+#include "planner_window/LiveEditDelegate.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,7 +18,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShortcut>
-#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -25,34 +25,6 @@ namespace mg::planner_window {
 namespace {
 
 using namespace Qt::StringLiterals;
-
-// The tables' cells are read as they are typed, as the extras' are.
-class LiveCellDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
-                          const QModelIndex& index) const override {
-        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
-        if (auto* line = qobject_cast<QLineEdit*>(editor)) {
-            auto* self = const_cast<LiveCellDelegate*>(this);
-            connect(line, &QLineEdit::textEdited, self,
-                    [self, line] { Q_EMIT self->commitData(line); });
-            const QString column =
-                index.model()->headerData(index.column(), Qt::Horizontal).toString();
-            line->setAccessibleName(TermsPanel::tr("%1, row %2").arg(column).arg(index.row() + 1));
-            line->setAccessibleDescription(
-                TermsPanel::tr("Type the entry; the results follow as you type"));
-        }
-        return editor;
-    }
-    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
-        const auto* line = qobject_cast<QLineEdit*>(editor);
-        if (line && line->text() == index.data(Qt::EditRole).toString())
-            return;
-        QStyledItemDelegate::setEditorData(editor, index);
-    }
-};
 
 QLineEdit* lineEdit(QWidget* parent, const char* name) {
     auto* edit = new QLineEdit(parent);
@@ -213,7 +185,8 @@ TermsPanel::Table TermsPanel::buildTable(QWidget* page, TermsRowsModel* model, c
     table.view = new QTableView(page);
     table.view->setObjectName(QLatin1String(name));
     table.view->setModel(model);
-    table.view->setItemDelegate(new LiveCellDelegate(table.view));
+    table.view->setItemDelegate(new LiveEditDelegate(
+        table.view, tr("%1, row %2"), tr("Type the entry; the results follow as you type")));
     table.view->setSelectionBehavior(QAbstractItemView::SelectItems);
     table.view->setSelectionMode(QAbstractItemView::SingleSelection);
     table.view->setEditTriggers(QAbstractItemView::DoubleClicked |

@@ -1,6 +1,7 @@
 #include "planner_window/TermsRowsModel.h"
 
 #include "controls/PlainText.h"
+#include "planner_window/RowProblems.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -55,10 +56,7 @@ void TermsRowsModel::removeRowAt(int row) {
         return;
     beginRemoveRows({}, row, row);
     m_rows.removeAt(row);
-    m_problems.removeIf([row](const TermsRowProblem& p) { return p.row == row; });
-    for (TermsRowProblem& p : m_problems)
-        if (p.row > row)
-            --p.row;
+    forgetRow(m_problems, row);
     endRemoveRows();
 }
 
@@ -66,9 +64,7 @@ void TermsRowsModel::insertRowAt(int at, const QStringList& row) {
     at = std::clamp(at, 0, static_cast<int>(m_rows.size()));
     beginInsertRows({}, at, at);
     m_rows.insert(at, fitted(row));
-    for (TermsRowProblem& p : m_problems)
-        if (p.row >= at)
-            ++p.row;
+    makeRoomAt(m_problems, at);
     endInsertRows();
 }
 
