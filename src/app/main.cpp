@@ -3,6 +3,7 @@
 #include "app/Startup.h"
 #include "base/Translations.h"
 #include "main_window/Form1.h"
+#include "main_window/ProgramIcon.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -139,7 +140,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Marrowgate"));
     QApplication::setApplicationVersion(QString::fromLatin1(mg::build::kVersion));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(mg::build::kApplicationId));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/marrowgate/icon.png")));
+    QApplication::setWindowIcon(mg::main_window::programIcon());
 
     mg::main_window::Form1 form;
     form.Form_Load(mg::app::startupProcedures());

@@ -10,6 +10,7 @@
 #include "main_window/CommandTrap.h"
 #include "main_window/EventYield.h"
 #include "main_window/ProgramEnd.h"
+#include "main_window/ProgramIcon.h"
 #include "main_window/export/SpreadsheetExport.h"
 #include "platform/Clipboard.h"
 #include "platform/MessageBox.h"
@@ -18,7 +19,6 @@
 #include "results/ListText.h"
 #include "results/ScheduleRows.h"
 
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -41,7 +41,7 @@ void Form1::Form_Load(const StartupProcedures& procedures) {
     run(procedures.centerForm);
     run(procedures.applySkin);
     setWindowTitle(QStringLiteral("Marrowgate"));
-    setWindowIcon(QIcon(QStringLiteral(":/marrowgate/icon.png")));
+    setWindowIcon(programIcon());
     run(procedures.randomHomePageVisit);
     run(procedures.splashShow);
     run(procedures.loadHoverCursor);

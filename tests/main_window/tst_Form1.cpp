@@ -527,6 +527,15 @@ private Q_SLOTS:
         QVERIFY2(labels.contains(caption), qPrintable(labels.join(u'|')));
     }
 
+    // The icon is carried inside the program: a resource a static library
+    // holds is easily dropped by the linker, leaving every window without one.
+    void windowHasTheProgramIcon() {
+        auto form = startWindow();
+        const QList<QSize> sizes = form->windowIcon().availableSizes();
+        for (const int side : {16, 32, 48, 64, 128})
+            QVERIFY2(sizes.contains(QSize(side, side)), qPrintable(QString::number(side)));
+    }
+
     void enterInABoxCalculates() {
         auto form = startWindow();
         enterLoan(*form, QStringLiteral("100000"), QStringLiteral("12"), QStringLiteral("12"),

@@ -1,0 +1,11 @@
+// The program's icon, for its windows and the application.
+#pragma once
+
+#include <QIcon>
+
+namespace mg::main_window {
+
+// The icon in each of its sizes; empty if the program was built without them.
+QIcon programIcon();
+
+} // namespace mg::main_window
