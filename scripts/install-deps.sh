@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   # build
   build-essential cmake pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
-  libx11-dev libxcb1-dev
+  libx11-dev libxcb1-dev libfontconfig-dev
   # the translations: lupdate and lrelease, and CMake's Qt6LinguistTools
   qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools
   # the layer check, the spreadsheet file's second reader and the desktop tests' driver

@@ -4,6 +4,7 @@
 #include "base/Translations.h"
 #include "main_window/Form1.h"
 #include "main_window/ProgramIcon.h"
+#include "platform/StartupWarmUp.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -132,7 +133,10 @@ int main(int argc, char* argv[]) {
     const bool ownResourceName = !qEnvironmentVariableIsSet("RESOURCE_NAME");
     if (ownResourceName)
         qputenv("RESOURCE_NAME", mg::build::kApplicationId);
+    mg::platform::FontConfigWarmUp fontConfig;
     QApplication app(argc, argv);
+    fontConfig.wait();
+    const mg::platform::ImageFormatsWarmUp imageFormats;
     mg::installTranslations();
     const Arguments arguments = readArguments();
     if (arguments.refused)
