@@ -33,6 +33,7 @@
 #include <QTemporaryDir>
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -48,12 +49,21 @@ mg::planner::ExtraPayments benchExtras() {
             mg::planner::ExtraPayment::at(5000.0, 12)};
 }
 
+// A settings folder of its own for the next window to open: each window
+// restores only what its maker remembered, whichever benchmark made a window
+// before it (the benchmarks run interleaved at random).
+void useFreshSettings() {
+    static std::vector<std::unique_ptr<QTemporaryDir>> folders;
+    folders.push_back(std::make_unique<QTemporaryDir>());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folders.back()->path());
+}
+
 // One shown window per length, its extras remembered before it opens.
 mg::planner_window::PlannerWindow& plannerWindow(int months) {
     static std::map<int, mg::planner_window::PlannerWindow*> windows;
     auto& window = windows[months];
     if (!window) {
-        mgbench::useTemporarySettings();
+        useFreshSettings();
         mgbench::takeMessages();
         const auto remember = [](const char* key, const QString& value) {
             mg::platform::SettingsStore::SaveSetting(
@@ -109,7 +119,7 @@ void keystroke(benchmark::State& state) {
 // The terms remembered before the window opens: rate changes at a third and
 // two thirds of the term with the term kept, a fee at the start, a balloon.
 mg::planner_window::PlannerWindow* makeTermsWindow(int instalments) {
-    mgbench::useTemporarySettings();
+    useFreshSettings();
     mgbench::takeMessages();
     mg::platform::SettingsStore::Values stored{
         {u"RateChanges"_s, u"2"_s},
@@ -302,6 +312,9 @@ void addAtRows(benchmark::State& state) {
     auto* add = window.findChild<QPushButton*>(u"AddExtra"_s);
     auto* remove = window.findChild<QPushButton*>(u"RemoveExtra"_s);
     auto* view = window.findChild<QTableView*>(u"Extras"_s);
+    // The cell editors take the keyboard focus of the active window: other
+    // benchmarks' windows may have opened over this one.
+    window.activateWindow();
     QCoreApplication::processEvents();
     bool typed = true;
     for (auto _ : state) {
