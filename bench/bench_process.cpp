@@ -2,7 +2,8 @@
 // the child:
 //   startup/form1        process start to the first painted frame of the main
 //                        window (Form_Load without the shared start-up
-//                        procedures: no splash, no skin) ...
+//                        procedures: no splash, no skin; startup_window.cpp)
+//                        ...
 //   startup/bare_window  ... against a bare QWidget with one QLabel, an
 //                        executable of Qt Widgets alone (bare_window.cpp),
 //                        on the same platform;
@@ -44,19 +45,6 @@ constexpr const char* kChild = "--child";
         std::printf("%s %lld\n", key.c_str(), value);
     std::fflush(stdout);
     std::_Exit(0);
-}
-
-[[noreturn]] void startupChild(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Marrowgate"));
-    std::map<std::string, long long> report{{"app_ns", mgbench::monotonicNs()}};
-    mg::main_window::Form1 form;
-    form.Form_Load();
-    form.show();
-    if (!mgbench::waitExposed(form))
-        finish({});
-    report["painted_ns"] = mgbench::monotonicNs();
-    finish(report);
 }
 
 [[noreturn]] void memoryChild(int argc, char** argv) {
@@ -153,13 +141,12 @@ int closeChild(int argc, char** argv, bool duringExport) {
     return code;
 }
 
-// This executable, and the bare window's beside it.
+// This executable, and the start-up children beside it.
 std::string thisProgram() {
     return std::filesystem::read_symlink("/proc/self/exe").string();
 }
-std::string bareWindowProgram() {
-    return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "bench_bare_window")
-        .string();
+std::string besideThisProgram(const char* name) {
+    return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / name).string();
 }
 
 // Runs a program as a child with the arguments given; its report, and the
@@ -218,7 +205,7 @@ void startup(benchmark::State& state, bool bare) {
     long long fromApp = 0;
     for (auto _ : state) {
         const auto report =
-            bare ? runChild(bareWindowProgram(), {}) : runChild(thisProgram(), {kChild, "startup"});
+            runChild(besideThisProgram(bare ? "bench_bare_window" : "bench_startup_window"), {});
         if (!report.count("painted_ns")) {
             state.SkipWithError("the child's window was never exposed");
             return;
@@ -273,8 +260,6 @@ int main(int argc, char** argv) {
     if (argc >= 3 && std::string(argv[1]) == kChild) {
         const std::string what = argv[2];
         int childArgc = 1; // Qt sees only the program name
-        if (what == "startup")
-            startupChild(childArgc, argv);
         if (what == "memory")
             memoryChild(childArgc, argv);
         if (what == "close_export" || what == "close_idle")
