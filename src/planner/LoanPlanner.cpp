@@ -1,6 +1,5 @@
 #include "planner/LoanPlanner.h"
 
-#include "base/DateValue.h"
 #include "base/Failure.h"
 #include "base/FloatingPoint.h"
 #include "engine/clsLoanCalculator.h"
@@ -62,7 +61,7 @@ void LoanPlanner::plan(const ExtraPayments& extras, Keep keep, Plan& into) const
     extraPerInstalment(extras, n, into.extraAt);
     const std::vector<double>& extraAt = into.extraAt;
     const double r = engine::clsLoanDetails::monthlyInterestRate(m_terms.rate);
-    const date::Civil start = date::toCivil(m_terms.startDate);
+    const engine::ScheduleCollection& dates = *m_baseline.schedule;
 
     Plan& plan = into;
     plan.keep = keep;
@@ -103,7 +102,8 @@ void LoanPlanner::plan(const ExtraPayments& extras, Keep keep, Plan& into) const
                 emi = engine::clsLoanDetails::emiFor(balance, static_cast<qint16>(n - k),
                                                      m_terms.rate);
         }
-        plan.rows.push_back({k, date::addMonths(start, k), openingCents, principal,
+        // The baseline's row k falls on the same date, already counted.
+        plan.rows.push_back({k, dates.Item(k)->InstallmentDate(), openingCents, principal,
                              engine::roundToCents(interest), extra, closingCents});
         if (paidOff)
             break;
