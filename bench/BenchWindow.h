@@ -5,17 +5,16 @@
 #pragma once
 
 #include "BenchSupport.h"
+#include "FirstFrame.h"
 #include "main_window/Form1.h"
 #include "platform/MessageBox.h"
 #include "results/ListViewData.h"
 
 #include <QApplication>
 #include <QDateEdit>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <QWindow>
 #include <functional>
 
 namespace mgbench {
@@ -31,19 +30,6 @@ inline QStringList takeMessages() {
         return list;
     }();
     return std::exchange(*prompts, {});
-}
-
-// Processes events until the window has been exposed, and so painted.
-inline bool waitExposed(QWidget& window, int timeoutMs = 10000) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!(window.windowHandle() && window.windowHandle()->isExposed())) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    }
-    QCoreApplication::processEvents();
-    return true;
 }
 
 // Keeps the window's remembered inputs away from the user's own.

@@ -1,16 +1,12 @@
 // The limit of the start-up figure: a bare Qt window with one label, built
-// with Qt Widgets alone. Like the main window's child in bench_process, it
+// with Qt Widgets alone. Like the main window's child (startup_window.cpp), it
 // prints the monotonic clock after QApplication is made and once its window is
 // exposed (painted and flushed), then exits at once.
-#include "BenchClock.h"
+#include "FirstFrame.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QWidget>
-#include <QWindow>
-#include <cstdio>
-#include <cstdlib>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -21,15 +17,5 @@ int main(int argc, char** argv) {
     label->move(10, 10);
     window.resize(320, 80);
     window.show();
-    QElapsedTimer timer;
-    timer.start();
-    while (!(window.windowHandle() && window.windowHandle()->isExposed())) {
-        if (timer.elapsed() > 10000)
-            return 1;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    }
-    QCoreApplication::processEvents();
-    std::printf("app_ns %lld\npainted_ns %lld\n", appNs, mgbench::monotonicNs());
-    std::fflush(stdout);
-    std::_Exit(0);
+    mgbench::reportFirstFrame(window, appNs);
 }

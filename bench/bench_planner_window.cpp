@@ -92,6 +92,14 @@ void press(QWidget* target, Qt::Key key, const QString& text) {
     QCoreApplication::sendEvent(target, &up);
 }
 
+// The field's last digit retyped (Backspace, then 0 and 1 in turn), so that
+// the loan changes with every call.
+void retypeLastDigit(QLineEdit* field, int& digit) {
+    press(field, Qt::Key_Backspace, {});
+    digit = 1 - digit;
+    press(field, static_cast<Qt::Key>(Qt::Key_0 + digit), QString::number(digit));
+}
+
 void keystroke(benchmark::State& state) {
     const auto months = static_cast<int>(state.range(0));
     mg::planner_window::PlannerWindow& window = plannerWindow(months);
@@ -100,10 +108,7 @@ void keystroke(benchmark::State& state) {
     principal->end(false);
     int digit = 0;
     for (auto _ : state) {
-        // The last digit retyped, 0 and 1 in turn: the loan changes each time.
-        press(principal, Qt::Key_Backspace, {});
-        digit = 1 - digit;
-        press(principal, static_cast<Qt::Key>(Qt::Key_0 + digit), QString::number(digit));
+        retypeLastDigit(principal, digit);
         QCoreApplication::processEvents(); // the zero-timer: one recalculation
         window.repaint();
     }
@@ -176,9 +181,7 @@ void termsKeystroke(benchmark::State& state) {
     balloon->end(false);
     int digit = 0;
     for (auto _ : state) {
-        press(balloon, Qt::Key_Backspace, {});
-        digit = 1 - digit;
-        press(balloon, static_cast<Qt::Key>(Qt::Key_0 + digit), QString::number(digit));
+        retypeLastDigit(balloon, digit);
         QCoreApplication::processEvents(); // the zero-timer: one recalculation
         window.repaint();
     }
@@ -200,9 +203,7 @@ void comparedKeystroke(benchmark::State& state) {
     balloon->end(false);
     int digit = 0;
     for (auto _ : state) {
-        press(balloon, Qt::Key_Backspace, {});
-        digit = 1 - digit;
-        press(balloon, static_cast<Qt::Key>(Qt::Key_0 + digit), QString::number(digit));
+        retypeLastDigit(balloon, digit);
         QCoreApplication::processEvents(); // the planner's zero-timer
         QCoreApplication::processEvents(); // the comparison's
         window.repaint();

@@ -5,15 +5,11 @@
 // window's (bare_window.cpp), so that neither carries the benchmark library.
 // It prints the monotonic clock after QApplication is made and once its window
 // is exposed (painted and flushed), then exits at once.
-#include "BenchClock.h"
+#include "FirstFrame.h"
 #include "main_window/Form1.h"
 #include "platform/StartupWarmUp.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QWindow>
-#include <cstdio>
-#include <cstdlib>
 
 int main(int argc, char** argv) {
     mg::platform::FontConfigWarmUp fontConfig;
@@ -25,15 +21,5 @@ int main(int argc, char** argv) {
     mg::main_window::Form1 form;
     form.Form_Load();
     form.show();
-    QElapsedTimer timer;
-    timer.start();
-    while (!(form.windowHandle() && form.windowHandle()->isExposed())) {
-        if (timer.elapsed() > 10000)
-            return 1;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    }
-    QCoreApplication::processEvents();
-    std::printf("app_ns %lld\npainted_ns %lld\n", appNs, mgbench::monotonicNs());
-    std::fflush(stdout);
-    std::_Exit(0);
+    mgbench::reportFirstFrame(form, appNs);
 }

@@ -3,7 +3,6 @@
 #include "app/Startup.h"
 #include "base/Translations.h"
 #include "main_window/Form1.h"
-#include "main_window/ProgramIcon.h"
 #include "platform/StartupWarmUp.h"
 
 #include <QApplication>
@@ -144,10 +143,12 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Marrowgate"));
     QApplication::setApplicationVersion(QString::fromLatin1(mg::build::kVersion));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(mg::build::kApplicationId));
-    QApplication::setWindowIcon(mg::main_window::programIcon());
 
     mg::main_window::Form1 form;
     form.Form_Load(mg::app::startupProcedures());
+    // The window's icon is the application's too, for the windows that have
+    // no parent to take it from (the About box shows it); read once.
+    QApplication::setWindowIcon(form.windowIcon());
     form.show();
     if (ownResourceName)
         qunsetenv("RESOURCE_NAME");

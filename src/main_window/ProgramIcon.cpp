@@ -1,6 +1,5 @@
 #include "main_window/ProgramIcon.h"
 
-#include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QPixmap>
@@ -17,10 +16,8 @@ QIcon programIcon() {
     // display connection in every size it has, and menus and docks take the
     // themed icons the package installs.
     for (const int size : std::array{16, 32, 48, 64, 128}) {
-        const QString path = QStringLiteral(":/marrowgate/marrowgate-%1.png").arg(size);
-        if (!QFile::exists(path))
-            continue;
-        QImageReader reader(path, QByteArrayLiteral("png"));
+        QImageReader reader(QStringLiteral(":/marrowgate/marrowgate-%1.png").arg(size),
+                            QByteArrayLiteral("png"));
         reader.setAutoDetectImageFormat(false);
         const QImage image = reader.read();
         if (!image.isNull())

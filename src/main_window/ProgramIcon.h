@@ -5,7 +5,7 @@
 
 namespace mg::main_window {
 
-// The icon in each of its sizes; empty if the program was built without them.
+// The icon in each of its sizes, read from the program's resources.
 QIcon programIcon();
 
 } // namespace mg::main_window
